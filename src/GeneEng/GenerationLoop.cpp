@@ -1,0 +1,36 @@
+#include "GenerationLoop.h"
+
+namespace GeneEng {
+
+namespace {
+constexpr int FirstKeptFailure = 4;
+}
+
+GenerationLoopResult RunGenerations(TGeneEng &engine, int generationLimit)
+{
+    engine.Converged = false;
+    int t = 0;
+    try {
+        do {
+            ++t;
+            engine.ComputeParameters(t);
+            engine.ComputePhi(t);
+            engine.ComputeCorrelations(t);
+            engine.ComputeFixation(t);
+            if (t >= 2)
+                engine.ComputeEffectiveSizes(t);
+        } while (t != MaxGeneration && !engine.Converged && t != generationLimit);
+    } catch (const FloatError &error) {
+        if (t < FirstKeptFailure)
+            throw;
+        const int kept = t - 1;
+        engine.Converged = false;
+        engine.Data->GenCount = static_cast<std::int16_t>(kept);
+        engine.HarmonicMeansFromSeries(kept);
+        return {kept, std::string(error.what())};
+    }
+    engine.ComputeHarmonicMeans(t);
+    return {t, std::nullopt};
+}
+
+} // namespace GeneEng

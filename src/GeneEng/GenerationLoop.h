@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "TGeneEng.h"
+
+namespace GeneEng {
+
+struct GenerationLoopResult {
+    int generation = 0;                 // the generation the results reach
+    std::optional<std::string> stopped; // the error that ended a kept run early
+};
+
+// Computes generations 1, 2, ... on an engine after InitRun until generation
+// 250, equilibrium or generationLimit, then the harmonic means.
+//
+// When the correlations saturate, NeI or Net divide by zero after many good
+// generations; an error at generation 4 or later therefore ends the run at
+// the generation before, with its results kept and the error's message in
+// `stopped`. Any other error propagates.
+GenerationLoopResult RunGenerations(TGeneEng &engine, int generationLimit);
+
+} // namespace GeneEng
