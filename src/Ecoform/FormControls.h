@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Ecoform {
+
+// The sixteen parameter edits, in the order of the form.
+enum class TEdit {
+    GroupSize, Females, Males, ProgenyNumber, ProgenyVariance, MaleProgeny, MaleProgenyVariance,
+    FemaleMates, FemaleMatesVariance, MaleDispersal, FemaleDispersal,
+    CyclePeriod, CycleScale, StochasticVariance, CorrelationValue, GenerationTime,
+};
+constexpr int EditCount = 16;
+
+// The texts of the sixteen edits, indexed by TEdit.
+using TEditTexts = std::array<std::string, EditCount>;
+
+inline const std::string &TextOf(const TEditTexts &texts, TEdit edit)
+{
+    return texts[static_cast<int>(edit)];
+}
+
+// The fifteen check boxes, in the order Reset clears them.
+enum class TCheck {
+    CyclesCheckBox, StochasticCheckBox, CorrelatedCheckButton,
+    CycleNCheck, CycleMCheck, CyclePCheck, CycleBCheck, CycleDMCheck, CycleDFCheck,
+    StochasticNCheck, StochasticMCheck, StochasticPCheck, StochasticBCheck, StochasticDMCheck,
+    StochasticDFCheck,
+};
+constexpr int CheckCount = 15;
+
+// Controls that the document shows and hides.
+enum class TShown {
+    CyclePanel, StochasticPanel, CorrelationValue, TimeCaption, GenerationTime,
+    OutputPanel, DataOutput, MeansPanel,
+};
+constexpr int ShownCount = 8;
+
+// Every menu item and button whose availability the document decides.
+enum class TCommand {
+    FileNewItem, FileOpenItem, FileCloseItem, FileSaveItem, FileSaveAsItem, Print1, PrintSetup1,
+    FileExitItem, CutItem, CopyItem, PasteItem, SelectAll1, Font1,
+    GeneCorrelations1, FixationIndices1, EffectiveSizes1, Chart1,
+    OpenBtn, SaveBtn, PrintBtn, PrintSetupBtn, CutBtn, CopyBtn, PasteBtn, FontBtn, ChartBtn, ExitBtn,
+    BitBtn1, BitBtn2, BitBtn3,
+};
+constexpr int CommandCount = 30;
+
+enum class TPhiPanel { phimPanel, phifPanel, phiwPanel };
+enum class TSummary { NeIharm, Netharm, Neaharm };
+
+// The control's objectName, which is its name in the form.
+std::string_view ControlName(TEdit edit);
+std::string_view ControlName(TCheck check);
+std::string_view ControlName(TShown shown);
+std::string_view ControlName(TCommand command);
+std::string_view ControlName(TPhiPanel panel);
+std::string_view ControlName(TSummary summary);
+
+std::optional<TEdit> EditNamed(std::string_view name);
+std::optional<TCheck> CheckNamed(std::string_view name);
+
+} // namespace Ecoform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "GeneEng/Extended.h"
+
+namespace Ecoform {
+
+// Decimal texts written from the exact binary value: rounded halves away
+// from zero at the last decimal shown or at the 18th significant digit
+// (counted from the first digit of the integer part), whichever comes first,
+// with zeros after that. A negative value that rounds to zero keeps its sign.
+
+// Fixed point, '.' as separator, no grouping: edits, files, captions.
+std::string FormatFixed(GeneEng::Extended value, int decimals);
+
+// The report's number format: the integer part grouped in threes; above 18
+// integer digits the scientific form (9.99999999999534742E29).
+std::string FormatReportNumber(GeneEng::Extended value, int decimals, const std::string &thousands,
+                               const std::string &decimal);
+
+// 23 characters: sign or blank, d.dddddddddddddd, E, sign, four exponent digits.
+std::string FormatFloat23(GeneEng::Extended value);
+
+} // namespace Ecoform

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "Ecoform/NumberText.h"
+#include "GeneEng/Real6.h"
+
+using namespace Ecoform;
+using GeneEng::Extended;
+using GeneEng::Real6;
+
+namespace {
+
+const Extended InfiniteMarker = Real6(1e30L);
+
+struct FixedCase {
+    Extended value;
+    int decimals;
+    const char *text;
+};
+
+class FixedText : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedText, RoundsTheExactValueHalvesAwayFromZero)
+{
+    EXPECT_EQ(FormatFixed(GetParam().value, GetParam().decimals), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedText,
+    testing::Values(FixedCase{2.0625L, 3, "2.063"}, FixedCase{-2.0625L, 3, "-2.063"},
+                    FixedCase{Real6(20.83L), 3, "20.830"}, FixedCase{0.0L, 3, "0.000"},
+                    FixedCase{-0.0L, 3, "0.000"}, FixedCase{-0.0004L, 3, "-0.000"},
+                    FixedCase{0.0625L, 3, "0.063"}, FixedCase{0.99951L, 3, "1.000"},
+                    FixedCase{999.9996L, 3, "1000.000"}, FixedCase{12.34L, 1, "12.3"},
+                    FixedCase{0.25L, 1, "0.3"}, FixedCase{250.0L, 0, "250"},
+                    FixedCase{InfiniteMarker, 3, "999999999999534742000000000000.000"},
+                    // 18 significant digits: the last decimals are already beyond them
+                    FixedCase{1234567890123456.75L, 3, "1234567890123456.750"},
+                    FixedCase{12345678901234567.25L, 3, "12345678901234567.300"},
+                    FixedCase{123456789012345678.5L, 3, "123456789012345679.000"}));
+
+struct ReportCase {
+    Extended value;
+    int decimals;
+    const char *thousands;
+    const char *decimal;
+    const char *text;
+};
+
+class ReportNumber : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(ReportNumber, GroupsOrGoesScientific)
+{
+    const ReportCase &c = GetParam();
+    EXPECT_EQ(FormatReportNumber(c.value, c.decimals, c.thousands, c.decimal), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportNumber,
+    testing::Values(ReportCase{94.826L, 2, ",", ".", "94.83"},
+                    ReportCase{-0.18L, 3, ",", ".", "-0.180"},
+                    ReportCase{1000.5L, 2, ",", ".", "1,000.50"},
+                    ReportCase{1234567.125L, 3, ".", ",", "1.234.567,125"},
+                    ReportCase{999.999L, 2, ",", ".", "1,000.00"},
+                    ReportCase{-0.001L, 2, ",", ".", "-0.00"},
+                    ReportCase{InfiniteMarker, 2, ",", ".", "9.99999999999534742E29"},
+                    ReportCase{InfiniteMarker, 2, ".", ",", "9,99999999999534742E29"},
+                    ReportCase{2.5e20L, 3, ",", ".", "2.5E20"},
+                    ReportCase{-1e19L, 3, ",", ".", "-1E19"},
+                    ReportCase{123456789012345678.0L, 2, ",", ".",
+                               "123,456,789,012,345,678.00"}));
+
+TEST(Float23, WritesFifteenSignificantDigitsInTwentyThreeCharacters)
+{
+    const struct {
+        Extended value;
+        const char *text;
+    } cases[] = {
+        {Real6(20.83L), " 2.08299999999872E+0001"},
+        {-0.125L, "-1.25000000000000E-0001"},
+        {0.0L, " 0.00000000000000E+0000"},
+        {9.999999999999999L, " 1.00000000000000E+0001"},
+        {InfiniteMarker, " 9.99999999999535E+0029"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(FormatFloat23(c.value), c.text);
+        EXPECT_EQ(FormatFloat23(c.value).size(), 23u);
+    }
+}
+
+} // namespace
