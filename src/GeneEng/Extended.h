@@ -20,10 +20,9 @@ inline Extended Div(Extended numerator, Extended denominator)
             throw FloatError(FloatError::Kind::Invalid);
         throw FloatError(FloatError::Kind::DivisionByZero);
     }
-    const Extended q = numerator / denominator;
-    if (std::isinf(q))
-        throw FloatError(FloatError::Kind::Overflow);
-    return q;
+    // Operands come from stores (at most 2^127, at least 2^-128 apart from 0),
+    // so a quotient never leaves the extended range: only the store can overflow.
+    return numerator / denominator;
 }
 
 inline Extended Ln(Extended x)

@@ -33,33 +33,6 @@ Extended join(const ExtendedParts &parts)
 
 } // namespace
 
-double Real6::round(Extended x)
-{
-    ExtendedParts parts = split(x);
-    int exponent = parts.signAndExponent & 0x7fff;
-    const std::uint16_t sign = parts.signAndExponent & 0x8000;
-
-    if (exponent == 0x7fff)
-        throw FloatError(std::isnan(x) ? FloatError::Kind::Invalid : FloatError::Kind::Overflow);
-    if (exponent - ExtendedBias + Real6Bias < 1) // below 2^-128, zeros and denormals
-        return 0.0;
-
-    // Keep the top 40 significand bits and add the 41st: lower bits are ignored.
-    std::uint64_t kept = parts.significand >> 24;
-    if (parts.significand & (std::uint64_t{1} << 23))
-        ++kept;
-    if (kept >> 40) {
-        kept >>= 1;
-        ++exponent;
-    }
-    if (exponent - ExtendedBias + Real6Bias > 255)
-        throw FloatError(FloatError::Kind::Overflow);
-
-    parts.significand = kept << 24;
-    parts.signAndExponent = static_cast<std::uint16_t>(sign | exponent);
-    return static_cast<double>(join(parts));
-}
-
 Real6 Real6::fromBytes(const Bytes &bytes)
 {
     Real6 r;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "Extended.h"
 
@@ -32,6 +34,39 @@ private:
     static double round(Extended x);
     double m_value = 0.0;
 };
+
+// Every store goes through here, so it is kept inline and works on the bits:
+// the 64-bit significand is cut to 40 bits (the 41st added, lower bits
+// ignored) and the result is assembled directly as a double.
+inline double Real6::round(Extended x)
+{
+    // Two loads that each lie within the 10-byte store of x, so the processor
+    // can forward them: a 16-byte load would stall on every store.
+    unsigned char raw[sizeof(Extended)];
+    std::memcpy(raw, &x, 10);
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, raw, 8);
+    std::memcpy(&signAndExponent, raw + 8, 2);
+    std::int64_t exponent = signAndExponent & 0x7fff; // bias 16383
+    const std::uint64_t sign = std::uint64_t{signAndExponent & 0x8000u} << 48;
+
+    if (exponent < 16383 - 128) // below 2^-128, zeros and denormals
+        return 0.0;
+    if (exponent == 0x7fff)
+        throw FloatError(x != x ? FloatError::Kind::Invalid : FloatError::Kind::Overflow);
+
+    std::uint64_t kept = (significand >> 24) + ((significand >> 23) & 1);
+    if (kept >> 40) { // the carry moves into the exponent
+        kept >>= 1;
+        ++exponent;
+    }
+    if (exponent >= 16383 + 127)
+        throw FloatError(FloatError::Kind::Overflow);
+
+    const std::uint64_t fraction = kept & ((std::uint64_t{1} << 39) - 1);
+    return std::bit_cast<double>(sign | std::uint64_t(exponent - 16383 + 1023) << 52 | fraction << 13);
+}
 
 // 1 + 55 * 2^-39, the Real6 nearest to 1.0000000001: replaces a 1 that would
 // make a later division by (x - 1) impossible.

@@ -109,10 +109,8 @@ void TGeneEng::FollowDispersal(Series &rate, const Series &size, int t)
 void TGeneEng::ComputeParameters(int t)
 {
     TGeneData &d = *Data;
-    for (int index : {TGeneData::sIndex, TGeneData::nIndex, TGeneData::mIndex, TGeneData::kIndex,
-                      TGeneData::vkIndex, TGeneData::pIndex, TGeneData::vpIndex, TGeneData::bIndex,
-                      TGeneData::vbIndex, TGeneData::dmIndex, TGeneData::dfIndex, TGeneData::kpIndex})
-        d[index][t] = d[index][0];
+    for (Series *series : {&d.s, &d.n, &d.m, &d.k, &d.vk, &d.p, &d.vp, &d.b, &d.vb, &d.dm, &d.df, &d.kp})
+        (*series)[t] = (*series)[0];
 
     if (CyclesOn) {
         CycleFactor = Real6(std::sin(Div(t * Pi, X(CyclePeriod) * 0.5L)) * CycleScale);

@@ -13,9 +13,9 @@ Extended UniformRandom()
     return static_cast<Extended>(randomState ^ 0x80000000u) / 4294967296.0L;
 }
 
-void ResetUniformRandom()
+void ResetUniformRandom(std::uint32_t state)
 {
-    randomState = 0;
+    randomState = state;
 }
 
 } // namespace GeneEng

@@ -12,7 +12,7 @@ namespace GeneEng {
 // draws the same numbers.
 Extended UniformRandom();
 
-// Puts the source back at its fixed start (a fresh program).
-void ResetUniformRandom();
+// Puts the source at the given state; 0 is its fixed start (a fresh program).
+void ResetUniformRandom(std::uint32_t state = 0);
 
 } // namespace GeneEng

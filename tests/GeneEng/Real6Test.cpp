@@ -1,0 +1,74 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "GeneEng/Real6.h"
+
+using GeneEng::Extended;
+using GeneEng::FloatError;
+using GeneEng::Real6;
+
+namespace {
+
+struct ByteCase {
+    const char *name;
+    Extended value;
+    Real6::Bytes bytes;
+};
+
+class Real6Bytes : public testing::TestWithParam<ByteCase> {};
+
+TEST_P(Real6Bytes, StoresTheDocumentedBytes)
+{
+    const ByteCase &c = GetParam();
+    const Real6 stored(c.value);
+    EXPECT_EQ(stored.bytes(), c.bytes);
+    EXPECT_EQ(Real6::fromBytes(c.bytes), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, Real6Bytes,
+    testing::Values(
+        ByteCase{"one", 1.0L, {0x81, 0, 0, 0, 0, 0}},
+        ByteCase{"onePlus", 1.0000000001000444L, {0x81, 0x37, 0, 0, 0, 0}},
+        ByteCase{"minusOne", -1.0L, {0x81, 0, 0, 0, 0, 0x80}},
+        ByteCase{"belowSmallest", std::ldexp(1.0L, -129), {0, 0, 0, 0, 0, 0}},
+        ByteCase{"smallest", std::ldexp(1.0L, -128), {0x01, 0, 0, 0, 0, 0}},
+        ByteCase{"negativeZero", -0.0L, {0, 0, 0, 0, 0, 0}},
+        // (1 + 2^-40) is a tie between 1 and 1 + 2^-39: away from zero.
+        ByteCase{"tieAwayFromZero", 1.0L + std::ldexp(1.0L, -40), {0x81, 0x01, 0, 0, 0, 0}},
+        ByteCase{"negativeTie", -(1.0L + std::ldexp(1.0L, -40)), {0x81, 0x01, 0, 0, 0, 0x80}},
+        ByteCase{"belowTieTruncates", 1.0L + std::ldexp(1.0L, -40) - std::ldexp(1.0L, -63), {0x81, 0, 0, 0, 0, 0}},
+        // All 40 kept bits set plus the rounding bit: the carry moves into the exponent.
+        ByteCase{"carryIntoExponent", 2.0L - std::ldexp(1.0L, -41), {0x82, 0, 0, 0, 0, 0}},
+        ByteCase{"largest", std::ldexp(2.0L - std::ldexp(1.0L, -39), 126), {0xff, 0xff, 0xff, 0xff, 0xff, 0x7f}}),
+    [](const testing::TestParamInfo<ByteCase> &info) { return info.param.name; });
+
+TEST(Real6, OnePlusConstantIsTheNearestToOnePlusTenBillionth)
+{
+    EXPECT_EQ(GeneEng::OnePlus, Real6(1.0L + 1e-10L));
+    EXPECT_EQ(GeneEng::OnePlus.toDouble(), 1.0 + 55.0 / 549755813888.0);
+}
+
+TEST(Real6, OverflowsAtTwoToThe127AfterRounding)
+{
+    for (Extended tooLarge : {std::ldexp(1.0L, 127), -std::ldexp(1.0L, 127),
+                              std::ldexp(2.0L - std::ldexp(1.0L, -41), 126)}) {
+        try {
+            (void)Real6(tooLarge);
+            FAIL() << "no overflow for " << static_cast<double>(tooLarge);
+        } catch (const FloatError &error) {
+            EXPECT_STREQ(error.what(), "Floating point overflow");
+        }
+    }
+}
+
+TEST(Real6, ConvertsBackExactly)
+{
+    const Real6 r(0.1L);
+    EXPECT_EQ(static_cast<Extended>(r), static_cast<Extended>(r.toDouble()));
+    EXPECT_EQ(Real6(static_cast<Extended>(r)), r);
+    EXPECT_NE(static_cast<Extended>(r), 0.1L); // only 39 fraction bits are kept
+}
+
+} // namespace
