@@ -13,11 +13,11 @@ namespace Ecoform {
 
 // What an edit's exit check (sValue1Change) came to.
 enum class TExitCheck {
-    Accepted,         // the text was rewritten in its format, the phi panels and Run updated
+    Accepted,         // the text (if an edit was sent) rewritten in its format, phi panels and Run updated
     Rejected,         // the range message was shown and the edit emptied
     ConversionFailed, // an edit read by PhiFromEdits holds no number: error box, nothing changed
     FloatFailed,      // a zero denominator or an overflow: error box, nothing changed
-    NotChecked,       // no edit was checked (another check was under way, or no edit was sent)
+    NotChecked,       // another check was under way (its own message box took the focus)
 };
 
 enum class TRunOutcome {
@@ -116,6 +116,7 @@ private:
     void AppendLine(const std::string &line);
     void SetResultCommands(bool enabled);
     void ShowPhiPanels();
+    void ShowGenerationTime(bool shown);
 
     TDocumentUser &m_user;
     GeneEng::TGeneEng m_engine;
