@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "Extended.h"
 
@@ -35,37 +34,34 @@ private:
     double m_value = 0.0;
 };
 
-// Every store goes through here, so it is kept inline and works on the bits:
-// the 64-bit significand is cut to 40 bits (the 41st added, lower bits
-// ignored) and the result is assembled directly as a double.
+// Every store goes through here, so it is kept inline and cheap. The double
+// nearest to x holds its top 53 bits, and the sign of the exact residual
+// tells where the double rounded up: then a borrow restores x's own 41st bit.
+// Rounding at the 41st bit, ties away from zero and lower bits ignored, then
+// works on the double's bits.
 inline double Real6::round(Extended x)
 {
-    // Two loads that each lie within the 10-byte store of x, so the processor
-    // can forward them: a 16-byte load would stall on every store.
-    unsigned char raw[sizeof(Extended)];
-    std::memcpy(raw, &x, 10);
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, raw, 8);
-    std::memcpy(&signAndExponent, raw + 8, 2);
-    std::int64_t exponent = signAndExponent & 0x7fff; // bias 16383
-    const std::uint64_t sign = std::uint64_t{signAndExponent & 0x8000u} << 48;
+    const double nearest = static_cast<double>(x);
+    const Extended residual = x - static_cast<Extended>(nearest);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(nearest);
+    const std::uint64_t sign = bits & 0x8000000000000000u;
+    const std::uint64_t magnitude = bits & 0x7fffffffffffffffu;
+    const bool roundedUp = sign ? residual > 0 : residual < 0;
 
-    if (exponent < 16383 - 128) // below 2^-128, zeros and denormals
+    constexpr std::uint64_t smallest = std::uint64_t{1023 - 128} << 52; // 2^-128
+    if (magnitude < smallest || (magnitude == smallest && roundedUp))
         return 0.0;
-    if (exponent == 0x7fff)
+    if (magnitude >= 0x7ff0000000000000u)
         throw FloatError(x != x ? FloatError::Kind::Invalid : FloatError::Kind::Overflow);
 
-    std::uint64_t kept = (significand >> 24) + ((significand >> 23) & 1);
-    if (kept >> 40) { // the carry moves into the exponent
-        kept >>= 1;
-        ++exponent;
-    }
-    if (exponent >= 16383 + 127)
+    // Exponent and 40 fraction bits: the lowest is the 41st significant bit.
+    std::uint64_t truncated = magnitude >> 12;
+    if (roundedUp && (magnitude & 0xfff) == 0)
+        --truncated;
+    const std::uint64_t rounded = (truncated + 1) >> 1; // a carry moves into the exponent
+    if ((rounded >> 39) >= 1023 + 127)
         throw FloatError(FloatError::Kind::Overflow);
-
-    const std::uint64_t fraction = kept & ((std::uint64_t{1} << 39) - 1);
-    return std::bit_cast<double>(sign | std::uint64_t(exponent - 16383 + 1023) << 52 | fraction << 13);
+    return std::bit_cast<double>(sign | rounded << 13);
 }
 
 // 1 + 55 * 2^-39, the Real6 nearest to 1.0000000001: replaces a 1 that would

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstring>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,61 @@ TEST(Real6, ConvertsBackExactly)
     EXPECT_EQ(static_cast<Extended>(r), static_cast<Extended>(r.toDouble()));
     EXPECT_EQ(Real6(static_cast<Extended>(r)), r);
     EXPECT_NE(static_cast<Extended>(r), 0.1L); // only 39 fraction bits are kept
+}
+
+// The rule read plainly off the 64-bit significand, to check the store against.
+double ReferenceStore(Extended x)
+{
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &x, 8);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&x) + 8, 2);
+    int exponent = signAndExponent & 0x7fff;
+    if (exponent < 16383 - 128)
+        return 0.0;
+    std::uint64_t kept = (significand >> 24) + ((significand >> 23) & 1);
+    if (kept >> 40) {
+        kept >>= 1;
+        ++exponent;
+    }
+    if (exponent >= 16383 + 127)
+        throw FloatError(FloatError::Kind::Overflow);
+    const double magnitude = static_cast<double>(std::ldexp(static_cast<Extended>(kept), exponent - 16383 - 39));
+    return (signAndExponent & 0x8000) ? -magnitude : magnitude;
+}
+
+TEST(Real6, AgreesWithThePlainRuleNearEveryRoundingBoundary)
+{
+    std::mt19937_64 random(20261222);
+    const auto check = [](Extended x) {
+        bool overflow = false;
+        double expected = 0;
+        try {
+            expected = ReferenceStore(x);
+        } catch (const FloatError &) {
+            overflow = true;
+        }
+        if (overflow)
+            ASSERT_THROW((void)Real6(x), FloatError) << static_cast<double>(x);
+        else
+            ASSERT_EQ(Real6(x).toDouble(), expected) << std::hexfloat << static_cast<double>(x);
+    };
+    for (int i = 0; i < 400000; ++i) {
+        std::uint64_t significand = random() | 0x8000000000000000u;
+        switch (i % 5) {
+        case 1: significand |= 0x0000000000ffffffu; break;              // just below a tie
+        case 2: significand = (significand & ~0x7fffffu) | 0x800000u; break; // exact tie
+        case 3: significand = (significand & ~0xfffu) | (random() & 0x7ffu); break; // double rounding
+        case 4: significand |= 0xffffffffff000000u; break;              // carry into the exponent
+        }
+        const int exponent = static_cast<int>(random() % 280) - 140;
+        const Extended x = std::ldexp(static_cast<Extended>(significand), exponent - 63);
+        check(x);
+        check(-x);
+    }
+    for (int exponent : {-129, -128, 126, 127})
+        for (int step = -2000; step <= 2000; ++step)
+            check(std::ldexp(1.0L, exponent) * (1 + step * 1e-17L));
 }
 
 } // namespace
