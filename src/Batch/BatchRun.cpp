@@ -1,0 +1,169 @@
+#include "BatchRun.h"
+
+#include <string>
+#include <vector>
+
+#include "Ecoform/DocumentKind.h"
+#include "Ecoform/GenerationsRun.h"
+#include "Ecoform/TEcoDocument.h"
+#include "PreciseTable.h"
+#include "TConsoleUser.h"
+
+namespace Batch {
+
+namespace {
+
+using Ecoform::DocumentKind;
+using Ecoform::TEcoDocument;
+
+constexpr const char *ProgramName = "quillmere-run: ";
+constexpr const char *FirstWindowCaption = "Breeding Group Data -- 1";
+
+class TBatchRun {
+public:
+    TBatchRun(const TRunRequest &request, std::ostream &out, std::ostream &err)
+        : m_request(request), m_out(out), m_err(err), m_document(m_user)
+    {
+    }
+
+    int Run();
+
+private:
+    bool Load(const std::string &file, DocumentKind kind);
+    bool ApplyChange(const TFormChange &change);
+    void WriteOutput();
+    bool Save();
+    std::string PhiValues() const;
+    void Print(const std::string &prefix);
+
+    const TRunRequest &m_request;
+    std::ostream &m_out;
+    std::ostream &m_err;
+    TConsoleUser m_user;
+    TEcoDocument m_document;
+};
+
+int TBatchRun::Run()
+{
+    const DocumentKind kind = m_request.file ? Ecoform::KindOf(*m_request.file) : DocumentKind::AllValues;
+    if (kind == DocumentKind::Chart) {
+        m_err << ProgramName << *m_request.file << " is a chart file, not a document\n";
+        return Refused;
+    }
+
+    m_document.Ecofrom1OnCreate();
+    m_document.SetCaption(FirstWindowCaption);
+    m_document.FormActivate();
+    if (m_request.file && !Load(*m_request.file, kind))
+        return Failure;
+    for (const TFormChange &change : m_request.changes)
+        if (!ApplyChange(change))
+            return Refused;
+
+    if (kind == DocumentKind::ResultsTable) {
+        WriteOutput();
+        return Save() ? Success : Failure;
+    }
+
+    int status = Success;
+    for (int run = 0; run < m_request.runs; ++run) {
+        if (!m_document.Enabled(Ecoform::TCommand::BitBtn1)) {
+            m_err << ProgramName << "Run button disabled: " << PhiValues() << '\n';
+            return Refused;
+        }
+        const Ecoform::TRunResult result = m_document.EcoForm1OK();
+        if (result.outcome == Ecoform::TRunOutcome::Failed) {
+            Print(ProgramName);
+            return Failure;
+        }
+        WriteOutput();
+        if (result.outcome == Ecoform::TRunOutcome::Stopped)
+            status = StoppedEarly;
+        Print(ProgramName);
+    }
+    return Save() ? status : Failure;
+}
+
+// The exit checks' messages of a load that went through are warnings: the
+// window shows them and goes on.
+bool TBatchRun::Load(const std::string &file, DocumentKind kind)
+{
+    m_document.SetCaption(std::string(Ecoform::NamePartOf(file)));
+    bool loaded = false;
+    switch (kind) {
+    case DocumentKind::ResultsTable:
+        loaded = m_document.LoadTable(file);
+        break;
+    case DocumentKind::BaseValues:
+        loaded = m_document.LoadBaseValues(file);
+        break;
+    case DocumentKind::Chart:
+    case DocumentKind::AllValues:
+        loaded = m_document.LoadAllValues(file);
+        break;
+    }
+    Print(loaded ? std::string(ProgramName) + "warning: " : ProgramName);
+    return loaded;
+}
+
+bool TBatchRun::ApplyChange(const TFormChange &change)
+{
+    if (const auto *check = std::get_if<TSetCheck>(&change)) {
+        m_document.SetChecked(check->check, check->checked);
+        return true;
+    }
+    const auto &set = std::get<TSetEdit>(change);
+    m_document.SetText(set.edit, set.text);
+    const bool accepted = m_document.sValue1Change(set.edit) == Ecoform::TExitCheck::Accepted;
+    Print(ProgramName);
+    return accepted;
+}
+
+void TBatchRun::WriteOutput()
+{
+    if (m_request.precise) {
+        WritePreciseTable(m_out, m_document.GeneEng1(), Ecoform::GenerationsRun);
+    } else {
+        m_out << m_document.DataOutputText();
+        for (const auto summary : {Ecoform::TSummary::NeIharm, Ecoform::TSummary::Netharm, Ecoform::TSummary::Neaharm})
+            m_out << m_document.SummaryCaption(summary) << '\n';
+    }
+    m_out.flush();
+}
+
+bool TBatchRun::Save()
+{
+    if (!m_request.saveFile)
+        return true;
+    m_document.SetFileName(*m_request.saveFile);
+    const bool saved = m_document.FileSaveItemClick();
+    Print(ProgramName);
+    return saved;
+}
+
+std::string TBatchRun::PhiValues() const
+{
+    std::string values;
+    for (const auto panel : {Ecoform::TPhiPanel::phimPanel, Ecoform::TPhiPanel::phifPanel, Ecoform::TPhiPanel::phiwPanel}) {
+        std::string caption = m_document.PhiCaption(panel);
+        if (!caption.empty() && caption[0] == '\t')
+            caption.erase(0, 1);
+        values += (values.empty() ? "" : ", ") + caption;
+    }
+    return values;
+}
+
+void TBatchRun::Print(const std::string &prefix)
+{
+    for (const std::string &message : m_user.TakeMessages())
+        m_err << prefix << message << '\n';
+}
+
+} // namespace
+
+int RunBatch(const TRunRequest &request, std::ostream &out, std::ostream &err)
+{
+    return TBatchRun(request, out, err).Run();
+}
+
+} // namespace Batch

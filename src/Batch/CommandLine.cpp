@@ -1,0 +1,152 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace Batch {
+
+namespace {
+
+struct TSymbol {
+    std::string_view symbol;
+    Ecoform::TEdit edit;
+};
+
+constexpr TSymbol Symbols[] = {
+    {"s", Ecoform::TEdit::GroupSize},         {"n", Ecoform::TEdit::Females},
+    {"m", Ecoform::TEdit::Males},             {"k", Ecoform::TEdit::ProgenyNumber},
+    {"vk", Ecoform::TEdit::ProgenyVariance},  {"p", Ecoform::TEdit::MaleProgeny},
+    {"vp", Ecoform::TEdit::MaleProgenyVariance}, {"b", Ecoform::TEdit::FemaleMates},
+    {"vb", Ecoform::TEdit::FemaleMatesVariance}, {"dm", Ecoform::TEdit::MaleDispersal},
+    {"df", Ecoform::TEdit::FemaleDispersal},
+};
+
+std::optional<Ecoform::TEdit> EditOrSymbol(std::string_view name)
+{
+    for (const auto &[symbol, edit] : Symbols)
+        if (symbol == name)
+            return edit;
+    return Ecoform::EditNamed(name);
+}
+
+std::optional<int> PositiveCount(const std::string &text)
+{
+    int count = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, count);
+    if (error != std::errc() || stop != end || count < 1)
+        return std::nullopt;
+    return count;
+}
+
+} // namespace
+
+TParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
+{
+    TRunRequest request;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size())
+                return std::nullopt;
+            return arguments[++i];
+        };
+
+        if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
+            if (request.file)
+                return TUsageError{"more than one FILE: " + *request.file + " and " + argument};
+            request.file = argument;
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            return TInformation::Help;
+        } else if (argument == "--version") {
+            return TInformation::Version;
+        } else if (argument == "--precise") {
+            request.precise = true;
+        } else if (argument == "--save") {
+            const auto name = value();
+            if (!name)
+                return TUsageError{"--save needs a FILE"};
+            request.saveFile = *name;
+        } else if (argument == "--runs") {
+            const auto text = value();
+            const auto count = text ? PositiveCount(*text) : std::nullopt;
+            if (!count)
+                return TUsageError{"--runs needs a whole number of at least 1"};
+            request.runs = *count;
+        } else if (argument == "--set") {
+            const auto assignment = value();
+            const auto equals = assignment ? assignment->find('=') : std::string::npos;
+            if (equals == std::string::npos)
+                return TUsageError{"--set needs NAME=VALUE"};
+            const auto edit = EditOrSymbol(std::string_view(*assignment).substr(0, equals));
+            if (!edit)
+                return TUsageError{"no edit is named " + assignment->substr(0, equals)};
+            request.changes.emplace_back(std::in_place_type<TSetEdit>, *edit, assignment->substr(equals + 1));
+        } else if (argument == "--check" || argument == "--clear") {
+            const auto name = value();
+            const auto check = name ? Ecoform::CheckNamed(*name) : std::nullopt;
+            if (!check)
+                return TUsageError{argument + " needs the name of a check box"};
+            request.changes.emplace_back(std::in_place_type<TSetCheck>, *check, argument == "--check");
+        } else {
+            return TUsageError{"unknown option " + argument};
+        }
+    }
+    return request;
+}
+
+std::string UsageText()
+{
+    return "Usage: quillmere-run [--precise] [--save FILE] [--runs N] [--set NAME=VALUE]...\n"
+           "                     [--check BOX]... [--clear BOX]... [FILE]\n"
+           "       quillmere-run --help | --version\n";
+}
+
+std::string HelpText()
+{
+    return UsageText()
+           + "\n"
+             "Runs one breeding-group document as the desktop program's window would:\n"
+             "a new window with the default parameters, then FILE if one is given (.BAS,\n"
+             ".ECO or .TAB; a .TAB table is shown, not run), then the options in the\n"
+             "order given, then one run. Prints the results report and the three\n"
+             "summary lines.\n"
+             "\n"
+             "Options:\n"
+             "  --precise          print every stored value of every generation instead\n"
+             "                     of the report (\"%.17Lg\"), then Converged and the\n"
+             "                     three harmonic means\n"
+             "                       quillmere-run --precise run.BAS\n"
+             "  --save FILE        write the document after the last run; the extension\n"
+             "                     chooses the format (.TAB, .BAS, else all values)\n"
+             "                       quillmere-run run.BAS --save run.ECO\n"
+             "  --runs N           run N times in one go; the random sequence goes on\n"
+             "                     from run to run\n"
+             "                       quillmere-run --runs 3 stochastic.BAS\n"
+             "  --set NAME=VALUE   type VALUE into an edit and leave it; NAME is an edit\n"
+             "                     (GroupSize, Females, Males, ProgenyNumber,\n"
+             "                     ProgenyVariance, MaleProgeny, MaleProgenyVariance,\n"
+             "                     FemaleMates, FemaleMatesVariance, MaleDispersal,\n"
+             "                     FemaleDispersal, CyclePeriod, CycleScale,\n"
+             "                     StochasticVariance, CorrelationValue, GenerationTime)\n"
+             "                     or a symbol (s n m k vk p vp b vb dm df)\n"
+             "                       quillmere-run --set n=3 --set df=0.1\n"
+             "  --check BOX        check a box, as a click would (CyclesCheckBox,\n"
+             "  --clear BOX        StochasticCheckBox, CorrelatedCheckButton, CycleNCheck,\n"
+             "                     CycleMCheck, CyclePCheck, CycleBCheck, CycleDMCheck,\n"
+             "                     CycleDFCheck, StochasticNCheck, StochasticMCheck,\n"
+             "                     StochasticPCheck, StochasticBCheck, StochasticDMCheck,\n"
+             "                     StochasticDFCheck)\n"
+             "                       quillmere-run --check CyclesCheckBox --check CycleNCheck\n"
+             "                         --set CycleScale=0.2 --set GenerationTime=100\n"
+             "  --help             show this help\n"
+             "  --version          show the version\n"
+             "\n"
+             "Exit status: 0 done; 1 a file or run error; 2 bad usage, a value the form\n"
+             "refuses, a chart file, or Run disabled; 3 a run that stopped early with\n"
+             "the results of the generations before.\n";
+}
+
+} // namespace Batch

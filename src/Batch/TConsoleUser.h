@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Ecoform/TDocumentUser.h"
+
+namespace Batch {
+
+// The document's user on a console: nobody answers, so the messages the
+// window would show are kept for the runner to print, as errors or as
+// warnings depending on what caused them.
+class TConsoleUser : public Ecoform::TDocumentUser {
+public:
+    void ShowRangeMessage(Ecoform::TEdit edit, const std::string &message) override;
+    void ShowError(const std::string &message) override;
+    void FocusEdit(Ecoform::TEdit) override {}
+    void SetBusyCursor(bool) override {}
+    bool AskYesNo(TQuestion, const std::string &) override { return false; }
+    std::optional<TSaveAsAnswer> AskSaveAsName(const std::string &) override { return std::nullopt; }
+
+    // The messages shown since the last call.
+    std::vector<std::string> TakeMessages();
+
+private:
+    std::vector<std::string> m_messages;
+};
+
+} // namespace Batch
