@@ -44,4 +44,16 @@ public:
     virtual std::optional<TSaveAsAnswer> AskSaveAsName(const std::string &initialName) = 0;
 };
 
+// Shows the hour-glass for as long as it lives, however the command ends.
+class TBusyCursor {
+public:
+    explicit TBusyCursor(TDocumentUser &user) : m_user(user) { m_user.SetBusyCursor(true); }
+    ~TBusyCursor() { m_user.SetBusyCursor(false); }
+    TBusyCursor(const TBusyCursor &) = delete;
+    TBusyCursor &operator=(const TBusyCursor &) = delete;
+
+private:
+    TDocumentUser &m_user;
+};
+
 } // namespace Ecoform

@@ -64,17 +64,6 @@ private:
     bool &m_flag;
 };
 
-class BusyCursor {
-public:
-    explicit BusyCursor(TDocumentUser &user) : m_user(user) { m_user.SetBusyCursor(true); }
-    ~BusyCursor() { m_user.SetBusyCursor(false); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-
-private:
-    TDocumentUser &m_user;
-};
-
 } // namespace
 
 TEcoDocument::TEcoDocument(TDocumentUser &user) : m_user(user)
@@ -303,7 +292,7 @@ TRunResult TEcoDocument::EcoForm1OK(std::optional<TEdit> focusedEdit)
 
 TRunResult TEcoDocument::RunModel()
 {
-    const BusyCursor busy(m_user);
+    const TBusyCursor busy(m_user);
     try {
         TransferToEngine();
         m_engine.InitRun();

@@ -3,6 +3,7 @@
 #include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
 #include "FakeDocumentUser.h"
+#include "TMemoryFileSystem.h"
 #include "GeneEng/UniformRandom.h"
 
 using namespace Ecoform;
@@ -326,6 +327,31 @@ TEST_F(DocumentTest, TheCloseQuestionComesOnlyForAModifiedDocument)
     EXPECT_TRUE(doc.Modified());
     EXPECT_TRUE(doc.AskSaveFile()); // answered No
     EXPECT_EQ(user.questions, std::vector<std::string>{"Save the File Breeding Group Data -- 1"});
+}
+
+// After Yes the window may close only when the document was written.
+TEST_F(DocumentTest, TheWindowStaysWhenTheSaveDoesNotComplete)
+{
+    TMemoryFileSystem files;
+    SetDocumentFileSystem(&files);
+    doc.EcoForm1OK();
+
+    user.answers = {true};
+    EXPECT_FALSE(doc.AskSaveFile()); // Save As cancelled
+
+    doc.SetFileName("run.ECO");
+    files.failing = TMemoryFileSystem::TStep::Write;
+    user.answers = {true};
+    EXPECT_FALSE(doc.AskSaveFile());
+    EXPECT_EQ(user.errors, std::vector<std::string>{"Disk full"});
+    EXPECT_TRUE(doc.Modified());
+
+    files.failing.reset();
+    user.answers = {true};
+    EXPECT_TRUE(doc.AskSaveFile());
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(files.files.count("run.ECO"), 1u);
+    SetDocumentFileSystem(nullptr);
 }
 
 TEST(ControlNames, MapBothWays)
