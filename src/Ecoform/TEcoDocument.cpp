@@ -1,6 +1,7 @@
 #include "TEcoDocument.h"
 
 #include "Conversions.h"
+#include "DefaultValues.h"
 #include "EditRanges.h"
 #include "GenerationsRun.h"
 #include "GeneEng/GenerationLoop.h"
@@ -31,22 +32,6 @@ constexpr TCheck CycleChecks[] = {TCheck::CycleNCheck, TCheck::CycleMCheck, TChe
 constexpr TCheck StochasticChecks[] = {TCheck::StochasticNCheck, TCheck::StochasticMCheck,
                                        TCheck::StochasticPCheck, TCheck::StochasticBCheck,
                                        TCheck::StochasticDMCheck, TCheck::StochasticDFCheck};
-
-struct DefaultText {
-    TEdit edit;
-    const char *text;
-};
-
-constexpr DefaultText DefaultTexts[] = {
-    {TEdit::GroupSize, "20.830"},         {TEdit::Females, "2.650"},
-    {TEdit::Males, "1.330"},              {TEdit::ProgenyNumber, "2.000"},
-    {TEdit::ProgenyVariance, "1.440"},    {TEdit::MaleProgeny, "1.600"},
-    {TEdit::MaleProgenyVariance, "0.600"}, {TEdit::FemaleMates, "1.670"},
-    {TEdit::FemaleMatesVariance, "0.670"}, {TEdit::MaleDispersal, "1.000"},
-    {TEdit::FemaleDispersal, "0.020"},    {TEdit::CyclePeriod, "1.000"},
-    {TEdit::CycleScale, "0.000"},         {TEdit::StochasticVariance, "0"},
-    {TEdit::CorrelationValue, "0.000"},
-};
 
 constexpr const char *AllGenerations = "250";
 
@@ -151,35 +136,36 @@ void TEcoDocument::ShowPhiPanels()
         IsProbability(phi.phim) && IsProbability(phi.phif) && IsProbability(phi.phiw);
 }
 
+bool TEcoDocument::ModeBoxClick(TCheck box, TShown panel, bool &engineSwitch, TCheck otherBox)
+{
+    const bool on = Checked(box);
+    m_shown[Index(panel)] = on;
+    engineSwitch = on;
+    if (!Checked(otherBox))
+        ShowGenerationTime(on);
+    return on;
+}
+
 void TEcoDocument::CyclesCheckBox1Click()
 {
-    const bool on = Checked(TCheck::CyclesCheckBox);
-    m_shown[Index(TShown::CyclePanel)] = on;
-    m_engine.CyclesOn = on;
-    if (!on) {
-        SetText(TEdit::CyclePeriod, "1.000");
-        SetText(TEdit::CycleScale, "0.000");
-        for (TCheck check : CycleChecks)
-            SetChecked(check, false);
-    }
-    if (!Checked(TCheck::StochasticCheckBox))
-        ShowGenerationTime(on);
+    if (ModeBoxClick(TCheck::CyclesCheckBox, TShown::CyclePanel, m_engine.CyclesOn, TCheck::StochasticCheckBox))
+        return;
+    SetText(TEdit::CyclePeriod, "1.000");
+    SetText(TEdit::CycleScale, "0.000");
+    for (TCheck check : CycleChecks)
+        SetChecked(check, false);
 }
 
 void TEcoDocument::StochasticCheckBox1Click()
 {
-    const bool on = Checked(TCheck::StochasticCheckBox);
-    m_shown[Index(TShown::StochasticPanel)] = on;
-    m_engine.StochasticOn = on;
-    if (!on) {
-        SetText(TEdit::StochasticVariance, "0.0");
-        SetText(TEdit::CorrelationValue, "0.000");
-        SetChecked(TCheck::CorrelatedCheckButton, false);
-        for (TCheck check : StochasticChecks)
-            SetChecked(check, false);
-    }
-    if (!Checked(TCheck::CyclesCheckBox))
-        ShowGenerationTime(on);
+    if (ModeBoxClick(TCheck::StochasticCheckBox, TShown::StochasticPanel, m_engine.StochasticOn,
+                     TCheck::CyclesCheckBox))
+        return;
+    SetText(TEdit::StochasticVariance, "0.0");
+    SetText(TEdit::CorrelationValue, "0.000");
+    SetChecked(TCheck::CorrelatedCheckButton, false);
+    for (TCheck check : StochasticChecks)
+        SetChecked(check, false);
 }
 
 void TEcoDocument::ShowGenerationTime(bool shown)
@@ -199,9 +185,7 @@ void TEcoDocument::CorrelatedRadioButtonClick()
 
 void TEcoDocument::SetDefaultValues()
 {
-    SetText(TEdit::GenerationTime, AllGenerations);
-    for (const DefaultText &text : DefaultTexts)
-        SetText(text.edit, text.text);
+    m_texts = DefaultEditTexts();
     for (int check = 0; check < CheckCount; ++check)
         SetChecked(static_cast<TCheck>(check), false);
 }

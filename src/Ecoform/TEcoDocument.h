@@ -117,6 +117,7 @@ private:
     void SetResultCommands(bool enabled);
     void ShowPhiPanels();
     void ShowGenerationTime(bool shown);
+    bool ModeBoxClick(TCheck box, TShown panel, bool &engineSwitch, TCheck otherBox);
 
     TDocumentUser &m_user;
     GeneEng::TGeneEng m_engine;

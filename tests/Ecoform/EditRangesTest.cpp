@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Ecoform/Conversions.h"
+#include "Ecoform/DefaultValues.h"
 #include "Ecoform/EditRanges.h"
 #include "Ecoform/NumberText.h"
 #include "Ecoform/PhiFromEdits.h"
@@ -10,22 +11,7 @@ using GeneEng::FloatError;
 
 namespace {
 
-TEditTexts Defaults()
-{
-    TEditTexts texts;
-    const std::pair<TEdit, const char *> defaults[] = {
-        {TEdit::GroupSize, "20.830"}, {TEdit::Females, "2.650"}, {TEdit::Males, "1.330"},
-        {TEdit::ProgenyNumber, "2.000"}, {TEdit::ProgenyVariance, "1.440"},
-        {TEdit::MaleProgeny, "1.600"}, {TEdit::MaleProgenyVariance, "0.600"},
-        {TEdit::FemaleMates, "1.670"}, {TEdit::FemaleMatesVariance, "0.670"},
-        {TEdit::MaleDispersal, "1.000"}, {TEdit::FemaleDispersal, "0.020"},
-        {TEdit::CyclePeriod, "1.000"}, {TEdit::CycleScale, "0.000"},
-        {TEdit::StochasticVariance, "0"}, {TEdit::CorrelationValue, "0.000"},
-        {TEdit::GenerationTime, "250"}};
-    for (const auto &[edit, text] : defaults)
-        texts[static_cast<int>(edit)] = text;
-    return texts;
-}
+TEditTexts Defaults() { return DefaultEditTexts(); }
 
 struct CheckCase {
     const char *name;
