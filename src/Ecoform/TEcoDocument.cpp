@@ -220,7 +220,15 @@ void TEcoDocument::FormActivate()
 void TEcoDocument::TransferToEngine()
 {
     GeneEng::TGeneData &d = *m_engine.Data;
-    const auto lenient = [this](TEdit edit) { return LenientReal(Text(edit)); };
+    // Like text that is no number, a number too large to store goes over as 0:
+    // activation must not fail, and the engine meets the 0.
+    const auto lenient = [this](TEdit edit) {
+        try {
+            return LenientReal(Text(edit));
+        } catch (const FloatError &) {
+            return Real6();
+        }
+    };
     const auto checked = [this](TCheck check) { return Checked(check); };
     GenerationsRun = d.GenCount;
 

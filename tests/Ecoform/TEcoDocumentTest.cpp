@@ -136,6 +136,15 @@ TEST_F(DocumentTest, AZeroDenominatorIsReportedWithTheEnginesMessage)
     EXPECT_TRUE(RunEnabled());
 }
 
+TEST_F(DocumentTest, ANumberTooLargeToStoreIsAnErrorAndTransfersAsZero)
+{
+    EXPECT_EQ(Enter(TEdit::MaleDispersal, "1e39"), TExitCheck::FloatFailed);
+    EXPECT_EQ(user.errors, std::vector<std::string>{"Floating point overflow"});
+    EXPECT_EQ(doc.Text(TEdit::MaleDispersal), "1e39");
+    doc.FormActivate();
+    EXPECT_EQ(doc.GeneEng1().Data->dm[0], Real6(0));
+}
+
 TEST_F(DocumentTest, TheCheckUnderWayIgnoresExitsCausedByItsOwnMessageBox)
 {
     TExitCheck nested = TExitCheck::Accepted;
