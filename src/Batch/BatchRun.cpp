@@ -67,11 +67,11 @@ int TBatchRun::Run()
 
     int status = Success;
     for (int run = 0; run < m_request.runs; ++run) {
-        if (!m_document.Enabled(Ecoform::TCommand::BitBtn1)) {
+        const Ecoform::TRunResult result = m_document.EcoForm1OK();
+        if (result.outcome == Ecoform::TRunOutcome::NotStarted) {
             m_err << ProgramName << "Run button disabled: " << PhiValues() << '\n';
             return Refused;
         }
-        const Ecoform::TRunResult result = m_document.EcoForm1OK();
         if (result.outcome == Ecoform::TRunOutcome::Failed) {
             Print(ProgramName);
             return Failure;

@@ -96,6 +96,11 @@ TEST_F(DocumentFilesTest, SaveAsAddsTheExtensionOfTheChosenTypeToABareName)
     }
     EXPECT_EQ(files.files.at("runs/third.TAB"), TableText(doc.GeneEng1(), 14));
     EXPECT_TRUE(user.questions.empty());
+
+    user.saveAsAnswer = {{"", "*.*"}};
+    EXPECT_FALSE(doc.FileSaveAsItemClick());
+    EXPECT_EQ(user.errors, std::vector<std::string>{"Invalid filename"});
+    EXPECT_EQ(doc.FileName(), "runs/third.TAB");
 }
 
 TEST_F(DocumentFilesTest, AnsweringNoToReplaceKeepsFileNameCaptionAndFile)
