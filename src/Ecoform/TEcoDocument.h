@@ -50,7 +50,7 @@ public:
     void SetText(TEdit edit, std::string text); // typing: no check until the edit is left
     bool Checked(TCheck check) const;
     void SetChecked(TCheck check, bool checked); // a change of state runs the box's handler
-    bool Shown(TShown control) const;
+    bool Shown(TShown control) const; // of its own; CorrelationValue lies on StochasticPanel
     bool Enabled(TCommand command) const;
     const std::string &PhiCaption(TPhiPanel panel) const;
     const std::string &SummaryCaption(TSummary summary) const;
