@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "Ecoform/ChartContent.h"
+
+namespace Chartfrm {
+
+enum class ChartType { Lines, LinesWithPoints, Points, Bars };
+
+// What the user switches on the chart itself.
+struct ChartSettings {
+    ChartType type = ChartType::Lines;
+    bool grid = true;
+    bool legend = true;
+    friend bool operator==(const ChartSettings &, const ChartSettings &) = default;
+};
+
+// Everything a chart shows, as a chart file holds it.
+struct ChartDocument {
+    QString caption;
+    Ecoform::ChartContent content;
+    ChartSettings settings;
+    friend bool operator==(const ChartDocument &, const ChartDocument &) = default;
+};
+
+} // namespace Chartfrm

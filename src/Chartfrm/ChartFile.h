@@ -1,0 +1,42 @@
+#pragma once
+
+// The chart file (".CHF"): UTF-8 text, one item a line, TAB between fields:
+//
+//   Quillmere chart <TAB> 1              signature and format version
+//   caption <TAB> text
+//   type <TAB> lines | lines-with-points | points | bars
+//   grid <TAB> on | off
+//   legend <TAB> on | off
+//   limits <TAB> lowest y, highest y, lowest x, highest x
+//   points <TAB> points per series
+//   series <TAB> legend                  then one "x <TAB> y" line per point;
+//   ...                                  as many series as the chart has
+//   end
+//
+// Numbers are the shortest decimal text that reads back as the same single;
+// a backslash escapes TAB (\t), line ends (\n, \r) and itself in texts.
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+#include "ChartDocument.h"
+
+namespace Chartfrm {
+
+// A chart file that cannot be read or written; the message says why.
+class ChartFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QByteArray ChartFileText(const ChartDocument &document);
+ChartDocument ParseChartFile(const QByteArray &text); // throws ChartFileError
+
+// Each replaces the file only once the whole text is written, so a failed
+// write leaves what was there.
+void WriteWholeFile(const QString &path, const QByteArray &bytes);
+void WriteChartFile(const QString &path, const ChartDocument &document);
+ChartDocument ReadChartFile(const QString &path);
+
+} // namespace Chartfrm

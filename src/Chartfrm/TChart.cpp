@@ -1,0 +1,56 @@
+#include "TChart.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+namespace Chartfrm {
+
+namespace {
+const QSize FormSize(621, 437);
+}
+
+TChart::TChart(QWidget *parent) : QMdiSubWindow(parent), ChartControl1(new TChartControl)
+{
+    setObjectName(QStringLiteral("Chart"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Chart"));
+    // The layout of the sub-window keeps the control on the whole client area.
+    setWidget(ChartControl1);
+    resize(FormSize);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
+            FormActivate();
+        else if ((before & Qt::WindowActive) && !(now & Qt::WindowActive))
+            FormDeactivate();
+    });
+}
+
+void TChart::SetCaption(const std::string &caption)
+{
+    const QString text = QString::fromStdString(caption);
+    setWindowTitle(text);
+    ChartControl1->SetCaption(text);
+}
+
+Ecoform::ChartControl &TChart::Control() { return *ChartControl1; }
+
+void TChart::MakeVisible()
+{
+    show();
+    raise();
+    if (QMdiArea *area = mdiArea())
+        area->setActiveSubWindow(this);
+}
+
+void TChart::closeEvent(QCloseEvent *event)
+{
+    if (isActiveWindow() || (windowState() & Qt::WindowActive))
+        FormDeactivate();
+    QMdiSubWindow::closeEvent(event);
+}
+
+void TChart::FormActivate() { emit EditMenuEnabled(false); }
+
+void TChart::FormDeactivate() { emit EditMenuEnabled(true); }
+
+} // namespace Chartfrm

@@ -1,0 +1,38 @@
+#pragma once
+
+// TChart: a chart window, an MDI child of the frame holding one chart
+// control that fills it. It has no menu; while it is the active window it
+// asks for the frame's Edit menu to be disabled (EditMenuEnabled(false)) and
+// enables it again when another window becomes active or it closes. Closing
+// it frees it. Make new ones through TChartWindowHost.
+
+#include <QMdiSubWindow>
+
+#include "Ecoform/ChartWindowHost.h"
+#include "TChartControl.h"
+
+namespace Chartfrm {
+
+class TChart : public QMdiSubWindow, public Ecoform::ChartWindow {
+    Q_OBJECT
+public:
+    explicit TChart(QWidget *parent = nullptr);
+
+    TChartControl *ChartControl1;
+
+    void SetCaption(const std::string &caption) override;
+    Ecoform::ChartControl &Control() override;
+    void MakeVisible() override;
+
+signals:
+    void EditMenuEnabled(bool enabled);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormActivate();
+    void FormDeactivate();
+};
+
+} // namespace Chartfrm

@@ -1,0 +1,48 @@
+#pragma once
+
+// TChartWindowHost: makes the chart windows of one MDI area.
+//
+//   TChartWindowHost host(*mdiArea);
+//   Ecoform::CreateAllCharts(host, {*engine.Data, GenerationsRun, caption});
+//   TChart *chart = host.OpenChartFile(name);  // File Open of a ".CHF" name
+//
+// Connect ChartWindowCreated to follow every new window (for its
+// EditMenuEnabled signal).
+
+#include <QObject>
+#include <QString>
+
+#include "Ecoform/ChartWindowHost.h"
+
+class QMdiArea;
+
+namespace Chartfrm {
+
+class TChart;
+
+class TChartWindowHost : public QObject, public Ecoform::ChartWindowHost {
+    Q_OBJECT
+public:
+    explicit TChartWindowHost(QMdiArea &area, QObject *parent = nullptr);
+
+    // A new chart window in the area, shown, captioned "Chart".
+    Ecoform::ChartWindow *CreateChartWindow() override;
+    void ShowException(const std::string &text) override;
+
+    // A new chart window showing the chart file `name`. When the file cannot
+    // be read the window stays open, empty, and Ecoform::ChartPropertyError
+    // is thrown (index 76, the reason in detail()).
+    TChart *OpenChartFile(const QString &name);
+
+    // what() and detail() of a chart error, for an error box.
+    static QString ErrorText(const std::exception &error);
+
+signals:
+    void ChartWindowCreated(Chartfrm::TChart *chart);
+
+private:
+    TChart *NewChart();
+    QMdiArea &m_area;
+};
+
+} // namespace Chartfrm

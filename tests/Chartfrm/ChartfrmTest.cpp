@@ -1,0 +1,328 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Chartfrm/ChartFile.h"
+#include "Chartfrm/TChart.h"
+#include "Chartfrm/TChartWindowHost.h"
+#include "DefaultRun.h"
+#include "Ecoform/ChartBuilding.h"
+
+using namespace Chartfrm;
+using Ecoform::BlockShape;
+
+namespace {
+
+struct KnownSeries {
+    std::string legend;
+    QList<QPointF> points;
+};
+
+// Fills a control as chart building does.
+void Fill(Ecoform::ChartControl &control, const std::vector<KnownSeries> &series, Ecoform::ChartLimits limits)
+{
+    const auto shape = BlockShape(static_cast<int>(series.size()), static_cast<int>(series[0].points.size()));
+    control.DataBlockOpen(Ecoform::YValuesBlock, shape);
+    control.DataBlockOpen(Ecoform::BlockOption, 100);
+    control.DataBlockOpen(Ecoform::XValuesBlock, shape);
+    for (std::size_t j = 0; j < series.size(); ++j)
+        control.SeriesLegend(static_cast<int>(j), series[j].legend);
+    for (std::size_t j = 0; j < series.size(); ++j) {
+        control.ThisSerie(static_cast<int>(j));
+        for (int i = 0; i < series[j].points.size(); ++i) {
+            control.ThisPoint(i);
+            control.PointX(i, static_cast<float>(series[j].points[i].x()));
+            control.PointY(i, static_cast<float>(series[j].points[i].y()));
+        }
+    }
+    control.AxisLimit(Ecoform::LowestY, limits.lowestY);
+    control.AxisLimit(Ecoform::HighestY, limits.highestY);
+    control.AxisLimit(Ecoform::LowestX, limits.lowestX);
+    control.AxisLimit(Ecoform::HighestX, limits.highestX);
+    for (int element : {Ecoform::YValuesBlock, Ecoform::BlockOption, Ecoform::XValuesBlock})
+        control.DataBlockClose(element, 0);
+}
+
+const std::vector<KnownSeries> KnownChart = {
+    {"F", {{0, 0.0}, {1, 0.25}, {2, 0.5}}},
+    {"Theta", {{0, 0.1}, {1, 0.2}, {2, 0.3}}},
+};
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// How many pixels of the picture are (nearly) this colour.
+int PixelsOf(const QImage &image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                    std::abs(pixel.blue() - colour.blue()) < 30)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+class ChartfrmTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aChartFileReadsBackEveryValueAndSetting();
+    void foreignFilesAreRejected_data();
+    void foreignFilesAreRejected();
+    void exportsWriteWholeFiles();
+    void thePictureOfAKnownChartHasTheWindowsSizeAndItsLines();
+    void theDataCopiesAsTabSeparatedText();
+    void theToolBarSwitchesTheChart();
+    void theChartFillsTheWindowOnEveryResize();
+    void anActiveChartDisablesTheEditMenu();
+    void buildingOpensFreeStandingWindowsWithTheCorrelationsInFront();
+    void aRejectedChartFileLeavesAnEmptyChartWindowOpen();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void ChartfrmTest::aChartFileReadsBackEveryValueAndSetting()
+{
+    TChartControl written;
+    Fill(written,
+         {{"F\tone\\two", {{0, 1e-7}, {1, -3.25}, {2, 123456.79}}},
+          {"\u0398 new\nline", {{0.5, 0.1}, {1.5, 1.0f / 3}, {2.5, -0.0}}}},
+         {-3.25f, 123456.79f, 0.5f, 2.5f});
+    written.SetCaption(QStringLiteral("Gruppe \u00e4 -- Gene Correlations"));
+    written.SetSettings({ChartType::Bars, false, false});
+    const QString path = m_dir.filePath(QStringLiteral("round.CHF"));
+    written.SaveChartFile(path);
+    QVERIFY(ReadAll(path).startsWith("Quillmere chart\t1\n"));
+
+    TChartControl read;
+    read.ChartFileName(path.toStdString());
+    QCOMPARE(read.Document(), written.Document());
+    QCOMPARE(read.Document().content.series[1].points[1].y, 1.0f / 3);
+}
+
+void ChartfrmTest::foreignFilesAreRejected_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+    const QByteArray header = "Quillmere chart\t1\ncaption\tC\ntype\tlines\ngrid\ton\nlegend\ton\n"
+                              "limits\t0\t1\t0\t1\npoints\t1\n";
+    QTest::newRow("an all-values file") << QByteArray("1\r\n20.830\r\n2.650\r\n") << "line 1";
+    QTest::newRow("empty") << QByteArray() << "line 0";
+    QTest::newRow("newer format") << QByteArray("Quillmere chart\t2\n") << "format 2 is newer";
+    QTest::newRow("unknown type") << QByteArray(header).replace("lines", "pie") << "unknown chart type";
+    QTest::newRow("switch not on or off") << QByteArray(header).replace("grid\ton", "grid\t1") << "\"on\" or \"off\"";
+    QTest::newRow("too few limits") << QByteArray(header).replace("\t0\t1\t0\t1", "\t0\t1") << "4 field(s)";
+    QTest::newRow("infinite value") << header + "series\tF\n0\tinf\nend\n" << "not a finite number";
+    QTest::newRow("series cut short") << header + "series\tF\n" << "ends within a series";
+    QTest::newRow("no end") << header + "series\tF\n0\t1\n" << "\"end\"";
+    QTest::newRow("text after the end") << header + "end\nmore\n" << "text after";
+    QTest::newRow("not UTF-8") << QByteArray(header).replace("\tC\n", "\t\xff\xfe\n") << "not UTF-8";
+    QTest::newRow("bad escape") << QByteArray(header).replace("\tC\n", "\tC\\q\n") << "unknown escape";
+}
+
+void ChartfrmTest::foreignFilesAreRejected()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(QStringLiteral("foreign.CHF"));
+    WriteAll(path, text);
+    TChartControl control;
+    Fill(control, KnownChart, {0, 1, 0, 2});
+    const ChartDocument before = control.Document();
+    try {
+        control.ChartFileName(path.toStdString());
+        QFAIL("the file was read");
+    } catch (const Ecoform::ChartPropertyError &error) {
+        QCOMPARE(error.index(), 76);
+        QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Error setting property at index #76"));
+        QVERIFY2(QString::fromStdString(error.detail()).contains(reason), error.detail().c_str());
+    }
+    QCOMPARE(control.Document(), before);
+}
+
+void ChartfrmTest::exportsWriteWholeFiles()
+{
+    TChartControl control;
+    Fill(control, KnownChart, {0, 1, 0, 2});
+    control.resize(500, 300);
+    control.show();
+    const std::pair<PictureFormat, QByteArray> formats[] = {
+        {PictureFormat::Png, "\x89PNG"}, {PictureFormat::Svg, "<?xml"}, {PictureFormat::Pdf, "%PDF"}};
+    for (const auto &[format, magic] : formats) {
+        const QString path = m_dir.filePath(QStringLiteral("export.") + QString::fromLatin1(magic.mid(1, 3)));
+        control.ExportPicture(path, format);
+        const QByteArray bytes = ReadAll(path);
+        QVERIFY2(bytes.startsWith(magic), magic.constData());
+        QVERIFY2(bytes.size() > 1000, magic.constData());
+    }
+    QVERIFY_THROWS_EXCEPTION(ChartFileError,
+                             control.ExportPicture(m_dir.filePath(QStringLiteral("missing/x.png")), PictureFormat::Png));
+}
+
+void ChartfrmTest::thePictureOfAKnownChartHasTheWindowsSizeAndItsLines()
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    TChartWindowHost host(area);
+    auto *chart = static_cast<TChart *>(host.CreateChartWindow());
+    Fill(chart->Control(), KnownChart, {0, 0.5, 0, 2});
+    chart->resize(700, 480);
+    QCoreApplication::processEvents();
+
+    const QString path = m_dir.filePath(QStringLiteral("known.png"));
+    chart->ChartControl1->ExportPicture(path, PictureFormat::Png);
+    const QImage picture(path);
+    QCOMPARE(picture.size(), chart->contentsRect().size());
+    QVERIFY(PixelsOf(picture, QColor(0x00, 0x72, 0xB2)) > 200); // F's line
+    QVERIFY(PixelsOf(picture, QColor(0xD5, 0x5E, 0x00)) > 200); // Theta's line
+}
+
+void ChartfrmTest::theDataCopiesAsTabSeparatedText()
+{
+    TChartControl control;
+    Fill(control, KnownChart, {0, 1, 0, 2});
+    const QString shared = QStringLiteral("Generation\tF\tTheta\n0\t0\t0.1\n1\t0.25\t0.2\n2\t0.5\t0.3\n");
+    QCOMPARE(control.DataText(), shared);
+    control.CopyData();
+    QCOMPARE(QGuiApplication::clipboard()->text(), shared);
+
+    TChartControl apart;
+    Fill(apart, {{"a", {{0, 1}, {1, 2}}}, {"b", {{0.5, 3}, {1.5, 4}}}}, {0, 1, 0, 2});
+    QCOMPARE(apart.DataText(), QStringLiteral("a x\ta\tb x\tb\n0\t1\t0.5\t3\n1\t2\t1.5\t4\n"));
+}
+
+void ChartfrmTest::theToolBarSwitchesTheChart()
+{
+    TChartControl control;
+    Fill(control, KnownChart, {0, 1, 0, 2});
+    QCOMPARE(control.Document().settings, ChartSettings{});
+    control.findChild<QAction *>(QStringLiteral("BarsAction"))->trigger();
+    control.findChild<QAction *>(QStringLiteral("GridAction"))->trigger();
+    control.findChild<QAction *>(QStringLiteral("LegendAction"))->trigger();
+    QCOMPARE(control.Document().settings, (ChartSettings{ChartType::Bars, false, false}));
+    control.findChild<QAction *>(QStringLiteral("PointsAction"))->trigger();
+    QCOMPARE(control.Document().settings.type, ChartType::Points);
+    QVERIFY(!control.findChild<QAction *>(QStringLiteral("BarsAction"))->isChecked());
+    QCOMPARE(control.Document().content.series.size(), 2u); // the data stay as they were
+}
+
+void ChartfrmTest::theChartFillsTheWindowOnEveryResize()
+{
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    auto *chart = new TChart;
+    area.addSubWindow(chart);
+    chart->show();
+    QCOMPARE(chart->size(), QSize(621, 437));
+    const auto fills = [chart] { return chart->ChartControl1->geometry() == chart->contentsRect(); };
+    QVERIFY(fills());
+    for (const QSize size : {QSize(800, 500), QSize(300, 200), QSize(621, 437)}) {
+        chart->resize(size);
+        QVERIFY2(fills(), qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    }
+    chart->showMinimized();
+    chart->showNormal();
+    QVERIFY(fills());
+    QCOMPARE(chart->ChartControl1->Picture().size(), chart->contentsRect().size());
+}
+
+void ChartfrmTest::anActiveChartDisablesTheEditMenu()
+{
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    auto *document = area.addSubWindow(new QWidget);
+    document->show();
+    auto *chart = new TChart;
+    QSignalSpy edit(chart, &TChart::EditMenuEnabled);
+    area.addSubWindow(chart);
+    chart->show(); // the new window becomes the active one
+    QCOMPARE(edit.size(), 1);
+    area.setActiveSubWindow(document);
+    edit.clear();
+
+    area.setActiveSubWindow(chart);
+    QCOMPARE(edit.takeFirst().at(0).toBool(), false);
+    area.setActiveSubWindow(document);
+    QCOMPARE(edit.takeFirst().at(0).toBool(), true);
+    area.setActiveSubWindow(chart);
+    edit.clear();
+
+    QPointer<TChart> closed(chart);
+    chart->close();
+    QCOMPARE(edit.value(0).value(0).toBool(), true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+}
+
+void ChartfrmTest::buildingOpensFreeStandingWindowsWithTheCorrelationsInFront()
+{
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    TChartWindowHost host(area);
+    QSignalSpy created(&host, &TChartWindowHost::ChartWindowCreated);
+    ChartfrmTesting::DefaultRun run;
+
+    Ecoform::CreateAllCharts(host, {*run.engine.Data, run.generations, "Breeding Group Data -- 1"});
+
+    QCOMPARE(created.size(), 3);
+    QCOMPARE(area.subWindowList().size(), 3);
+    QCOMPARE(area.activeSubWindow()->windowTitle(), QStringLiteral("Breeding Group Data -- 1 -- Gene Correlations"));
+    auto *front = static_cast<TChart *>(area.activeSubWindow());
+    QCOMPARE(front->ChartControl1->Document().caption, front->windowTitle());
+    QCOMPARE(front->ChartControl1->Document().content.series[0].points.size(), 15u);
+    QVERIFY(front->ChartControl1->isVisible());
+}
+
+void ChartfrmTest::aRejectedChartFileLeavesAnEmptyChartWindowOpen()
+{
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    TChartWindowHost host(area);
+    const QString path = m_dir.filePath(QStringLiteral("DATA.CHF"));
+    WriteAll(path, "1\r\n20.830\r\n");
+    try {
+        host.OpenChartFile(path);
+        QFAIL("the file was read");
+    } catch (const Ecoform::ChartPropertyError &error) {
+        QVERIFY(TChartWindowHost::ErrorText(error).startsWith(
+            QStringLiteral("Error setting property at index #76\n") + path + QStringLiteral(" is not a valid chart file")));
+    }
+    QCOMPARE(area.subWindowList().size(), 1);
+    QCOMPARE(area.subWindowList().first()->windowTitle(), QStringLiteral("Chart"));
+
+    TChartControl saved;
+    Fill(saved, KnownChart, {0, 1, 0, 2});
+    saved.SaveChartFile(path);
+    TChart *opened = host.OpenChartFile(path);
+    QCOMPARE(opened->windowTitle(), QStringLiteral("Chart"));
+    QCOMPARE(opened->ChartControl1->Document(), saved.Document());
+    QCOMPARE(area.activeSubWindow(), opened);
+}
+
+QTEST_MAIN(ChartfrmTest)
+#include "ChartfrmTest.moc"
