@@ -8,8 +8,7 @@
 // PNG, SVG or PDF, copy the picture or the data.
 //
 // Its operations throw Ecoform::ChartPropertyError for a value they cannot
-// take; a chart file that cannot be read gives index 76 with the reason in
-// detail(). The methods below the operations are what the tool bar does
+// take; a chart file that cannot be read gives index 76 and the reason. The methods below the operations are what the tool bar does
 // without its dialogs, so that other code and tests can do the same.
 
 #include <QImage>

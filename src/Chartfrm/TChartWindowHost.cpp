@@ -33,13 +33,4 @@ TChart *TChartWindowHost::OpenChartFile(const QString &name)
     return chart;
 }
 
-QString TChartWindowHost::ErrorText(const std::exception &error)
-{
-    QString text = QString::fromStdString(error.what());
-    if (const auto *chartError = dynamic_cast<const Ecoform::ChartPropertyError *>(&error);
-        chartError && !chartError->detail().empty())
-        text += u'\n' + QString::fromStdString(chartError->detail());
-    return text;
-}
-
 } // namespace Chartfrm

@@ -31,11 +31,8 @@ public:
 
     // A new chart window showing the chart file `name`. When the file cannot
     // be read the window stays open, empty, and Ecoform::ChartPropertyError
-    // is thrown (index 76, the reason in detail()).
+    // is thrown (index 76; what() ends with the reason).
     TChart *OpenChartFile(const QString &name);
-
-    // what() and detail() of a chart error, for an error box.
-    static QString ErrorText(const std::exception &error);
 
 signals:
     void ChartWindowCreated(Chartfrm::TChart *chart);

@@ -41,8 +41,9 @@ constexpr std::uint32_t BlockShape(int series, int points)
     return static_cast<std::uint32_t>(series & 0xFFFF) | static_cast<std::uint32_t>(points & 0xFFFF) << 16;
 }
 
-// A value the control cannot take. what() is the control's own message;
-// detail() says why, where there is more to say (a chart file's fault).
+// A value the control cannot take. what() is the control's own message,
+// followed on a new line by detail() where there is more to say (why a
+// chart file was rejected).
 class ChartPropertyError : public std::runtime_error {
 public:
     explicit ChartPropertyError(ChartProperty property, std::string detail = {});

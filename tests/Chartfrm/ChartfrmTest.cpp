@@ -154,8 +154,9 @@ void ChartfrmTest::foreignFilesAreRejected()
         QFAIL("the file was read");
     } catch (const Ecoform::ChartPropertyError &error) {
         QCOMPARE(error.index(), 76);
-        QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("Error setting property at index #76"));
         QVERIFY2(QString::fromStdString(error.detail()).contains(reason), error.detail().c_str());
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("Error setting property at index #76\n") + QString::fromStdString(error.detail()));
     }
     QCOMPARE(control.Document(), before);
 }
@@ -309,7 +310,7 @@ void ChartfrmTest::aRejectedChartFileLeavesAnEmptyChartWindowOpen()
         host.OpenChartFile(path);
         QFAIL("the file was read");
     } catch (const Ecoform::ChartPropertyError &error) {
-        QVERIFY(TChartWindowHost::ErrorText(error).startsWith(
+        QVERIFY(QString::fromUtf8(error.what()).startsWith(
             QStringLiteral("Error setting property at index #76\n") + path + QStringLiteral(" is not a valid chart file")));
     }
     QCOMPARE(area.subWindowList().size(), 1);
