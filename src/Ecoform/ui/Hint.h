@@ -1,0 +1,14 @@
+#pragma once
+
+class QAction;
+class QString;
+class QWidget;
+
+namespace Ecoform {
+
+// A hint is shown both as the tool tip and in the frame's status line, so
+// screen readers and the status line read the same text.
+void SetHint(QWidget *control, const QString &hint);
+void SetHint(QAction *item, const QString &hint);
+
+} // namespace Ecoform

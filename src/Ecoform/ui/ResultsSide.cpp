@@ -1,0 +1,55 @@
+#include "EcoChildParts.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace Ecoform {
+
+QWidget *BuildResultsSide(QWidget *parent)
+{
+    auto *side = new QWidget(parent);
+    side->setObjectName("ResultsSide");
+
+    auto *caption = new QLabel("Results", side);
+    caption->setObjectName("OutputPanel");
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+
+    // Monospaced, so that the report's columns line up at the tab stops.
+    auto *memo = new QPlainTextEdit(side);
+    memo->setObjectName("DataOutput");
+    memo->setAccessibleName("Results");
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    caption->setBuddy(memo);
+
+    auto *means = new QFrame(side);
+    means->setObjectName("MeansPanel");
+    means->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *meansLayout = new QHBoxLayout(means);
+    meansLayout->setContentsMargins(2, 2, 2, 2);
+    for (const char *name : {"NeIharm", "Netharm", "Neaharm"}) {
+        auto *summary = new QLabel(means);
+        summary->setObjectName(name);
+        summary->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        summary->setMinimumHeight(22);
+        meansLayout->addWidget(summary, 1);
+    }
+
+    auto *layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 4, 4, 4);
+    layout->addWidget(caption);
+    layout->addWidget(memo, 1);
+    layout->addWidget(means);
+    return side;
+}
+
+} // namespace Ecoform

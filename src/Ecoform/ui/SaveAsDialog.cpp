@@ -1,0 +1,35 @@
+#include "SaveAsDialog.h"
+
+#include "TDialogs.h"
+
+#include <QFileDialog>
+
+namespace Ecoform {
+
+QString MaskOfFilter(const QString &filter)
+{
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return "*.*";
+    return filter.mid(open + 1, close - open - 1);
+}
+
+std::optional<TDocumentUser::TSaveAsAnswer> AskSaveAsName(TDialogs &dialogs, QWidget *parent,
+                                                          const QString &initialName)
+{
+    QFileDialog dialog(parent, "Save As ...");
+    dialog.setObjectName("SaveAsDlg");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({"All Values (*.ECO)", "Base Values (*.BAS)", "Tables (*.TAB)", "All Files (*.*)"});
+    dialog.selectFile(initialName);
+    if (dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return TDocumentUser::TSaveAsAnswer{dialog.selectedFiles().constFirst().toStdString(),
+                                        MaskOfFilter(dialog.selectedNameFilter()).toStdString()};
+}
+
+} // namespace Ecoform

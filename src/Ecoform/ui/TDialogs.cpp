@@ -1,0 +1,12 @@
+#include "TDialogs.h"
+
+#include <QDialog>
+
+namespace Ecoform {
+
+int TModalDialogs::Exec(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+} // namespace Ecoform

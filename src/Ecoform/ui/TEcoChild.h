@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Ecoform/TDocumentUser.h"
+#include "Ecoform/TEcoDocument.h"
+#include "EcoMenus.h"
+
+#include <QPrinter>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QCheckBox;
+class QMdiArea;
+class QPlainTextEdit;
+
+namespace Ecoform {
+
+class ChartWindowHost;
+struct ChartSource;
+class TDialogs;
+
+// The breeding-group document window. The widgets show the document model
+// (TEcoDocument) and hand it every edit, click and command; all rules live
+// in the model. The window answers the model's requests with message boxes,
+// the focus and the cursor.
+class TEcoChild : public QWidget, private TDocumentUser {
+    Q_OBJECT
+public:
+    static constexpr QSize FormSize{792, 610};
+
+    // chartHost makes the chart windows of the Chart commands; without one
+    // those commands are not offered.
+    TEcoChild(TDialogs &dialogs, ChartWindowHost *chartHost, QWidget *parent = nullptr);
+    ~TEcoChild() override;
+
+    TEcoDocument &Document() { return *document; }
+    TEcoMenus Menus() const { return menus; }
+
+    void SetCaption(const QString &caption);
+
+    // Runs whenever the window becomes the frame's active child.
+    void FormActivate();
+
+    // File Open's readers; each returns whether the file was read.
+    bool LoadTable(const QString &name);
+    bool LoadBaseValues(const QString &name);
+    bool LoadAllValues(const QString &name);
+    // Shows a chart file in a new chart window; this window stays, empty.
+    bool LoadChartFile(const QString &name);
+
+    // The commands of the window's menu and tool bar.
+    void EcoForm1OK();
+    void EcoForm1Cancel();
+    void FileNewItemClick();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+    void Print1Click();
+    void PrintSetup1Click();
+    void CutItemClick();
+    void CopyItemClick();
+    void PasteItemClick();
+    void SelectAll1Click();
+    void Font1Click();
+    void MakeCorrChart();
+    void MakeFixationChart();
+    void MakeEffectiveChart();
+    void CreateAllCharts();
+
+    // Prints every line of the results on the printer as it is set up.
+    void PrintResults(QPrinter &printer);
+
+signals:
+    // The commands the frame carries out for the window.
+    void FileNewRequested();
+    void FileOpenRequested();
+    void FileCloseRequested();
+    void FileExitRequested();
+    void HelpRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // TDocumentUser
+    void ShowRangeMessage(TEdit edit, const std::string &message) override;
+    void ShowError(const std::string &message) override;
+    void FocusEdit(TEdit edit) override;
+    void SetBusyCursor(bool busy) override;
+    bool AskYesNo(TQuestion kind, const std::string &question) override;
+    std::optional<TSaveAsAnswer> AskSaveAsName(const std::string &initialName) override;
+
+    void FindControls();
+    void ConnectControls();
+    void ConnectCommands();
+    void ConnectCommand(TCommand command, const std::function<void()> &handler);
+    void SetMemoFont(const QFont &font);
+    void OnFocusChanged(QWidget *old, QWidget *now);
+    void OnMemoEdited();
+    void MakeChart(void (*make)(ChartWindowHost &, const ChartSource &));
+    std::optional<TEdit> FocusedEdit() const;
+    // Shows the model's state in the widgets; called after every handler.
+    void Refresh();
+
+    TDialogs &dialogs;
+    ChartWindowHost *chartHost;
+    std::unique_ptr<TEcoDocument> document;
+    TEcoMenus menus{};
+    QPlainTextEdit *dataOutput = nullptr;
+    std::array<QLineEdit *, EditCount> edits{};
+    std::array<QCheckBox *, CheckCount> checks{};
+    std::array<QWidget *, ShownCount> shown{};
+    std::array<QAction *, CommandCount> commandItems{};
+    std::array<QWidget *, CommandCount> commandButtons{};
+    std::array<QLabel *, 3> phiPanels{};
+    std::array<QLabel *, 3> summaries{};
+    QPrinter printer;
+    bool refreshing = false;
+};
+
+} // namespace Ecoform

@@ -1,0 +1,359 @@
+#include "TMainForm.h"
+
+#include "Ecoform/DocumentKind.h"
+#include "Ecoform/ui/MenuBuilder.h"
+#include "Ecoform/ui/MessageBoxes.h"
+#include "Ecoform/ui/TDialogs.h"
+#include "Ecoform/ui/TEcoChild.h"
+#include "HelpFiles.h"
+#include "TAboutBox.h"
+#include "THelpViewer.h"
+#include "WindowArrangement.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QVBoxLayout>
+#include <functional>
+
+using Ecoform::TEcoChild;
+
+namespace Main {
+
+namespace {
+
+constexpr char NewDocumentCaption[] = "Breeding Group Data -- ";
+
+TEcoChild *DocumentIn(QMdiSubWindow *window)
+{
+    return window ? qobject_cast<TEcoChild *>(window->widget()) : nullptr;
+}
+
+} // namespace
+
+TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::ChartWindowHost *chartHost)
+    : dialogs(dialogs), chartHost(chartHost), mdiArea(new QMdiArea)
+{
+    setObjectName("MainForm");
+    setWindowTitle("Quillmere");
+    mdiArea->setObjectName("MdiArea");
+
+    auto *client = new QWidget(this);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(mdiArea, 1);
+    layout->addWidget(BuildStatusPanel());
+    setCentralWidget(client);
+
+    BuildMenus();
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::OnSubWindowActivated);
+    MergeMenus();
+    UpdateMenuItems();
+}
+
+TMainForm::~TMainForm()
+{
+    // The children go with the frame; their going must not rebuild its menus.
+    disconnect(mdiArea, nullptr, this, nullptr);
+}
+
+QWidget *TMainForm::BuildStatusPanel()
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setFixedHeight(26);
+    statusLine = new QLabel(panel);
+    statusLine->setObjectName("StatusLine");
+    statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *panel2 = new QFrame(panel);
+    panel2->setObjectName("Panel2");
+    panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel2->setFixedWidth(61);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(1);
+    layout->addWidget(statusLine, 1);
+    layout->addWidget(panel2);
+    return panel;
+}
+
+void TMainForm::BuildMenus()
+{
+    using Ecoform::BuildMenu;
+    fileMenu = BuildMenu(this, "File1", "&File", "File related commands",
+                         {
+                             {"FileNewItem", "&New", "Create a new file", QKeySequence::New},
+                             {"FileOpenItem", "&Open", "Open an existing file", QKeySequence::Open},
+                             {"FileCloseItem", "&Close", "Close current file", QKeySequence::Close},
+                             {"FileSaveItem", "&Save", "Save current file"},
+                             {"FileSaveAsItem", "Save &As...", "Save current file as..."},
+                             {"N1", "-"},
+                             {"FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit},
+                         });
+    editMenu = BuildMenu(this, "Edit1", "&Edit", "",
+                         {
+                             {"CutItem", "Cu&t", "Cut to clipboard"},
+                             {"CopyItem", "&Copy", "Copy to clipboard"},
+                             {"PasteItem", "&Paste", "Paste from clipboard"},
+                         });
+    windowMenu = BuildMenu(this, "Window1", "&Window", "Window related commands such as Tile and Cascade",
+                           {
+                               {"WindowCascadeItem", "&Cascade", "Arrange windows to overlap"},
+                               {"WindowTileItem", "&Tile", "Arrange windows without overlap"},
+                               {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window"},
+                               {"WindowMinimizeItem", "&Minimize All", "Minimize all windows"},
+                           });
+    helpMenu = BuildMenu(this, "Help1", "&Help", "Help topics",
+                         {
+                             {"UsersGuide1", "User's Guide", "", QKeySequence::HelpContents},
+                             {"StudyGuide1", "Study Guide"},
+                             {"N2", "-"},
+                             {"HelpAboutItem", "&About"},
+                         });
+
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"FileNewItem", [this] { FileNewItemClick(); }},
+        {"FileOpenItem", [this] { FileOpenItemClick(); }},
+        {"FileCloseItem", [this] { FileCloseItemClick(); }},
+        {"FileExitItem", [this] { FileExitItemClick(); }},
+        {"WindowCascadeItem", [this] { WindowCascadeItemClick(); }},
+        {"WindowTileItem", [this] { WindowTileItemClick(); }},
+        {"WindowArrangeItem", [this] { WindowArrangeItemClick(); }},
+        {"WindowMinimizeItem", [this] { WindowMinimizeItemClick(); }},
+        {"UsersGuide1", [this] { UsersGuide1Click(); }},
+        {"StudyGuide1", [this] { StudyGuide1Click(); }},
+        {"HelpAboutItem", [this] { HelpAboutItemClick(); }},
+    };
+    for (const auto &[name, handler] : commands)
+        connect(findChild<QAction *>(name, Qt::FindDirectChildrenOnly), &QAction::triggered, this, handler);
+    windowMenu->addSeparator()->setObjectName("WindowListSeparator");
+    connect(windowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowMenu);
+}
+
+TEcoChild *TMainForm::OpenFirstDocument()
+{
+    return FileNewItemClick();
+}
+
+TEcoChild *TMainForm::CreateDocument(const QString &caption)
+{
+    auto *child = new TEcoChild(dialogs, chartHost);
+    child->SetCaption(caption);
+    QMdiSubWindow *window = mdiArea->addSubWindow(child);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(TEcoChild::FormSize);
+    connect(child, &TEcoChild::FileNewRequested, this, &TMainForm::FileNewItemClick);
+    connect(child, &TEcoChild::FileOpenRequested, this, &TMainForm::FileOpenItemClick);
+    connect(child, &TEcoChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
+    connect(child, &TEcoChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
+    connect(child, &TEcoChild::HelpRequested, this, &TMainForm::UsersGuide1Click);
+    connect(window, &QObject::destroyed, this, [this] {
+        MergeMenus();
+        UpdateMenuItems();
+    }, Qt::QueuedConnection);
+    window->show();
+    UpdateMenuItems();
+    return child;
+}
+
+TEcoChild *TMainForm::FileNewItemClick()
+{
+    return CreateDocument(NewDocumentCaption + QString::number(mdiArea->subWindowList().size() + 1));
+}
+
+void TMainForm::FileOpenItemClick()
+{
+    QFileDialog dialog(this, "Open");
+    dialog.setObjectName("OpenDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(
+        {"Table (*.TAB)", "Base Values (*.BAS)", "All Values (*.ECO)", "Chart (*.CHF)", "All Files (*.*)"});
+    if (dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    OpenDocumentFile(dialog.selectedFiles().constFirst());
+}
+
+TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
+{
+    const std::string fileName = name.toStdString();
+    const std::string_view namePart = Ecoform::NamePartOf(fileName);
+    TEcoChild *child = CreateDocument(QString::fromUtf8(namePart.data(), static_cast<qsizetype>(namePart.size())));
+    switch (Ecoform::KindOf(fileName)) {
+    case Ecoform::DocumentKind::ResultsTable:
+        child->LoadTable(name);
+        break;
+    case Ecoform::DocumentKind::BaseValues:
+        child->LoadBaseValues(name);
+        break;
+    case Ecoform::DocumentKind::Chart:
+        child->LoadChartFile(name);
+        break;
+    case Ecoform::DocumentKind::AllValues:
+        child->LoadAllValues(name);
+        break;
+    }
+    return child;
+}
+
+void TMainForm::FileCloseItemClick()
+{
+    if (QMdiSubWindow *window = mdiArea->currentSubWindow())
+        window->close();
+}
+
+void TMainForm::FileExitItemClick()
+{
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    QList<QPointer<QMdiSubWindow>> children;
+    for (QMdiSubWindow *window : mdiArea->subWindowList(QMdiArea::CreationOrder))
+        children.append(window);
+    bool allClosed = true;
+    for (auto window = children.rbegin(); window != children.rend(); ++window) {
+        if (*window && !(*window)->close())
+            allClosed = false;
+    }
+    // A document whose save did not complete stays open, and so does the frame.
+    if (allClosed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMainForm::WindowCascadeItemClick()
+{
+    mdiArea->cascadeSubWindows();
+}
+
+void TMainForm::WindowTileItemClick()
+{
+    mdiArea->tileSubWindows();
+}
+
+void TMainForm::WindowArrangeItemClick()
+{
+    ArrangeIcons(*mdiArea);
+}
+
+void TMainForm::WindowMinimizeItemClick()
+{
+    const QList<QMdiSubWindow *> children = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto window = children.rbegin(); window != children.rend(); ++window)
+        (*window)->showMinimized();
+}
+
+void TMainForm::UsersGuide1Click()
+{
+    ShowGuide(UsersGuideFile);
+}
+
+void TMainForm::StudyGuide1Click()
+{
+    ShowGuide(StudyGuideFile);
+}
+
+void TMainForm::ShowGuide(const char *fileName)
+{
+    if (!helpViewer)
+        helpViewer = new THelpViewer(this);
+    if (!helpViewer->ShowGuide(fileName))
+        Ecoform::ShowErrorBox(dialogs, this, QString("The help file %1 was not found").arg(fileName));
+}
+
+void TMainForm::HelpAboutItemClick()
+{
+    TAboutBox aboutBox(this);
+    dialogs.Exec(aboutBox);
+}
+
+void TMainForm::UpdateMenuItems()
+{
+    const bool anyChild = !mdiArea->subWindowList().isEmpty();
+    for (const char *name : {"FileCloseItem", "FileSaveItem", "FileSaveAsItem", "CutItem", "CopyItem", "PasteItem",
+                             "WindowCascadeItem", "WindowTileItem", "WindowArrangeItem", "WindowMinimizeItem"}) {
+        findChild<QAction *>(name, Qt::FindDirectChildrenOnly)->setEnabled(anyChild);
+    }
+}
+
+void TMainForm::OnSubWindowActivated(QMdiSubWindow *window)
+{
+    // Null also when another top-level window takes the focus; the child
+    // that was active stays the frame's current one then.
+    if (window && window != activeChild) {
+        activeChild = window;
+        if (TEcoChild *document = DocumentIn(window))
+            document->FormActivate();
+    }
+    MergeMenus();
+    UpdateMenuItems();
+}
+
+void TMainForm::MergeMenus()
+{
+    QMdiSubWindow *current = mdiArea->currentSubWindow();
+    TEcoChild *document = DocumentIn(current);
+    QMenuBar *bar = menuBar();
+    bar->clear();
+    if (document) {
+        const Ecoform::TEcoMenus menus = document->Menus();
+        bar->addMenu(menus.file);
+        bar->addMenu(menus.edit);
+        bar->addMenu(menus.chart);
+    } else {
+        bar->addMenu(fileMenu);
+        bar->addMenu(editMenu);
+    }
+    // A chart window has no Edit commands of its own.
+    editMenu->menuAction()->setEnabled(document || !current);
+    bar->addMenu(windowMenu);
+    bar->addMenu(helpMenu);
+}
+
+void TMainForm::FillWindowMenu()
+{
+    const QList<QAction *> items = windowMenu->actions();
+    const auto separator = std::find_if(items.begin(), items.end(), [](QAction *item) {
+        return item->objectName() == "WindowListSeparator";
+    });
+    for (auto item = separator + 1; item != items.end(); ++item)
+        delete *item;
+    const QList<QMdiSubWindow *> children = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow *child = children[i];
+        QAction *item = windowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(child == mdiArea->currentSubWindow());
+        connect(item, &QAction::triggered, this, [this, child] { mdiArea->setActiveSubWindow(child); });
+    }
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        HintToStatusLine(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::HintToStatusLine(const QString &hint)
+{
+    statusLine->setText(hint);
+}
+
+} // namespace Main

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace Ecoform {
+class ChartWindowHost;
+class TDialogs;
+class TEcoChild;
+} // namespace Ecoform
+
+namespace Main {
+
+class THelpViewer;
+
+// The MDI frame: it holds the document and chart windows, shows the active
+// document's menus in place of its own File and Edit menus, and puts the
+// hint of whatever is under the pointer into its status line.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // chartHost is given to every document window for its Chart commands.
+    TMainForm(Ecoform::TDialogs &dialogs, Ecoform::ChartWindowHost *chartHost = nullptr);
+    ~TMainForm() override;
+
+    QMdiArea *MdiArea() const { return mdiArea; }
+
+    // The first document window of start-up, "Breeding Group Data -- 1".
+    Ecoform::TEcoChild *OpenFirstDocument();
+
+    Ecoform::TEcoChild *FileNewItemClick();
+    void FileOpenItemClick();
+    // File Open after the dialog: a new document window reads the file with
+    // the reader its extension chooses.
+    Ecoform::TEcoChild *OpenDocumentFile(const QString &name);
+    void FileCloseItemClick();
+    void FileExitItemClick();
+    void WindowCascadeItemClick();
+    void WindowTileItemClick();
+    void WindowArrangeItemClick();
+    void WindowMinimizeItemClick();
+    void UsersGuide1Click();
+    void StudyGuide1Click();
+    void HelpAboutItemClick();
+    void UpdateMenuItems();
+
+    THelpViewer *HelpViewer() const { return helpViewer; }
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildMenus();
+    QWidget *BuildStatusPanel();
+    Ecoform::TEcoChild *CreateDocument(const QString &caption);
+    void OnSubWindowActivated(QMdiSubWindow *window);
+    void MergeMenus();
+    void FillWindowMenu();
+    void ShowGuide(const char *fileName);
+    void HintToStatusLine(const QString &hint);
+
+    Ecoform::TDialogs &dialogs;
+    Ecoform::ChartWindowHost *chartHost;
+    QMdiArea *mdiArea;
+    QLabel *statusLine = nullptr;
+    QMenu *fileMenu = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *windowMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QPointer<QMdiSubWindow> activeChild;
+    THelpViewer *helpViewer = nullptr;
+};
+
+} // namespace Main

@@ -1,0 +1,223 @@
+#include "UiFixture.h"
+
+#include "Ecoform/GenerationsRun.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFontDialog>
+#include <QLabel>
+
+using Ecoform::TEcoChild;
+
+namespace {
+
+constexpr const char *ResultCommands[] = {
+    "FileSaveItem", "FileSaveAsItem", "Print1", "CutItem", "CopyItem", "PasteItem", "SelectAll1", "Font1",
+    "GeneCorrelations1", "FixationIndices1", "EffectiveSizes1", "SaveBtn", "PrintBtn", "CutBtn", "CopyBtn",
+    "PasteBtn", "FontBtn", "ChartBtn",
+};
+constexpr const char *AlwaysCommands[] = {
+    "FileNewItem", "FileOpenItem", "FileCloseItem", "PrintSetup1", "FileExitItem", "OpenBtn", "PrintSetupBtn",
+    "ExitBtn", "BitBtn3",
+};
+
+bool IsEnabled(TEcoChild *document, const char *name)
+{
+    if (auto *item = document->findChild<QAction *>(name))
+        return item->isEnabled();
+    return ControlOf<QWidget>(document, name)->isEnabled();
+}
+
+void CheckAvailability(TEcoChild *document, bool withResults)
+{
+    for (const char *name : ResultCommands)
+        QVERIFY2(IsEnabled(document, name) == withResults, name);
+    for (const char *name : AlwaysCommands)
+        QVERIFY2(IsEnabled(document, name), name);
+}
+
+void Run(TEcoChild *document)
+{
+    QTest::mouseClick(ControlOf<QWidget>(document, "BitBtn1"), Qt::LeftButton);
+}
+
+} // namespace
+
+class DocumentWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void leavingAnEditChecksIt_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("textAfter");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("focusBack");
+        QTest::newRow("accepted") << "Females" << "2" << "2.000" << "" << 0 << false;
+        QTest::newRow("text as zero") << "MaleDispersal" << "abc" << "0.000" << "" << 0 << false;
+        QTest::newRow("rejected") << "GroupSize" << "abc" << ""
+                                  << "Not a Valid Number.  Must be >= 1.000 and <= 100.000"
+                                  << int(QMessageBox::Question) << true;
+        QTest::newRow("not a number") << "Females" << "abc" << "abc" << "'abc' is not a valid floating point value."
+                                      << int(QMessageBox::Critical) << false;
+    }
+
+    void leavingAnEditChecksIt()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, textAfter);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
+        QFETCH(bool, focusBack);
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        const QString phiBefore = ControlOf<QLabel>(document, "phifPanel")->text();
+
+        TypeInto(document, edit.toUtf8(), typed);
+        FocusOn(document, "ProgenyNumber");
+
+        QCOMPARE(ControlOf<QLineEdit>(document, edit.toUtf8())->text(), textAfter);
+        QCOMPARE(ui.dialogs.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty()) {
+            const TAnsweringDialogs::TSeen &box = ui.dialogs.seen.constFirst();
+            QCOMPARE(int(box.icon), icon);
+            if (icon == QMessageBox::Question) {
+                QCOMPARE(box.title, QString("Confirm"));
+                QCOMPARE(box.buttons, QStringList{"&Retry"});
+            } else {
+                QCOMPARE(box.title, QString("Tessaline"));
+                QCOMPARE(box.buttons, QStringList{"OK"});
+            }
+            QCOMPARE(ControlOf<QLabel>(document, "phifPanel")->text(), phiBefore);
+        }
+        QCOMPARE(QApplication::focusWidget() == ControlOf<QWidget>(document, edit.toUtf8()), focusBack);
+    }
+
+    void acceptedValueUpdatesThePhiPanelsAndRun()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        TypeInto(document, "Females", "1.2");
+        FocusOn(document, "Males");
+        QCOMPARE(ControlOf<QLabel>(document, "phimPanel")->text(), QString("phi(m) = 7.931"));
+        QVERIFY(!ControlOf<QWidget>(document, "BitBtn1")->isEnabled());
+    }
+
+    void runFillsTheReportAndEnablesTheResultCommands()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        CheckAvailability(document, false);
+        Run(document);
+
+        const QStringList lines = MemoLines(document);
+        QCOMPARE(lines.at(0), QString());
+        QCOMPARE(lines.at(1), QString("t \t F \t Theta \t Alpha \t Fis \t Fit \t Fst \t Inbr. \t Coan. \t Intgrp."));
+        QVERIFY(lines.at(2).startsWith("1 \t "));
+        QCOMPARE(lines.size(), 2 + Ecoform::GenerationsRun);
+        QVERIFY(ControlOf<QLabel>(document, "NeIharm")->text().startsWith("Final NeI = "));
+        QVERIFY(ControlOf<QLabel>(document, "Neaharm")->text().startsWith("Final Nea = "));
+        for (const char *name : {"OutputPanel", "DataOutput", "MeansPanel"})
+            QVERIFY2(ControlOf<QWidget>(document, name)->isVisible(), name);
+        QVERIFY(!QApplication::overrideCursor());
+        CheckAvailability(document, true);
+    }
+
+    void runShortcutChecksTheEditThatHasTheFocus()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        TypeInto(document, "GroupSize", "500");
+        QTest::keyClick(ControlOf<QLineEdit>(document, "GroupSize"), Qt::Key_F5);
+        QCOMPARE(ui.dialogs.Texts(), QStringList{"Not a Valid Number.  Must be >= 1.000 and <= 100.000"});
+        QVERIFY(ControlOf<QPlainTextEdit>(document, "DataOutput")->toPlainText().isEmpty());
+
+        TypeInto(document, "GroupSize", "50");
+        QTest::keyClick(ControlOf<QLineEdit>(document, "GroupSize"), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(ControlOf<QLineEdit>(document, "GroupSize")->text(), QString("50.000"));
+        QVERIFY(MemoLines(document).size() > 2);
+    }
+
+    void resetRestoresTheDefaultsAndHidesTheResults()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        TypeInto(document, "Females", "3");
+        FocusOn(document, "Males");
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        QVERIFY(ControlOf<QWidget>(document, "StochasticPanel")->isVisible());
+        Run(document);
+
+        QTest::mouseClick(ControlOf<QWidget>(document, "BitBtn2"), Qt::LeftButton);
+        QCOMPARE(ControlOf<QLineEdit>(document, "Females")->text(), QString("2.650"));
+        QCOMPARE(ControlOf<QLineEdit>(document, "StochasticVariance")->text(), QString("0.0"));
+        QVERIFY(!ControlOf<QCheckBox>(document, "StochasticCheckBox")->isChecked());
+        QVERIFY(ControlOf<QWidget>(document, "StochasticPanel")->isHidden());
+        QVERIFY(ControlOf<QPlainTextEdit>(document, "DataOutput")->toPlainText().isEmpty());
+        for (const char *name : {"OutputPanel", "DataOutput", "MeansPanel"})
+            QVERIFY2(ControlOf<QWidget>(document, name)->isHidden(), name);
+        QVERIFY(ControlOf<QWidget>(document, "BitBtn1")->isEnabled());
+        CheckAvailability(document, false);
+    }
+
+    void selectAllAndCopyPutTheWholeReportOnTheClipboard()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        Run(document);
+        ControlOf<QAction>(document, "SelectAll1")->trigger();
+        ControlOf<QAction>(document, "CopyItem")->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QCOMPARE(copied, ControlOf<QPlainTextEdit>(document, "DataOutput")->toPlainText());
+        QVERIFY(copied.contains(" \t Theta \t "));
+    }
+
+    void cutChangesTheDocument()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        Run(document);
+        document->Document().SetModified(false);
+        ControlOf<QAction>(document, "SelectAll1")->trigger();
+        ControlOf<QAction>(document, "CutItem")->trigger();
+        QVERIFY(ControlOf<QPlainTextEdit>(document, "DataOutput")->toPlainText().isEmpty());
+        QVERIFY(document->Document().Modified());
+        QVERIFY(document->Document().DataOutputText().empty());
+    }
+
+    void fontChangeStaysWithItsWindow()
+    {
+        TUiFixture ui;
+        TEcoChild *first = ui.Document();
+        Run(first);
+        TEcoChild *second = ui.frame->FileNewItemClick();
+        const QFont untouched = ControlOf<QPlainTextEdit>(second, "DataOutput")->font();
+        QFont chosen("DejaVu Serif", 17);
+        ui.dialogs.answer = [&chosen](QDialog &dialog) {
+            qobject_cast<QFontDialog *>(&dialog)->setCurrentFont(chosen);
+            dialog.accept();
+            return dialog.result();
+        };
+        first->Font1Click();
+        QCOMPARE(ui.dialogs.seen.constFirst().objectName, QString("FontDialog1"));
+        QCOMPARE(ControlOf<QPlainTextEdit>(first, "DataOutput")->font().pointSize(), 17);
+        QCOMPARE(ControlOf<QPlainTextEdit>(second, "DataOutput")->font(), untouched);
+    }
+
+    void everyEditIsNamedByItsLabel()
+    {
+        TUiFixture ui;
+        for (QLineEdit *edit : ui.Document()->findChildren<QLineEdit *>()) {
+            QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(edit->objectName()));
+            QCOMPARE(edit->toolTip(), edit->statusTip());
+        }
+        QCOMPARE(ControlOf<QLabel>(ui.Document(), "TimeCaption")->buddy(),
+                 ControlOf<QWidget>(ui.Document(), "GenerationTime"));
+    }
+};
+
+QTEST_MAIN(DocumentWindowTest)
+#include "DocumentWindowTest.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "AnsweringDialogs.h"
+#include "Ecoform/ui/TEcoChild.h"
+#include "TMainForm.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+
+// A shown frame with its first document window, as the program starts,
+// whose dialogs are answered by the test.
+struct TUiFixture {
+    TAnsweringDialogs dialogs;
+    std::unique_ptr<Main::TMainForm> frame;
+
+    TUiFixture()
+    {
+        QApplication::setApplicationName("Tessaline");
+        frame = std::make_unique<Main::TMainForm>(dialogs);
+        frame->OpenFirstDocument();
+        frame->resize(1400, 900);
+        frame->show();
+        if (!QTest::qWaitForWindowActive(frame.get()))
+            qFatal("the frame did not become active");
+    }
+
+    Ecoform::TEcoChild *Document() const
+    {
+        QMdiSubWindow *window = frame->MdiArea()->currentSubWindow();
+        return window ? qobject_cast<Ecoform::TEcoChild *>(window->widget()) : nullptr;
+    }
+
+    QList<QMdiSubWindow *> Children() const { return frame->MdiArea()->subWindowList(QMdiArea::CreationOrder); }
+
+    // Lets closed windows go, as the event loop would.
+    static void Settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+template <class Control> Control *ControlOf(QWidget *window, const char *name)
+{
+    auto *control = window->findChild<Control *>(name);
+    if (!control)
+        qFatal("no control named %s", name);
+    return control;
+}
+
+// Types the text into the edit as a person would, replacing what was there.
+inline void TypeInto(QWidget *window, const char *editName, const QString &text)
+{
+    auto *edit = ControlOf<QLineEdit>(window, editName);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// Moves the focus on to another control of the same window.
+inline void FocusOn(QWidget *window, const char *controlName)
+{
+    ControlOf<QWidget>(window, controlName)->setFocus();
+    QCoreApplication::processEvents();
+}
+
+inline QStringList MemoLines(QWidget *window)
+{
+    return ControlOf<QPlainTextEdit>(window, "DataOutput")->toPlainText().split(u'\n');
+}
