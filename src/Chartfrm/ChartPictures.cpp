@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -16,6 +17,9 @@ namespace {
 
 void Paint(QChartView &view, QPainter &painter, const QRectF &target)
 {
+    // A chart lays itself out in posted events; a picture taken at once,
+    // before the event loop has run, must not show the old layout.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     view.scene()->render(&painter, target, view.chart()->geometry());

@@ -28,7 +28,6 @@ int main(int argc, char **argv)
     ChartfrmTesting::DefaultRun run;
     Ecoform::CreateAllCharts(host, {*run.engine.Data, run.generations, "Breeding Group Data -- 1"});
 
-    QApplication::processEvents();
     // Gene correlations, fixation indices, effective sizes: the menu's order.
     QList<QImage> pictures;
     for (auto it = charts.rbegin(); it != charts.rend(); ++it)

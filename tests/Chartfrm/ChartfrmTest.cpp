@@ -187,9 +187,9 @@ void ChartfrmTest::thePictureOfAKnownChartHasTheWindowsSizeAndItsLines()
     area.show();
     TChartWindowHost host(area);
     auto *chart = static_cast<TChart *>(host.CreateChartWindow());
-    Fill(chart->Control(), KnownChart, {0, 0.5, 0, 2});
     chart->resize(700, 480);
     QCoreApplication::processEvents();
+    Fill(chart->Control(), KnownChart, {0, 0.5, 0, 2}); // no event loop after it: the picture must still be right
 
     const QString path = m_dir.filePath(QStringLiteral("known.png"));
     chart->ChartControl1->ExportPicture(path, PictureFormat::Png);
@@ -197,6 +197,10 @@ void ChartfrmTest::thePictureOfAKnownChartHasTheWindowsSizeAndItsLines()
     QCOMPARE(picture.size(), chart->contentsRect().size());
     QVERIFY(PixelsOf(picture, QColor(0x00, 0x72, 0xB2)) > 200); // F's line
     QVERIFY(PixelsOf(picture, QColor(0xD5, 0x5E, 0x00)) > 200); // Theta's line
+
+    const QImage atOnce = chart->ChartControl1->Picture();
+    QCoreApplication::processEvents();
+    QCOMPARE(atOnce, chart->ChartControl1->Picture());
 }
 
 void ChartfrmTest::theDataCopiesAsTabSeparatedText()
