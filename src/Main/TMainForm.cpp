@@ -1,5 +1,7 @@
 #include "TMainForm.h"
 
+#include "Chartfrm/TChart.h"
+#include "Chartfrm/TChartWindowHost.h"
 #include "Ecoform/DocumentKind.h"
 #include "Ecoform/ui/MenuBuilder.h"
 #include "Ecoform/ui/MessageBoxes.h"
@@ -39,8 +41,8 @@ TEcoChild *DocumentIn(QMdiSubWindow *window)
 
 } // namespace
 
-TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::ChartWindowHost *chartHost)
-    : dialogs(dialogs), chartHost(chartHost), mdiArea(new QMdiArea)
+TMainForm::TMainForm(Ecoform::TDialogs &dialogs)
+    : dialogs(dialogs), mdiArea(new QMdiArea), chartHost(new Chartfrm::TChartWindowHost(*mdiArea, this))
 {
     setObjectName("MainForm");
     setWindowTitle("Quillmere");
@@ -56,6 +58,11 @@ TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::ChartWindowHost *chart
 
     BuildMenus();
     connect(mdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::OnSubWindowActivated);
+    // A chart window has no Edit commands; while it is active the frame's Edit is off.
+    connect(chartHost, &Chartfrm::TChartWindowHost::ChartWindowCreated, this, [this](Chartfrm::TChart *chart) {
+        connect(chart, &Chartfrm::TChart::EditMenuEnabled, editMenu->menuAction(), &QAction::setEnabled);
+        FollowChild(chart);
+    });
     MergeMenus();
     UpdateMenuItems();
 }
@@ -157,13 +164,18 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
     connect(child, &TEcoChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
     connect(child, &TEcoChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
     connect(child, &TEcoChild::HelpRequested, this, &TMainForm::UsersGuide1Click);
+    FollowChild(window);
+    window->show();
+    UpdateMenuItems();
+    return child;
+}
+
+void TMainForm::FollowChild(QMdiSubWindow *window)
+{
     connect(window, &QObject::destroyed, this, [this] {
         MergeMenus();
         UpdateMenuItems();
     }, Qt::QueuedConnection);
-    window->show();
-    UpdateMenuItems();
-    return child;
 }
 
 TEcoChild *TMainForm::FileNewItemClick()
@@ -318,8 +330,6 @@ void TMainForm::MergeMenus()
         bar->addMenu(fileMenu);
         bar->addMenu(editMenu);
     }
-    // A chart window has no Edit commands of its own.
-    editMenu->menuAction()->setEnabled(document || !current);
     bar->addMenu(windowMenu);
     bar->addMenu(helpMenu);
 }

@@ -8,8 +8,11 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
+namespace Chartfrm {
+class TChartWindowHost;
+} // namespace Chartfrm
+
 namespace Ecoform {
-class ChartWindowHost;
 class TDialogs;
 class TEcoChild;
 } // namespace Ecoform
@@ -24,11 +27,12 @@ class THelpViewer;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // chartHost is given to every document window for its Chart commands.
-    TMainForm(Ecoform::TDialogs &dialogs, Ecoform::ChartWindowHost *chartHost = nullptr);
+    explicit TMainForm(Ecoform::TDialogs &dialogs);
     ~TMainForm() override;
 
     QMdiArea *MdiArea() const { return mdiArea; }
+    // Makes the chart windows of the documents' Chart commands and of File Open.
+    Chartfrm::TChartWindowHost &ChartHost() const { return *chartHost; }
 
     // The first document window of start-up, "Breeding Group Data -- 1".
     Ecoform::TEcoChild *OpenFirstDocument();
@@ -59,6 +63,8 @@ private:
     void BuildMenus();
     QWidget *BuildStatusPanel();
     Ecoform::TEcoChild *CreateDocument(const QString &caption);
+    // The menus and items follow the children that come and go.
+    void FollowChild(QMdiSubWindow *window);
     void OnSubWindowActivated(QMdiSubWindow *window);
     void MergeMenus();
     void FillWindowMenu();
@@ -66,8 +72,8 @@ private:
     void HintToStatusLine(const QString &hint);
 
     Ecoform::TDialogs &dialogs;
-    Ecoform::ChartWindowHost *chartHost;
     QMdiArea *mdiArea;
+    Chartfrm::TChartWindowHost *chartHost;
     QLabel *statusLine = nullptr;
     QMenu *fileMenu = nullptr;
     QMenu *editMenu = nullptr;

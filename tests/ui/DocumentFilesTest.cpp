@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "Chartfrm/TChart.h"
+
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -117,6 +119,31 @@ private slots:
         QCOMPARE(memo.isEmpty() ? 0 : int(memo.split(u'\n').size()) - 2, reportRows);
         QVERIFY(!opened->Document().Modified());
         QCOMPARE(IsEnabledSave(opened), reportRows > 0);
+    }
+
+    void openingAChartFileGivesAnEmptyDocumentAndTheChartInFront()
+    {
+        QTemporaryDir folder;
+        const QString chartFile = folder.filePath("corr.CHF");
+        TUiFixture ui;
+        Run(ui.Document());
+        ControlOf<QAction>(ui.Document(), "GeneCorrelations1")->trigger();
+        auto *chart = qobject_cast<Chartfrm::TChart *>(ui.Children().last());
+        QVERIFY(chart);
+        chart->ChartControl1->SaveChartFile(chartFile);
+
+        ui.frame->OpenDocumentFile(chartFile);
+
+        const QList<QMdiSubWindow *> children = ui.Children();
+        QCOMPARE(children.size(), 4);
+        auto *opened = qobject_cast<TEcoChild *>(children.at(2)->widget());
+        QCOMPARE(opened->windowTitle(), QString("corr.CHF"));
+        QCOMPARE(ControlOf<QLineEdit>(opened, "GroupSize")->text(), QString("20.830"));
+        QVERIFY(ControlOf<QPlainTextEdit>(opened, "DataOutput")->toPlainText().isEmpty());
+        QVERIFY(!opened->Document().Modified());
+        QCOMPARE(ui.frame->MdiArea()->currentSubWindow(), children.at(3));
+        QCOMPARE(children.at(3)->windowTitle(), QString("Chart"));
+        QVERIFY(ui.dialogs.seen.isEmpty());
     }
 
     void cancelledOpenMakesNoWindow()

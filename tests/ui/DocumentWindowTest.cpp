@@ -163,6 +163,21 @@ private slots:
         CheckAvailability(document, false);
     }
 
+    void chartButtonOpensTheThreeChartsCorrelationsInFront()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        Run(document);
+        QTest::mouseClick(ControlOf<QWidget>(document, "ChartBtn"), Qt::LeftButton);
+        QStringList captions;
+        for (QMdiSubWindow *window : ui.Children())
+            captions << window->windowTitle();
+        QCOMPARE(captions, (QStringList{"Breeding Group Data -- 1", "Breeding Group Data -- 1 -- Effective Sizes",
+                                        "Breeding Group Data -- 1 -- Fixation Indices",
+                                        "Breeding Group Data -- 1 -- Gene Correlations"}));
+        QCOMPARE(ui.frame->MdiArea()->currentSubWindow(), ui.Children().last());
+    }
+
     void selectAllAndCopyPutTheWholeReportOnTheClipboard()
     {
         TUiFixture ui;

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "Chartfrm/TChart.h"
+#include "Chartfrm/TChartWindowHost.h"
 #include "THelpViewer.h"
 
 #include <QAction>
@@ -27,15 +29,11 @@ QAction *FrameItem(Main::TMainForm &frame, const char *name)
     return frame.findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
 }
 
-// A child window that is not a document, as a chart window is.
-QMdiSubWindow *AddOtherChild(Main::TMainForm &frame)
+QMdiSubWindow *AddChart(Main::TMainForm &frame)
 {
-    QMdiSubWindow *window = frame.MdiArea()->addSubWindow(new QLabel("chart"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle("Chart");
-    window->show();
-    frame.MdiArea()->setActiveSubWindow(window);
-    return window;
+    auto *chart = dynamic_cast<Chartfrm::TChart *>(frame.ChartHost().CreateChartWindow());
+    chart->MakeVisible();
+    return chart;
 }
 
 QStringList Captions(const QList<QMdiSubWindow *> &windows)
@@ -79,7 +77,7 @@ private slots:
         QCOMPARE(ui.frame->menuBar()->actions().at(0), document->Menus().file->menuAction());
         QCOMPARE(ui.frame->menuBar()->actions().at(1), document->Menus().edit->menuAction());
 
-        QMdiSubWindow *chart = AddOtherChild(*ui.frame);
+        QMdiSubWindow *chart = AddChart(*ui.frame);
         QCOMPARE(MenuTitles(*ui.frame), (QStringList{"&File", "&Edit", "&Window", "&Help"}));
         QAction *frameEdit = ui.frame->menuBar()->actions().at(1);
         QCOMPARE(frameEdit->objectName(), QString("Edit1"));
@@ -88,6 +86,7 @@ private slots:
 
         ui.frame->MdiArea()->setActiveSubWindow(ui.Children().constFirst());
         QCOMPARE(ui.frame->menuBar()->actions().at(0), document->Menus().file->menuAction());
+        QVERIFY(frameEdit->isEnabled());
 
         chart->close();
         ui.Children().constFirst()->close();
@@ -115,7 +114,7 @@ private slots:
     void fileNewCountsEveryChildWindow()
     {
         TUiFixture ui;
-        AddOtherChild(*ui.frame);
+        AddChart(*ui.frame);
         FrameItem(*ui.frame, "FileNewItem")->trigger();
         QCOMPARE(ui.Document()->windowTitle(), QString("Breeding Group Data -- 3"));
     }

@@ -275,6 +275,7 @@ bool TEcoChild::LoadChartFile(const QString &name)
         return false;
     try {
         chart->Control().ChartFileName(name.toStdString());
+        chart->MakeVisible();
     } catch (const std::exception &error) {
         ShowError(error.what());
         return false;
