@@ -9,3 +9,14 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+# Everything again under AddressSanitizer and UndefinedBehaviorSanitizer:
+# every test must pass without a report.
+cmake --preset asan
+cmake --build build-asan --parallel "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+# A short, fixed run of every fuzz target from its seed corpus.
+cmake --preset fuzz
+cmake --build build-fuzz --target fuzz --parallel "$jobs"
+ctest --test-dir build-fuzz --label-regex fuzz --output-on-failure --parallel "$jobs"
