@@ -385,7 +385,9 @@ void TEcoChild::Font1Click()
 void TEcoChild::SetMemoFont(const QFont &font)
 {
     dataOutput->setFont(font);
-    dataOutput->setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
+    // Ten characters hold the widest usual column, " -0.180 " or " 1,234.56 ",
+    // so the report's columns line up under their headings.
+    dataOutput->setTabStopDistance(10 * QFontMetricsF(font).averageCharWidth());
 }
 
 void TEcoChild::MakeChart(void (*make)(ChartWindowHost &, const ChartSource &))
