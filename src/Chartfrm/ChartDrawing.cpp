@@ -71,6 +71,38 @@ QAbstractSeries *BarSeries(const std::vector<ChartSeries> &all)
     return bars;
 }
 
+const char *const WholeNumbersProperty = "wholeNumbers";
+
+// Ticks at whole multiples of a round step over the range shown, labelled
+// with the axis decimals (more where the step needs them, so that no two
+// labels are the same).
+void Relabel(QCategoryAxis &axis)
+{
+    for (const QString &label : axis.categoriesLabels())
+        axis.remove(label);
+    const double low = axis.min();
+    const double high = axis.max();
+    const bool wholeNumbers = axis.property(WholeNumbersProperty).toBool();
+    double step = TickStep(high - low, TicksWanted);
+    if (wholeNumbers)
+        step = std::max(1.0, std::round(step));
+    const int decimals = wholeNumbers ? 0 : std::max(AxisDecimals, static_cast<int>(std::ceil(-std::log10(step))));
+    axis.setStartValue(low);
+    const double tolerance = step * 1e-9;
+    for (double k = std::ceil((low - tolerance) / step); k * step <= high + tolerance; ++k) {
+        const double value = std::abs(k * step) < tolerance ? 0.0 : k * step;
+        axis.append(QString::number(value, 'f', decimals), std::clamp(value, low, high));
+    }
+}
+
+void SetTicks(QCategoryAxis &axis, const Ecoform::AxisRange &range, bool wholeNumbers, bool grid)
+{
+    axis.setProperty(WholeNumbersProperty, wholeNumbers);
+    axis.setGridLineVisible(grid);
+    axis.setRange(range.low, range.high);
+    Relabel(axis);
+}
+
 QCategoryAxis *NewAxis(const QString &title)
 {
     auto *axis = new QCategoryAxis;
@@ -81,27 +113,9 @@ QCategoryAxis *NewAxis(const QString &title)
     axis->setLabelsColor(TextColour);
     axis->setTitleBrush(TextColour);
     axis->setMinorGridLineVisible(false);
+    // Zooming changes the range: the ticks follow it.
+    QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis] { Relabel(*axis); });
     return axis;
-}
-
-// Ticks at whole multiples of a round step, labelled with the axis decimals
-// (more where the step needs them, so that no two labels are the same).
-void SetTicks(QCategoryAxis &axis, const Ecoform::AxisRange &range, bool wholeNumbers, bool grid)
-{
-    for (const QString &label : axis.categoriesLabels())
-        axis.remove(label);
-    double step = TickStep(range.high - range.low, TicksWanted);
-    if (wholeNumbers)
-        step = std::max(1.0, std::round(step));
-    const int decimals = wholeNumbers ? 0 : std::max(AxisDecimals, static_cast<int>(std::ceil(-std::log10(step))));
-    axis.setRange(range.low, range.high);
-    axis.setStartValue(range.low);
-    const double tolerance = step * 1e-9;
-    for (double k = std::ceil((range.low - tolerance) / step); k * step <= range.high + tolerance; ++k) {
-        const double value = std::abs(k * step) < tolerance ? 0.0 : k * step;
-        axis.append(QString::number(value, 'f', decimals), std::clamp(value, range.low, range.high));
-    }
-    axis.setGridLineVisible(grid);
 }
 
 QCategoryAxis *AxisOf(const QChart &chart, Qt::Orientation orientation)

@@ -1,3 +1,5 @@
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -92,6 +94,7 @@ private slots:
     void thePictureOfAKnownChartHasTheWindowsSizeAndItsLines();
     void theDataCopiesAsTabSeparatedText();
     void theToolBarSwitchesTheChart();
+    void zoomingKeepsTheAxesLabelledAndGoesBack();
     void theChartFillsTheWindowOnEveryResize();
     void anActiveChartDisablesTheEditMenu();
     void buildingOpensFreeStandingWindowsWithTheCorrelationsInFront();
@@ -230,6 +233,24 @@ void ChartfrmTest::theToolBarSwitchesTheChart()
     QCOMPARE(control.Document().settings.type, ChartType::Points);
     QVERIFY(!control.findChild<QAction *>(QStringLiteral("BarsAction"))->isChecked());
     QCOMPARE(control.Document().content.series.size(), 2u); // the data stay as they were
+}
+
+void ChartfrmTest::zoomingKeepsTheAxesLabelledAndGoesBack()
+{
+    TChartControl control;
+    control.resize(600, 400);
+    control.show();
+    Fill(control, {{"F", {{0, 0}, {10, 1}, {20, 0.5}}}}, {0, 1, 0, 20});
+    auto *xAxis = control.findChild<QChartView *>()->chart()->axes(Qt::Horizontal).first();
+    const auto labels = [xAxis] { return static_cast<QCategoryAxis *>(xAxis)->categoriesLabels(); };
+    QCOMPARE(labels(), (QStringList{"0", "5", "10", "15", "20"}));
+
+    control.findChild<QChartView *>()->chart()->zoomIn(QRectF(100, 50, 100, 100));
+    QVERIFY2(labels().size() >= 3, qPrintable(labels().join(u' ')));
+    QVERIFY(labels() != (QStringList{"0", "5", "10", "15", "20"}));
+
+    control.findChild<QAction *>(QStringLiteral("ZoomBackAction"))->trigger();
+    QCOMPARE(labels(), (QStringList{"0", "5", "10", "15", "20"}));
 }
 
 void ChartfrmTest::theChartFillsTheWindowOnEveryResize()
