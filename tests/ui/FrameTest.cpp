@@ -217,15 +217,39 @@ private slots:
         QCOMPARE(labels, (QStringList{"Quillmere", "Version: 1.0", "OK"}));
     }
 
-    void helpButtonOpensTheUsersGuide()
+    void helpCommandsOpenTheirGuide_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("guide");
+        QTest::newRow("User's Guide") << "UsersGuide1" << "UsersGuide.html";
+        QTest::newRow("Study Guide") << "StudyGuide1" << "StudyGuide.html";
+        QTest::newRow("Help button") << "BitBtn3" << "UsersGuide.html";
+    }
+
+    void helpCommandsOpenTheirGuide()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, guide);
         TUiFixture ui;
-        QTest::mouseClick(ControlOf<QWidget>(ui.Document(), "BitBtn3"), Qt::LeftButton);
+        if (QAction *item = FrameItem(*ui.frame, command.toUtf8()))
+            item->trigger();
+        else
+            QTest::mouseClick(ControlOf<QWidget>(ui.Document(), command.toUtf8()), Qt::LeftButton);
         QVERIFY(ui.dialogs.seen.isEmpty());
         Main::THelpViewer *viewer = ui.frame->HelpViewer();
         QVERIFY(viewer && viewer->isVisible());
-        QCOMPARE(viewer->Browser()->source().fileName(), QString("UsersGuide.html"));
+        QCOMPARE(viewer->Browser()->source().fileName(), guide);
         QVERIFY(!viewer->Browser()->toPlainText().isEmpty());
+    }
+
+    void keyboardShortcutsReachTheActiveDocumentsCommands()
+    {
+        TUiFixture ui;
+        QTest::keyClick(ui.frame.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(ui.Children().size(), 2);
+        QCOMPARE(ui.Document()->windowTitle(), QString("Breeding Group Data -- 2"));
+        QTest::keyClick(ui.frame.get(), Qt::Key_F1);
+        QVERIFY(ui.frame->HelpViewer() && ui.frame->HelpViewer()->isVisible());
     }
 };
 

@@ -132,6 +132,17 @@ private slots:
         QVERIFY(QDir(folder.path()).isEmpty());
     }
 
+    void aPrinterThatCannotStartShowsTheError()
+    {
+        TUiFixture ui;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName("/nonexistent-folder/results.pdf");
+        ui.Document()->PrintResults(printer);
+        QCOMPARE(ui.dialogs.Texts(), QStringList{"The printer could not be started"});
+        QCOMPARE(int(ui.dialogs.seen.constFirst().icon), int(QMessageBox::Critical));
+    }
+
     void longLinesContinueOnTheNextLine()
     {
         QTemporaryDir folder;
