@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace Chartfrm {
 
@@ -15,7 +16,6 @@ ChartView::ChartView(QChart *chart, QWidget *toolBar, QWidget *parent) : QChartV
     setRubberBand(QChartView::RectangleRubberBand);
     setFrameShape(QFrame::NoFrame);
     m_toolBar->setParent(this);
-    m_toolBar->hide();
 }
 
 // The view would zoom out on a right click; that button opens the menu here.
@@ -39,24 +39,12 @@ void ChartView::resizeEvent(QResizeEvent *event)
     PlaceToolBar();
 }
 
-void ChartView::enterEvent(QEnterEvent *event)
-{
-    QChartView::enterEvent(event);
-    PlaceToolBar();
-    m_toolBar->show();
-    m_toolBar->raise();
-}
-
-void ChartView::leaveEvent(QEvent *event)
-{
-    QChartView::leaveEvent(event);
-    m_toolBar->hide();
-}
-
 void ChartView::PlaceToolBar()
 {
-    m_toolBar->adjustSize();
-    m_toolBar->move(width() - m_toolBar->width() - ToolBarInset, ToolBarInset);
+    // Narrower than its buttons, the bar offers the rest behind its extension button.
+    const QSize wanted = m_toolBar->sizeHint();
+    const int shown = std::max(0, std::min(wanted.width(), width() - 2 * ToolBarInset));
+    m_toolBar->setGeometry(width() - shown - ToolBarInset, ToolBarInset, shown, wanted.height());
 }
 
 } // namespace Chartfrm

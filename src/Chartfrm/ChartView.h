@@ -5,8 +5,8 @@
 namespace Chartfrm {
 
 // The drawing area: zooms to a rectangle dragged with the left button, keeps
-// the right button for the menu and shows the tool bar in its top right
-// corner while the mouse is over it.
+// the right button for the menu and holds the tool bar in its top right
+// corner, in the margin above the title, so pictures of the chart leave it out.
 class ChartView : public QChartView {
     Q_OBJECT
 public:
@@ -19,8 +19,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     void PlaceToolBar();

@@ -108,7 +108,7 @@ TChartControl::TChartControl(QWidget *parent)
     copyMenu->addAction(actionNamed("CopyPictureAction"));
     copyMenu->addAction(actionNamed("CopyDataAction"));
 
-    toolBar->addWidget(MenuButton(QStringLiteral("ChartTypeButton"), typeMenu->title(),
+    toolBar->addWidget(MenuButton(QStringLiteral("ChartTypeButton"), tr("Type"),
                                   QIcon::fromTheme(QStringLiteral("view-statistics")), typeMenu));
     toolBar->addAction(m_gridAction);
     toolBar->addAction(m_legendAction);
@@ -170,10 +170,11 @@ void TChartControl::CreateActions()
     }
     connect(AddAction(QStringLiteral("ZoomBackAction"), tr("Zoom back"), QStringLiteral("zoom-original")),
             &QAction::triggered, this, &TChartControl::ZoomBack);
-    connect(AddAction(QStringLiteral("PrintAction"), tr("Print..."), QStringLiteral("document-print")),
-            &QAction::triggered, this, &TChartControl::PrintClick);
-    connect(AddAction(QStringLiteral("SaveChartAction"), tr("Save as chart file..."), QStringLiteral("document-save-as")),
-            &QAction::triggered, this, &TChartControl::SaveChartFileClick);
+    QAction *print = AddAction(QStringLiteral("PrintAction"), tr("Print..."), QStringLiteral("document-print"));
+    connect(print, &QAction::triggered, this, &TChartControl::PrintClick);
+    QAction *save = AddAction(QStringLiteral("SaveChartAction"), tr("Save as chart file..."), QStringLiteral("document-save-as"));
+    save->setIconText(tr("Save"));
+    connect(save, &QAction::triggered, this, &TChartControl::SaveChartFileClick);
     for (const PictureKind &kind : PictureKinds)
         connect(AddAction(QLatin1String(kind.name), tr("Export as %1...").arg(QString::fromLatin1(kind.suffix).toUpper()), {}),
                 &QAction::triggered, this, [this, format = kind.format] { ExportClick(format); });

@@ -2,7 +2,7 @@
 
 // TChartControl: the chart control of a chart window. Chart building fills
 // it through Ecoform::ChartControl; ChartFileName reads a chart file into it.
-// It has its own tool bar (top right, while the mouse is over the chart) and
+// It has its own tool bar (top right, above the title) and
 // right-button menu: chart type, grid, legend, zoom back (drag a rectangle
 // with the left button to zoom in), print, save as a chart file, export as
 // PNG, SVG or PDF, copy the picture or the data.

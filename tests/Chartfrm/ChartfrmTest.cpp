@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include "Chartfrm/ChartFile.h"
 #include "Chartfrm/TChart.h"
@@ -223,7 +224,14 @@ void ChartfrmTest::theDataCopiesAsTabSeparatedText()
 void ChartfrmTest::theToolBarSwitchesTheChart()
 {
     TChartControl control;
+    control.resize(621, 410);
+    control.show();
     Fill(control, KnownChart, {0, 1, 0, 2});
+    QCoreApplication::processEvents();
+    const QRect toolBar = control.findChild<QToolBar *>()->geometry();
+    QVERIFY(control.findChild<QToolBar *>()->isVisible());
+    QVERIFY(control.rect().contains(toolBar));
+    QVERIFY(toolBar.bottom() < control.findChild<QChartView *>()->chart()->plotArea().top()); // above the plot, not over it
     QCOMPARE(control.Document().settings, ChartSettings{});
     control.findChild<QAction *>(QStringLiteral("BarsAction"))->trigger();
     control.findChild<QAction *>(QStringLiteral("GridAction"))->trigger();
