@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +181,12 @@ void ChartfrmTest::exportsWriteWholeFiles()
         QVERIFY2(bytes.startsWith(magic), magic.constData());
         QVERIFY2(bytes.size() > 1000, magic.constData());
     }
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir.filePath(QStringLiteral("printed.pdf")));
+    control.Print(printer);
+    QVERIFY(ReadAll(printer.outputFileName()).startsWith("%PDF"));
+
     QVERIFY_THROWS_EXCEPTION(ChartFileError,
                              control.ExportPicture(m_dir.filePath(QStringLiteral("missing/x.png")), PictureFormat::Png));
 }
