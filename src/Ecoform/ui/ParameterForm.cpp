@@ -37,6 +37,7 @@ QLineEdit *MakeEdit(QWidget *parent, const TEditSpec &spec)
     edit->setObjectName(spec.name);
     SetHint(edit, spec.hint);
     edit->setFixedWidth(EditWidth);
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return edit;
 }
 
@@ -63,6 +64,8 @@ QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, s
     auto *group = new QGroupBox(title, parent);
     group->setObjectName(name);
     auto *layout = new QGridLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setVerticalSpacing(3);
     int row = 0;
     for (const TEditSpec &spec : edits) {
         QLineEdit *edit = MakeEdit(group, spec);
@@ -98,6 +101,9 @@ QFrame *MakeVariationPanel(QWidget *parent, const char *name)
     auto *panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 3, 6, 3);
+    layout->setSpacing(2);
     return panel;
 }
 
@@ -127,6 +133,8 @@ QWidget *BuildBasePanel(QWidget *parent)
     auto *modes = new QGroupBox("Variation", base);
     modes->setObjectName("GroupBox6");
     auto *modesLayout = new QGridLayout(modes);
+    modesLayout->setContentsMargins(6, 2, 6, 4);
+    modesLayout->setVerticalSpacing(3);
     modesLayout->addWidget(MakeCheck(modes, {"CyclesCheckBox", "Cyclic", "Incorporate Cyclic Population Dynamics"}),
                            0, 0, 1, 2);
     modesLayout->addWidget(
@@ -162,6 +170,8 @@ QWidget *BuildBasePanel(QWidget *parent)
     buttons->addWidget(help);
 
     auto *layout = new QVBoxLayout(base);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
     layout->addLayout(grid);
     layout->addLayout(buttons);
     return base;
@@ -181,7 +191,7 @@ QWidget *BuildCyclePanel(QWidget *parent)
     values->addWidget(scale);
     values->addStretch();
 
-    auto *layout = new QVBoxLayout(panel);
+    auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(MakePanelCaption(panel, "CycleCaption", "Cyclic Variation"));
     layout->addLayout(values);
     layout->addLayout(MakeCheckRow(
@@ -215,7 +225,7 @@ QWidget *BuildStochasticPanel(QWidget *parent)
     values->addWidget(correlation);
     values->addStretch();
 
-    auto *layout = new QVBoxLayout(panel);
+    auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(MakePanelCaption(panel, "StochasticCaption", "Stochastic Variation"));
     layout->addLayout(values);
     layout->addLayout(MakeCheckRow(panel, {{"StochasticNCheck", "n", "Vary Number of Females"},
@@ -234,7 +244,8 @@ QWidget *BuildParameterForm(QWidget *parent)
     auto *form = new QWidget(parent);
     form->setObjectName("ParameterForm");
     auto *layout = new QVBoxLayout(form);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(4);
     layout->addWidget(BuildBasePanel(form));
     layout->addWidget(BuildCyclePanel(form));
     layout->addWidget(BuildStochasticPanel(form));

@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -61,9 +63,18 @@ TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost *chartHost, QWidget *par
 {
     setObjectName("EcoChild");
 
+    // With large fonts the form scrolls rather than squeezing its edits.
+    auto *formArea = new QScrollArea(this);
+    formArea->setObjectName("ParameterFormArea");
+    formArea->setFrameShape(QFrame::NoFrame);
+    formArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    formArea->setWidgetResizable(true);
+    formArea->setWidget(BuildParameterForm(formArea));
+    formArea->setFixedWidth(formArea->widget()->sizeHint().width() +
+                            formArea->verticalScrollBar()->sizeHint().width());
     auto *sides = new QHBoxLayout;
     sides->setContentsMargins(0, 0, 0, 0);
-    sides->addWidget(BuildParameterForm(this));
+    sides->addWidget(formArea);
     sides->addWidget(BuildResultsSide(this), 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
