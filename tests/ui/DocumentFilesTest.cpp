@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using Ecoform::TEcoChild;
@@ -160,10 +161,19 @@ private slots:
         TEcoChild *document = ui.Document();
         TypeInto(document, "GroupSize", "30");
         Run(document);
-        ui.dialogs.answer = ChooseFile(folder.filePath("round"), "All Values (*.ECO)");
+        QString suggested;
+        QStringList types;
+        ui.dialogs.answer = [&, choose = ChooseFile(folder.filePath("round"), "All Values (*.ECO)")](QDialog &dialog) {
+            auto *files = qobject_cast<QFileDialog *>(&dialog);
+            suggested = QFileInfo(files->selectedFiles().value(0)).fileName();
+            types = files->nameFilters();
+            return choose(dialog);
+        };
 
         ControlOf<QAction>(document, "FileSaveAsItem")->trigger();
 
+        QCOMPARE(suggested, QString("Varnhol1.Eco"));
+        QCOMPARE(types, (QStringList{"All Values (*.ECO)", "Base Values (*.BAS)", "Tables (*.TAB)", "All Files (*.*)"}));
         const QString saved = folder.filePath("round.ECO");
         QVERIFY(QFile::exists(saved));
         QCOMPARE(ui.dialogs.seen.constFirst().objectName, QString("SaveAsDlg"));

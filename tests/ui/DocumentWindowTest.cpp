@@ -222,6 +222,23 @@ private slots:
         QCOMPARE(ControlOf<QPlainTextEdit>(second, "DataOutput")->font(), untouched);
     }
 
+    void tabGoesThroughTheParametersInTheirOrder()
+    {
+        TUiFixture ui;
+        QWidget *control = ControlOf<QWidget>(ui.Document(), "GroupSize");
+        QStringList visited;
+        while (visited.size() < 17) {
+            visited << control->objectName();
+            do
+                control = control->nextInFocusChain();
+            while (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(ui.Document()));
+        }
+        QCOMPARE(visited, (QStringList{"GroupSize", "Females", "Males", "ProgenyNumber", "ProgenyVariance",
+                                       "MaleProgeny", "MaleProgenyVariance", "FemaleMates", "FemaleMatesVariance",
+                                       "MaleDispersal", "FemaleDispersal", "CyclesCheckBox", "StochasticCheckBox",
+                                       "BitBtn1", "BitBtn2", "BitBtn3", "OpenBtn"}));
+    }
+
     void everyEditIsNamedByItsLabel()
     {
         TUiFixture ui;
