@@ -1,6 +1,9 @@
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QPointer>
@@ -263,6 +266,18 @@ void ChartfrmTest::zoomingKeepsTheAxesLabelledAndGoesBack()
     control.findChild<QChartView *>()->chart()->zoomIn(QRectF(100, 50, 100, 100));
     QVERIFY2(labels().size() >= 3, qPrintable(labels().join(u' ')));
     QVERIFY(labels() != (QStringList{"0", "5", "10", "15", "20"}));
+
+    // The right button opens the menu and leaves the zoom alone.
+    const QStringList zoomed = labels();
+    QWidget *viewport = control.findChild<QChartView *>()->viewport();
+    QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(200, 200));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(200, 200), viewport->mapToGlobal(QPoint(200, 200)));
+    QCoreApplication::sendEvent(viewport, &menuEvent);
+    QCOMPARE(labels(), zoomed);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->actions().contains(control.findChild<QAction *>(QStringLiteral("ZoomBackAction"))));
+    menu->close();
 
     control.findChild<QAction *>(QStringLiteral("ZoomBackAction"))->trigger();
     QCOMPARE(labels(), (QStringList{"0", "5", "10", "15", "20"}));
