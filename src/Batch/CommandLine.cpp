@@ -66,7 +66,7 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             request.precise = true;
         } else if (argument == "--save") {
             const auto name = value();
-            if (!name)
+            if (!name || name->empty())
                 return TUsageError{"--save needs a FILE"};
             request.saveFile = *name;
         } else if (argument == "--runs") {
