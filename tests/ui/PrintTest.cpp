@@ -2,6 +2,7 @@
 
 #include "Ecoform/ui/TPrinterTextOutput.h"
 
+#include <QFontDialog>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -121,6 +122,26 @@ private slots:
         QVERIFY(memo.size() > 10);
         QCOMPARE(PdfLines(pdf), NonEmptySimplified(memo));
         QCOMPARE(PdfTitle(pdf), QString("Pravik -- Breeding Group Data -- 1"));
+    }
+
+    void printerTakesTheFontOfTheResults()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("serif.pdf");
+        TUiFixture ui;
+        Ecoform::TEcoChild *document = ui.Document();
+        QTest::mouseClick(ControlOf<QWidget>(document, "BitBtn1"), Qt::LeftButton);
+        ui.dialogs.answer = [](QDialog &dialog) {
+            qobject_cast<QFontDialog *>(&dialog)->setCurrentFont(QFont("DejaVu Serif", 11));
+            dialog.accept();
+            return dialog.result();
+        };
+        document->Font1Click();
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        document->PrintResults(printer);
+        QVERIFY(RunTool(PDFFONTS, {pdf}).contains("DejaVuSerif"));
     }
 
     void cancelledPrintDialogPrintsNothing()

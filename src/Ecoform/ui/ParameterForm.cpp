@@ -148,7 +148,6 @@ QWidget *BuildBasePanel(QWidget *parent)
     auto *run = new QPushButton(QIcon::fromTheme("media-playback-start"), "Run", base);
     run->setObjectName("BitBtn1");
     SetHint(run, "Perform Calculations");
-    run->setDefault(true);
     auto *reset = new QPushButton(QIcon::fromTheme("edit-undo"), "Reset", base);
     reset->setObjectName("BitBtn2");
     SetHint(reset, "Reset Default Values");
