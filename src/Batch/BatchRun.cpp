@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Ecoform/Conversions.h"
 #include "Ecoform/DocumentKind.h"
 #include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
@@ -18,6 +19,19 @@ using Ecoform::TEcoDocument;
 
 constexpr const char *ProgramName = "quillmere-run: ";
 constexpr const char *FirstWindowCaption = "Breeding Group Data -- 1";
+
+// Whether the strict conversion reads text; a number too large to store is
+// left for the exit check to report.
+bool IsNumber(const std::string &text)
+{
+    try {
+        Ecoform::StrictReal(text);
+    } catch (const Ecoform::ConversionError &) {
+        return false;
+    } catch (const GeneEng::FloatError &) {
+    }
+    return true;
+}
 
 class TBatchRun {
 public:
@@ -113,6 +127,12 @@ bool TBatchRun::ApplyChange(const TFormChange &change)
         return true;
     }
     const auto &set = std::get<TSetEdit>(change);
+    // Some edits read a text that is no number as 0; typed on a command line
+    // it is a mistake. GenerationTime's own integer check refuses such texts.
+    if (set.edit != Ecoform::TEdit::GenerationTime && !IsNumber(set.text)) {
+        m_err << ProgramName << Ecoform::ConversionError(set.text).what() << '\n';
+        return false;
+    }
     m_document.SetText(set.edit, set.text);
     const bool accepted = m_document.sValue1Change(set.edit) == Ecoform::TExitCheck::Accepted;
     Print(ProgramName);
