@@ -4,8 +4,8 @@
 #include <QBarSet>
 #include <QGraphicsLayout>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QCategoryAxis>
+#include <QScatterSeries>
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +29,7 @@ constexpr qreal PointSize = 7;
 constexpr qreal LinePointSize = 5;
 constexpr int AxisDecimals = 2;
 constexpr int TicksWanted = 6;
+constexpr double LargestFixedLabel = 1e7; // beyond it labels take the exponent form
 
 QColor ColourOf(int series) { return SeriesColours[series % std::size(SeriesColours)]; }
 
@@ -73,26 +74,13 @@ QAbstractSeries *BarSeries(const std::vector<ChartSeries> &all)
 
 const char *const WholeNumbersProperty = "wholeNumbers";
 
-// Ticks at whole multiples of a round step over the range shown, labelled
-// with the axis decimals (more where the step needs them, so that no two
-// labels are the same).
 void Relabel(QCategoryAxis &axis)
 {
     for (const QString &label : axis.categoriesLabels())
         axis.remove(label);
-    const double low = axis.min();
-    const double high = axis.max();
-    const bool wholeNumbers = axis.property(WholeNumbersProperty).toBool();
-    double step = TickStep(high - low, TicksWanted);
-    if (wholeNumbers)
-        step = std::max(1.0, std::round(step));
-    const int decimals = wholeNumbers ? 0 : std::max(AxisDecimals, static_cast<int>(std::ceil(-std::log10(step))));
-    axis.setStartValue(low);
-    const double tolerance = step * 1e-9;
-    for (double k = std::ceil((low - tolerance) / step); k * step <= high + tolerance; ++k) {
-        const double value = std::abs(k * step) < tolerance ? 0.0 : k * step;
-        axis.append(QString::number(value, 'f', decimals), std::clamp(value, low, high));
-    }
+    axis.setStartValue(axis.min());
+    for (const Tick &tick : Ticks(axis.min(), axis.max(), axis.property(WholeNumbersProperty).toBool()))
+        axis.append(tick.label, tick.value);
 }
 
 void SetTicks(QCategoryAxis &axis, const Ecoform::AxisRange &range, bool wholeNumbers, bool grid)
@@ -135,6 +123,9 @@ bool WholeNumbers(const Ecoform::ChartContent &content)
 
 } // namespace
 
+namespace {
+
+// A round step, 1, 2 or 5 times a power of ten, for about `ticks` ticks.
 double TickStep(double span, int ticks)
 {
     if (!(span > 0))
@@ -144,6 +135,27 @@ double TickStep(double span, int ticks)
     const double normal = raw / magnitude;
     const double round = normal < 1.5 ? 1 : normal < 3 ? 2 : normal < 7 ? 5 : 10;
     return round * magnitude;
+}
+
+} // namespace
+
+QList<Tick> Ticks(double low, double high, bool wholeNumbers)
+{
+    double step = TickStep(high - low, TicksWanted);
+    if (wholeNumbers)
+        step = std::max(1.0, std::round(step));
+    const bool large = std::max(std::abs(low), std::abs(high)) >= LargestFixedLabel;
+    const int decimals = wholeNumbers ? 0 : std::max(AxisDecimals, static_cast<int>(std::ceil(-std::log10(step))));
+    const double tolerance = step * 1e-9;
+    QList<Tick> ticks;
+    for (double k = std::ceil((low - tolerance) / step); k * step <= high + tolerance; ++k) {
+        // A multiple, not a running sum, and no "-0.00" for a value a rounding away from 0.
+        const double value = std::abs(k * step) < tolerance ? 0.0 : k * step;
+        const QString label = large ? QString::number(value, 'e', AxisDecimals) : QString::number(value, 'f', decimals);
+        if (ticks.isEmpty() || ticks.last().label != label)
+            ticks.append({label, std::clamp(value, low, high)});
+    }
+    return ticks;
 }
 
 void StyleChart(QChart &chart)

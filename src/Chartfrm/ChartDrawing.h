@@ -12,7 +12,14 @@ void StyleChart(QChart &chart);
 // Replaces the chart's series and axes by the document's.
 void DrawChart(QChart &chart, const ChartDocument &document);
 
-// A round tick step that gives about `ticks` ticks over `span`.
-double TickStep(double span, int ticks);
+struct Tick {
+    QString label;
+    double value;
+};
+
+// The ticks of an axis from low to high: whole multiples of a round step,
+// labelled with two decimals (more where the step needs them, none for
+// whole numbers, the exponent form for very large values).
+QList<Tick> Ticks(double low, double high, bool wholeNumbers);
 
 } // namespace Chartfrm

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "Chartfrm/ChartDrawing.h"
 #include "Chartfrm/ChartFile.h"
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
@@ -100,6 +101,8 @@ private slots:
     void theDataCopiesAsTabSeparatedText();
     void theToolBarSwitchesTheChart();
     void zoomingKeepsTheAxesLabelledAndGoesBack();
+    void axisTicksAreRoundAndReadable_data();
+    void axisTicksAreRoundAndReadable();
     void theChartFillsTheWindowOnEveryResize();
     void anActiveChartDisablesTheEditMenu();
     void buildingOpensFreeStandingWindowsWithTheCorrelationsInFront();
@@ -281,6 +284,36 @@ void ChartfrmTest::zoomingKeepsTheAxesLabelledAndGoesBack()
 
     control.findChild<QAction *>(QStringLiteral("ZoomBackAction"))->trigger();
     QCOMPARE(labels(), (QStringList{"0", "5", "10", "15", "20"}));
+}
+
+void ChartfrmTest::axisTicksAreRoundAndReadable_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("wholeNumbers");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("generations") << 0.0 << 14.0 << true << QStringList{"0", "2", "4", "6", "8", "10", "12", "14"};
+    QTest::newRow("from generation 2") << 2.0 << 5.0 << true << QStringList{"2", "3", "4", "5"};
+    QTest::newRow("no -0.00 near zero") << -0.18 << 0.16 << false
+                                        << QStringList{"-0.15", "-0.10", "-0.05", "0.00", "0.05", "0.10", "0.15"};
+    QTest::newRow("small steps get more decimals") << 0.5 << 0.52 << false
+                                                   << QStringList{"0.500", "0.505", "0.510", "0.515", "0.520"};
+    QTest::newRow("the infinite-size marker") << 0.0 << 1e30 << false
+                                              << QStringList{"0.00e+00", "2.00e+29", "4.00e+29", "6.00e+29", "8.00e+29", "1.00e+30"};
+}
+
+void ChartfrmTest::axisTicksAreRoundAndReadable()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, wholeNumbers);
+    QFETCH(QStringList, labels);
+    QStringList shown;
+    for (const Tick &tick : Ticks(low, high, wholeNumbers)) {
+        shown << tick.label;
+        QVERIFY(tick.value >= low && tick.value <= high);
+    }
+    QCOMPARE(shown, labels);
 }
 
 void ChartfrmTest::theChartFillsTheWindowOnEveryResize()
