@@ -64,11 +64,13 @@ public:
         throw ChartFileError(QStringLiteral("line %1: %2").arg(m_index).arg(why).toStdString());
     }
 
+    [[noreturn]] static void FailAtEnd(const QString &why) { throw ChartFileError(why.toStdString()); }
+
     // The fields after `key` on the next line, exactly `count` of them.
     QList<QByteArray> Next(const char *key, int count)
     {
         if (m_index == m_lines.size())
-            Fail(QStringLiteral("the file ends before \"%1\"").arg(QLatin1String(key)));
+            FailAtEnd(QStringLiteral("the file ends before \"%1\"").arg(QLatin1String(key)));
         QList<QByteArray> fields = m_lines[m_index++].split('\t');
         if (fields.first() != key)
             Fail(QStringLiteral("\"%1\" expected").arg(QLatin1String(key)));
@@ -82,7 +84,7 @@ public:
     QList<QByteArray> NextValues(int count)
     {
         if (m_index == m_lines.size())
-            Fail(QStringLiteral("the file ends within a series"));
+            FailAtEnd(QStringLiteral("the file ends within a series"));
         QList<QByteArray> fields = m_lines[m_index++].split('\t');
         if (fields.size() != count)
             Fail(QStringLiteral("%1 numbers expected").arg(count));

@@ -37,7 +37,6 @@ void ChartDataBlock::DataBlockOpen(int element, std::uint32_t value)
         m_pending = ChartContent{{}, m_content.limits};
         m_shape.reset();
         m_series = 0;
-        m_point = 0;
     }
     if (shape && !m_shape) {
         m_shape = shape;
@@ -61,10 +60,10 @@ void ChartDataBlock::ThisSerie(int series)
     m_series = series;
 }
 
-void ChartDataBlock::ThisPoint(int point)
+// PointX and PointY name their point themselves; this only checks it.
+void ChartDataBlock::ThisPoint(int point) const
 {
     Require(m_shape && point >= 0 && point < m_shape->points, ChartProperty::ThisPoint);
-    m_point = point;
 }
 
 ChartPoint &ChartDataBlock::PointAt(ChartProperty property, int element, float value)

@@ -18,7 +18,7 @@ public:
     void DataBlockOpen(int element, std::uint32_t value);
     void SeriesLegend(int element, const std::string &text);
     void ThisSerie(int series);
-    void ThisPoint(int point);
+    void ThisPoint(int point) const;
     void PointX(int element, float x);
     void PointY(int element, float y);
     // True when the content shown changed: a limit set while no block is open.
@@ -48,7 +48,6 @@ private:
     bool m_xOpen = false;
     bool m_optionOpen = false;
     int m_series = 0;
-    int m_point = 0;
 };
 
 } // namespace Ecoform

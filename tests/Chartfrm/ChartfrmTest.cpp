@@ -138,7 +138,7 @@ void ChartfrmTest::foreignFilesAreRejected_data()
     const QByteArray header = "Quillmere chart\t1\ncaption\tC\ntype\tlines\ngrid\ton\nlegend\ton\n"
                               "limits\t0\t1\t0\t1\npoints\t1\n";
     QTest::newRow("an all-values file") << QByteArray("1\r\n20.830\r\n2.650\r\n") << "line 1";
-    QTest::newRow("empty") << QByteArray() << "line 0";
+    QTest::newRow("empty") << QByteArray() << "the file ends before \"Quillmere chart\"";
     QTest::newRow("newer format") << QByteArray("Quillmere chart\t2\n") << "format 2 is newer";
     QTest::newRow("unknown type") << QByteArray(header).replace("lines", "pie") << "unknown chart type";
     QTest::newRow("switch not on or off") << QByteArray(header).replace("grid\ton", "grid\t1") << "\"on\" or \"off\"";
