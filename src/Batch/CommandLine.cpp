@@ -83,13 +83,13 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             const auto edit = EditOrSymbol(std::string_view(*assignment).substr(0, equals));
             if (!edit)
                 return TUsageError{"no edit is named " + assignment->substr(0, equals)};
-            request.changes.emplace_back(std::in_place_type<TSetEdit>, *edit, assignment->substr(equals + 1));
+            request.changes.emplace_back(TSetEdit{*edit, assignment->substr(equals + 1)});
         } else if (argument == "--check" || argument == "--clear") {
             const auto name = value();
             const auto check = name ? Ecoform::CheckNamed(*name) : std::nullopt;
             if (!check)
                 return TUsageError{argument + " needs the name of a check box"};
-            request.changes.emplace_back(std::in_place_type<TSetCheck>, *check, argument == "--check");
+            request.changes.emplace_back(TSetCheck{*check, argument == "--check"});
         } else {
             return TUsageError{"unknown option " + argument};
         }
