@@ -8,7 +8,7 @@
 
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
-#include "DefaultRun.h"
+#include "../Ecoform/DefaultRun.h"
 #include "Ecoform/ChartBuilding.h"
 
 int main(int argc, char **argv)
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     QList<Chartfrm::TChart *> charts;
     QObject::connect(&host, &Chartfrm::TChartWindowHost::ChartWindowCreated,
                      [&charts](Chartfrm::TChart *chart) { charts.append(chart); });
-    ChartfrmTesting::DefaultRun run;
+    EcoformTesting::DefaultRun run;
     Ecoform::CreateAllCharts(host, {*run.engine.Data, run.generations, "Breeding Group Data -- 1"});
 
     // Gene correlations, fixation indices, effective sizes: the menu's order.

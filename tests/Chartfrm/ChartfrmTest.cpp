@@ -17,7 +17,7 @@
 #include "Chartfrm/ChartFile.h"
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
-#include "DefaultRun.h"
+#include "../Ecoform/DefaultRun.h"
 #include "Ecoform/ChartBuilding.h"
 
 using namespace Chartfrm;
@@ -373,7 +373,7 @@ void ChartfrmTest::buildingOpensFreeStandingWindowsWithTheCorrelationsInFront()
     area.show();
     TChartWindowHost host(area);
     QSignalSpy created(&host, &TChartWindowHost::ChartWindowCreated);
-    ChartfrmTesting::DefaultRun run;
+    EcoformTesting::DefaultRun run;
 
     Ecoform::CreateAllCharts(host, {*run.engine.Data, run.generations, "Breeding Group Data -- 1"});
 

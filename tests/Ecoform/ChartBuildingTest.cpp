@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "Ecoform/ChartBuilding.h"
-#include "GeneEng/GenerationLoop.h"
+#include "DefaultRun.h"
 #include "RecordingChartHost.h"
 
 namespace {
 
 using namespace Ecoform;
+using EcoformTesting::DefaultRun;
 using EcoformTesting::RecordingChartHost;
 using EcoformTesting::RecordingChartWindow;
 using GeneEng::Real6;
@@ -24,24 +25,6 @@ void Fill(GeneEng::Series &series, std::initializer_list<double> values)
 }
 
 float Single(Real6 value) { return static_cast<float>(value.toDouble()); }
-
-// The default parameter set, run as the document runs it.
-struct DefaultRun {
-    GeneEng::TGeneEng engine;
-    int generations = 0;
-
-    DefaultRun()
-    {
-        TGeneData &d = *engine.Data;
-        const std::pair<GeneEng::Series *, double> base[] = {
-            {&d.s, 20.830}, {&d.n, 2.650}, {&d.m, 1.330}, {&d.k, 2.000}, {&d.vk, 1.440}, {&d.p, 1.600},
-            {&d.vp, 0.600}, {&d.b, 1.670}, {&d.vb, 0.670}, {&d.dm, 1.000}, {&d.df, 0.020}};
-        for (auto [series, value] : base)
-            (*series)[0] = Real6(value);
-        engine.InitRun();
-        generations = GeneEng::RunGenerations(engine, 0).generation;
-    }
-};
 
 TEST(ChartBuilding, CallsTheControlInOrderWithSinglePrecisionValues)
 {

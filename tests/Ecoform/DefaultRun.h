@@ -3,7 +3,7 @@
 #include "GeneEng/GenerationLoop.h"
 #include "GeneEng/TGeneEng.h"
 
-namespace ChartfrmTesting {
+namespace EcoformTesting {
 
 // The default parameter set, run as a document runs it.
 struct DefaultRun {
@@ -24,4 +24,4 @@ struct DefaultRun {
     }
 };
 
-} // namespace ChartfrmTesting
+} // namespace EcoformTesting
