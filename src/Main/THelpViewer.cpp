@@ -2,6 +2,7 @@
 
 #include "HelpFiles.h"
 
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -35,6 +36,7 @@ bool THelpViewer::ShowGuide(const QString &fileName)
         return false;
     browser->setSource(QUrl::fromLocalFile(path));
     browser->clearHistory();
+    browser->verticalScrollBar()->setValue(0);
     show();
     raise();
     activateWindow();

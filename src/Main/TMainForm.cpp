@@ -154,7 +154,7 @@ TEcoChild *TMainForm::OpenFirstDocument()
 
 TEcoChild *TMainForm::CreateDocument(const QString &caption)
 {
-    auto *child = new TEcoChild(dialogs, chartHost);
+    auto *child = new TEcoChild(dialogs, *chartHost);
     child->SetCaption(caption);
     QMdiSubWindow *window = mdiArea->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);

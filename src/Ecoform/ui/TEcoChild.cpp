@@ -57,7 +57,7 @@ QString MemoTextOf(const std::string &modelText)
 
 } // namespace
 
-TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost *chartHost, QWidget *parent)
+TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, QWidget *parent)
     : QWidget(parent), dialogs(dialogs), chartHost(chartHost),
       document(std::make_unique<TEcoDocument>(static_cast<TDocumentUser &>(*this)))
 {
@@ -281,7 +281,7 @@ bool TEcoChild::LoadAllValues(const QString &name)
 
 bool TEcoChild::LoadChartFile(const QString &name)
 {
-    ChartWindow *chart = chartHost ? chartHost->CreateChartWindow() : nullptr;
+    ChartWindow *chart = chartHost.CreateChartWindow();
     if (!chart)
         return false;
     try {
@@ -403,10 +403,8 @@ void TEcoChild::SetMemoFont(const QFont &font)
 
 void TEcoChild::MakeChart(void (*make)(ChartWindowHost &, const ChartSource &))
 {
-    if (!chartHost)
-        return;
     try {
-        make(*chartHost, ChartSource{*document->GeneEng1().Data, GenerationsRun, document->Caption()});
+        make(chartHost, ChartSource{*document->GeneEng1().Data, GenerationsRun, document->Caption()});
     } catch (const std::exception &error) {
         ShowError(error.what());
     }

@@ -33,9 +33,8 @@ class TEcoChild : public QWidget, private TDocumentUser {
 public:
     static constexpr QSize FormSize{792, 610};
 
-    // chartHost makes the chart windows of the Chart commands; without one
-    // those commands are not offered.
-    TEcoChild(TDialogs &dialogs, ChartWindowHost *chartHost, QWidget *parent = nullptr);
+    // chartHost makes the chart windows of the Chart commands and chart files.
+    TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, QWidget *parent = nullptr);
     ~TEcoChild() override;
 
     TEcoDocument &Document() { return *document; }
@@ -107,7 +106,7 @@ private:
     void Refresh();
 
     TDialogs &dialogs;
-    ChartWindowHost *chartHost;
+    ChartWindowHost &chartHost;
     std::unique_ptr<TEcoDocument> document;
     TEcoMenus menus{};
     QPlainTextEdit *dataOutput = nullptr;
