@@ -254,7 +254,7 @@ void TMainForm::WindowCascadeItemClick()
 
 void TMainForm::WindowTileItemClick()
 {
-    mdiArea->tileSubWindows();
+    TileHorizontally(*mdiArea);
 }
 
 void TMainForm::WindowArrangeItemClick()

@@ -174,9 +174,12 @@ private slots:
         ui.frame->FileNewItemClick();
         ui.frame->WindowTileItemClick();
         const QList<QMdiSubWindow *> windows = ui.Children();
-        for (int i = 0; i < windows.size(); ++i)
-            for (int j = i + 1; j < windows.size(); ++j)
-                QVERIFY(!windows[i]->geometry().intersects(windows[j]->geometry()));
+        const QRect area = ui.frame->MdiArea()->viewport()->rect();
+        for (int i = 0; i < windows.size(); ++i) {
+            QCOMPARE(windows[i]->width(), area.width());
+            QCOMPARE(windows[i]->y(), i == 0 ? 0 : windows[i - 1]->geometry().bottom() + 1);
+        }
+        QCOMPARE(windows.last()->geometry().bottom(), area.bottom());
 
         ui.frame->WindowMinimizeItemClick();
         for (QMdiSubWindow *window : windows)
