@@ -114,62 +114,62 @@ void TGeneEng::ComputeParameters(int t)
 
     if (CyclesOn) {
         CycleFactor = Real6(std::sin(Div(t * Pi, X(CyclePeriod) * 0.5L)) * CycleScale);
-        if (CycleN) {
-            d.n[t] = Real6((X(CycleFactor) + 1) * d.n[0]);
-            if (!(X(d.n[t]) > 1))
-                d.n[t] = Real6(d.n[t] + OneTenBillionth);
-            BlockK(t, true);
-        }
-        if (CycleM) {
-            d.m[t] = Real6((X(CycleFactor) + 1) * d.m[0]);
-            if (!(X(d.m[t]) > 1))
-                d.m[t] = Real6(d.m[t] + OneTenBillionth);
-            if (X(d.m[t]) > d.n[t])
-                d.m[t] = d.n[t];
-            BlockK(t, false);
-        }
-        if (CycleP)
-            BlockP(t);
-        if (CycleB)
-            BlockB(t);
-        if (CycleDM)
-            FollowDispersal(d.dm, d.m, t);
-        if (CycleDF)
-            FollowDispersal(d.df, d.n, t);
+        if (CycleN)
+            CycleSize(d.n, t, true);
+        if (CycleM)
+            CycleSize(d.m, t, false);
+        FollowSizes(t, CycleP, CycleB, CycleDM, CycleDF);
     }
 
     if (StochasticOn) {
-        if (StochasticN) {
-            const Extended x = Div(X(d.n[t]) - 1, 3);
-            const Real6 scale(StochasticVariance * (x * x));
-            const Extended carried = X(d.zn[t - 1]) * CorrelationValue;
-            d.zn[t] = Real6(X(NormalDeviate(Real6(), scale)) + carried);
-            d.n[t] = Real6(X(d.zn[t]) + d.n[t]);
-            if (!(X(d.n[t]) > 1))
-                d.n[t] = OnePlus;
-            BlockK(t, true);
-        }
-        if (StochasticM) {
-            const Extended x = Div(X(d.m[t]) - 1, 3);
-            const Real6 scale(StochasticVariance * (x * x));
-            const Extended carried = X(d.zm[t - 1]) * CorrelationValue;
-            d.zm[t] = Real6(X(NormalDeviate(Real6(), scale)) + carried);
-            d.m[t] = Real6(X(d.zm[t]) + d.m[t]);
-            if (!(X(d.m[t]) > 1))
-                d.m[t] = OnePlus;
-            if (X(d.m[t]) > d.n[t])
-                d.m[t] = d.n[t];
-            BlockK(t, false);
-        }
-        if (StochasticP)
-            BlockP(t);
-        if (StochasticB)
-            BlockB(t);
-        if (StochasticDM)
-            FollowDispersal(d.dm, d.m, t);
-        if (StochasticDF)
-            FollowDispersal(d.df, d.n, t);
+        if (StochasticN)
+            VarySizeStochastically(d.n, d.zn, t, true);
+        if (StochasticM)
+            VarySizeStochastically(d.m, d.zm, t, false);
+        FollowSizes(t, StochasticP, StochasticB, StochasticDM, StochasticDF);
     }
+}
+
+void TGeneEng::CycleSize(Series &size, int t, bool females)
+{
+    size[t] = Real6((X(CycleFactor) + 1) * size[0]);
+    if (!(X(size[t]) > 1))
+        size[t] = Real6(size[t] + OneTenBillionth);
+    AfterSizeChange(t, females);
+}
+
+void TGeneEng::VarySizeStochastically(Series &size, Series &deviation, int t, bool females)
+{
+    const Extended x = Div(X(size[t]) - 1, 3);
+    const Real6 scale(StochasticVariance * (x * x));
+    const Extended carried = X(deviation[t - 1]) * CorrelationValue;
+    deviation[t] = Real6(X(NormalDeviate(Real6(), scale)) + carried);
+    size[t] = Real6(X(deviation[t]) + size[t]);
+    if (!(X(size[t]) > 1))
+        size[t] = OnePlus;
+    AfterSizeChange(t, females);
+}
+
+// A group never holds more males than females; reproduction is re-derived.
+void TGeneEng::AfterSizeChange(int t, bool females)
+{
+    TGeneData &d = *Data;
+    if (!females && X(d.m[t]) > d.n[t])
+        d.m[t] = d.n[t];
+    BlockK(t, females);
+}
+
+void TGeneEng::FollowSizes(int t, bool progeny, bool mates, bool maleDispersal, bool femaleDispersal)
+{
+    TGeneData &d = *Data;
+    if (progeny)
+        BlockP(t);
+    if (mates)
+        BlockB(t);
+    if (maleDispersal)
+        FollowDispersal(d.dm, d.m, t);
+    if (femaleDispersal)
+        FollowDispersal(d.df, d.n, t);
 }
 
 void TGeneEng::ComputePhi(int t)

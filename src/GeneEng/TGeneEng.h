@@ -53,6 +53,10 @@ public:
     static Real6 NormalDeviate(Real6 mean, Real6 scale);
 
 private:
+    void CycleSize(Series &size, int t, bool females);
+    void VarySizeStochastically(Series &size, Series &deviation, int t, bool females);
+    void AfterSizeChange(int t, bool females);
+    void FollowSizes(int t, bool progeny, bool mates, bool maleDispersal, bool femaleDispersal);
     void BlockK(int t, bool afterChangeOfN);
     void BlockP(int t);
     void BlockB(int t);
