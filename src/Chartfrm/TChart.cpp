@@ -25,6 +25,13 @@ TChart::TChart(QWidget *parent) : QMdiSubWindow(parent), ChartControl1(new TChar
     });
 }
 
+// The base class still reports a change of state while it is destroyed, when
+// this is no longer a TChart.
+TChart::~TChart()
+{
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr);
+}
+
 void TChart::SetCaption(const std::string &caption)
 {
     const QString text = QString::fromStdString(caption);

@@ -17,6 +17,7 @@ class TChart : public QMdiSubWindow, public Ecoform::ChartWindow {
     Q_OBJECT
 public:
     explicit TChart(QWidget *parent = nullptr);
+    ~TChart() override;
 
     TChartControl *ChartControl1;
 
