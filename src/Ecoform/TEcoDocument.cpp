@@ -55,6 +55,9 @@ TEcoDocument::TEcoDocument(TDocumentUser &user) : m_user(user)
 {
     m_enabled.fill(true);
     SetResultCommands(false);
+    // The results side stands empty in a new window; only a run or Reset hides it.
+    for (TShown control : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
+        m_shown[Index(control)] = true;
 }
 
 const std::string &TEcoDocument::Text(TEdit edit) const { return m_texts[Index(edit)]; }

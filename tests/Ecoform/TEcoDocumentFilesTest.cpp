@@ -270,7 +270,7 @@ TEST_F(DocumentFilesTest, AFailedLoadShowsItsErrorAndStopsThere)
     EXPECT_EQ(doc.GeneEng1().Data->s[0], GeneEng::Real6(7.5L));
     EXPECT_EQ(doc.Text(TEdit::GroupSize), "20.830");
     EXPECT_EQ(doc.FileName(), "");
-    EXPECT_FALSE(doc.Shown(TShown::DataOutput));
+    EXPECT_EQ(doc.DataOutputText(), "");
 }
 
 } // namespace

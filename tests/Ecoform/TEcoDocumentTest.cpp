@@ -74,8 +74,11 @@ TEST_F(DocumentTest, ANewWindowHoldsTheDefaults)
         EXPECT_EQ(doc.Text(edit), text) << ControlName(edit);
     for (int check = 0; check < CheckCount; ++check)
         EXPECT_FALSE(doc.Checked(static_cast<TCheck>(check)));
-    for (int shown = 0; shown < ShownCount; ++shown)
-        EXPECT_FALSE(doc.Shown(static_cast<TShown>(shown))) << ControlName(static_cast<TShown>(shown));
+    for (TShown hidden : {TShown::CyclePanel, TShown::StochasticPanel, TShown::CorrelationValue,
+                          TShown::TimeCaption, TShown::GenerationTime})
+        EXPECT_FALSE(doc.Shown(hidden)) << ControlName(hidden);
+    for (TShown empty : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
+        EXPECT_TRUE(doc.Shown(empty)) << ControlName(empty);
     EXPECT_EQ(Panels(), "\tphi(m) = 0.435\tphi(f) = 0.400\tphi(w) = 0.975");
     EXPECT_TRUE(RunEnabled());
     ExpectResultCommands(doc, false);

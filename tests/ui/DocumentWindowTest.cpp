@@ -227,7 +227,7 @@ private slots:
         TUiFixture ui;
         QWidget *control = ControlOf<QWidget>(ui.Document(), "GroupSize");
         QStringList visited;
-        while (visited.size() < 17) {
+        while (visited.size() < 18) {
             visited << control->objectName();
             do
                 control = control->nextInFocusChain();
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(visited, (QStringList{"GroupSize", "Females", "Males", "ProgenyNumber", "ProgenyVariance",
                                        "MaleProgeny", "MaleProgenyVariance", "FemaleMates", "FemaleMatesVariance",
                                        "MaleDispersal", "FemaleDispersal", "CyclesCheckBox", "StochasticCheckBox",
-                                       "BitBtn1", "BitBtn2", "BitBtn3", "OpenBtn"}));
+                                       "BitBtn1", "BitBtn2", "BitBtn3", "DataOutput", "OpenBtn"}));
     }
 
     void everyEditIsNamedByItsLabel()
