@@ -100,11 +100,7 @@ bool TEcoDocument::FileSaveItemClick()
 
 bool TEcoDocument::FileSaveAsItemClick()
 {
-    struct TBusyCursor {
-        TDocumentUser &user;
-        explicit TBusyCursor(TDocumentUser &u) : user(u) { user.SetBusyCursor(true); }
-        ~TBusyCursor() { user.SetBusyCursor(false); }
-    } busy(m_user);
+    const TBusyCursor busy(m_user);
 
     const std::string remembered = m_fileName;
     const auto answer = m_user.AskSaveAsName(m_fileName.empty() ? FirstSaveAsName : m_fileName);
