@@ -28,8 +28,9 @@ std::string TemporaryName(const std::string &target, int attempt)
 
 } // namespace
 
-void SaveFileSafely(TFileSystem &fileSystem, const std::string &target, std::string_view contents)
+void SaveFileSafely(TFileSystem &fileSystem, const std::string &name, std::string_view contents)
 {
+    const std::string target = fileSystem.Resolve(name);
     if (const int error = fileSystem.CheckReplaceable(target))
         throw FileError::FromErrno(error);
 

@@ -1,6 +1,7 @@
 #include "TFileSystem.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +40,16 @@ int TPosixFileSystem::ReadAll(const std::string &path, std::string &contents)
     ::close(fd);
     contents = std::move(text);
     return 0;
+}
+
+std::string TPosixFileSystem::Resolve(const std::string &path)
+{
+    char *resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return path; // a new file, or one that the save will report on
+    std::string file(resolved);
+    std::free(resolved);
+    return file;
 }
 
 bool TPosixFileSystem::Exists(const std::string &path)

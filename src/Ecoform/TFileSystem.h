@@ -14,6 +14,9 @@ public:
     virtual ~TFileSystem() = default;
 
     virtual int ReadAll(const std::string &path, std::string &contents) = 0;
+    // The file a name stands for: a save through a symbolic link replaces
+    // the file behind it and keeps the link.
+    virtual std::string Resolve(const std::string &path) { return path; }
     virtual bool Exists(const std::string &path) = 0;
     // 0 when the file may be replaced: it is absent or writable.
     virtual int CheckReplaceable(const std::string &path) = 0;
@@ -32,6 +35,7 @@ public:
 class TPosixFileSystem : public TFileSystem {
 public:
     int ReadAll(const std::string &path, std::string &contents) override;
+    std::string Resolve(const std::string &path) override;
     bool Exists(const std::string &path) override;
     int CheckReplaceable(const std::string &path) override;
     int CreateNew(const std::string &path, const std::string &permissionsOf, Handle &handle) override;

@@ -74,5 +74,24 @@ TEST(SaveFileSafelyTest, RealFilesKeepTheirPermissions)
     std::filesystem::remove_all(folder);
 }
 
+TEST(SaveFileSafelyTest, ASymbolicLinkKeepsPointingAtTheSavedFile)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("quillmere-link-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "real");
+    const auto file = folder / "real" / "run.BAS";
+    const auto link = folder / "run.BAS";
+    std::ofstream(file) << "old";
+    std::filesystem::create_symlink(file, link);
+
+    SaveFileSafely(DocumentFileSystem(), link.string(), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::ifstream saved(file, std::ios::binary);
+    std::ostringstream text;
+    text << saved.rdbuf();
+    EXPECT_EQ(text.str(), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1);
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 } // namespace Ecoform
