@@ -188,8 +188,14 @@ void TEcoDocument::ShowLoadedValues()
 
     SetChecked(TCheck::StochasticCheckBox, m_engine.StochasticOn);
     if (m_engine.StochasticOn) {
-        // The edit holds percent, the engine a fraction.
-        ShowLoadedValue(*this, TEdit::StochasticVariance, Real6(100 * GeneEng::Extended(m_engine.StochasticVariance)));
+        // The edit holds percent, the engine a fraction; a fraction too large
+        // to store as percent fails this value alone, as its exit check would.
+        try {
+            ShowLoadedValue(*this, TEdit::StochasticVariance,
+                            Real6(100 * GeneEng::Extended(m_engine.StochasticVariance)));
+        } catch (const GeneEng::FloatError &error) {
+            m_user.ShowError(error.what());
+        }
         SetChecked(TCheck::CorrelatedCheckButton, m_engine.CorrelatedOn);
         if (m_engine.CorrelatedOn)
             ShowLoadedValue(*this, TEdit::CorrelationValue, m_engine.CorrelationValue);
