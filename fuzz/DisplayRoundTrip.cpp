@@ -12,6 +12,12 @@ namespace Fuzz {
 using GeneEng::Extended;
 using GeneEng::Real6;
 
+bool ShowsTheSame(const std::string &shownAgain, const std::string &shown)
+{
+    const bool zero = shownAgain.find_first_not_of("0.") == std::string::npos;
+    return shownAgain == shown || (zero && "-" + shownAgain == shown);
+}
+
 void RequireDisplayRoundTrip(Real6 value)
 {
     const std::string exact = Ecoform::FormatFloat23(value);
@@ -22,10 +28,8 @@ void RequireDisplayRoundTrip(Real6 value)
         const std::string shown = Ecoform::FormatFixed(value, decimals);
         const Real6 read = Ecoform::StrictReal(shown);
         Require(Ecoform::LenientReal(shown) == read, "both conversions read a shown value alike", shown);
-        // "-0.000" is a negative value rounded to zero; it reads as zero.
         const std::string again = Ecoform::FormatFixed(read, decimals);
-        Require(again == shown || (read == Real6() && "-" + again == shown), "a shown value read again shows the same",
-                shown + " shown again as " + again);
+        Require(ShowsTheSame(again, shown), "a shown value read again shows the same", shown + " shown again as " + again);
         Require(Ecoform::StrictReal(Ecoform::FormatFixed(read, decimals)) == read,
                 "a shown value read again is the same Real6", shown);
         // Half a unit of the last decimal, or of the 18th digit, and the

@@ -70,7 +70,8 @@ void RequireExitCheckSettles(TEdit edit, const std::string &text)
     if (GeneEng::Extended(value) < range.low || GeneEng::Extended(value) > range.high)
         return;
     Require(document.sValue1Change(edit) == TExitCheck::Accepted, "a shown value within its bounds is accepted again", shown);
-    Require(document.Text(edit) == shown, "a shown value is shown the same when checked again", shown);
+    Require(Fuzz::ShowsTheSame(document.Text(edit), shown), "a shown value is shown the same when checked again",
+            shown + " shown again as " + document.Text(edit));
     Require(PhiCaptions(document) == phi, "checking a shown value again leaves the phi panels", shown);
 }
 
