@@ -17,13 +17,13 @@ namespace Ecoform {
 
 namespace {
 
-struct TEditSpec {
+struct TEditField {
     const char *name;
     const char *label;
     const char *hint;
 };
 
-struct TCheckSpec {
+struct TCheckField {
     const char *name;
     const char *caption;
     const char *hint;
@@ -31,11 +31,11 @@ struct TCheckSpec {
 
 constexpr int EditWidth = 72;
 
-QLineEdit *MakeEdit(QWidget *parent, const TEditSpec &spec)
+QLineEdit *MakeEdit(QWidget *parent, const TEditField &field)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setObjectName(spec.name);
-    SetHint(edit, spec.hint);
+    edit->setObjectName(field.name);
+    SetHint(edit, field.hint);
     edit->setFixedWidth(EditWidth);
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return edit;
@@ -51,15 +51,15 @@ QLabel *MakeLabel(QWidget *parent, const QString &caption, QWidget *buddy, const
     return label;
 }
 
-QCheckBox *MakeCheck(QWidget *parent, const TCheckSpec &spec)
+QCheckBox *MakeCheck(QWidget *parent, const TCheckField &field)
 {
-    auto *check = new QCheckBox(spec.caption, parent);
-    check->setObjectName(spec.name);
-    SetHint(check, spec.hint);
+    auto *check = new QCheckBox(field.caption, parent);
+    check->setObjectName(field.name);
+    SetHint(check, field.hint);
     return check;
 }
 
-QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, std::initializer_list<TEditSpec> edits)
+QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, std::initializer_list<TEditField> edits)
 {
     auto *group = new QGroupBox(title, parent);
     group->setObjectName(name);
@@ -67,9 +67,9 @@ QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, s
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setVerticalSpacing(3);
     int row = 0;
-    for (const TEditSpec &spec : edits) {
-        QLineEdit *edit = MakeEdit(group, spec);
-        layout->addWidget(MakeLabel(group, spec.label, edit, QString(spec.name) + "Label"), row, 0);
+    for (const TEditField &field : edits) {
+        QLineEdit *edit = MakeEdit(group, field);
+        layout->addWidget(MakeLabel(group, field.label, edit, QString(field.name) + "Label"), row, 0);
         layout->addWidget(edit, row, 1);
         ++row;
     }
@@ -77,11 +77,11 @@ QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, s
     return group;
 }
 
-QHBoxLayout *MakeCheckRow(QWidget *parent, std::initializer_list<TCheckSpec> checks)
+QHBoxLayout *MakeCheckRow(QWidget *parent, std::initializer_list<TCheckField> checks)
 {
     auto *row = new QHBoxLayout;
-    for (const TCheckSpec &spec : checks)
-        row->addWidget(MakeCheck(parent, spec));
+    for (const TCheckField &field : checks)
+        row->addWidget(MakeCheck(parent, field));
     row->addStretch();
     return row;
 }
