@@ -12,7 +12,7 @@
 #include "Ecoform/EditRanges.h"
 #include "Ecoform/TEcoDocument.h"
 #include "FuzzChecks.h"
-#include "TRecordingUser.h"
+#include "FakeDocumentUser.h"
 
 namespace {
 
@@ -44,14 +44,14 @@ std::string PhiCaptions(const Ecoform::TEcoDocument &document)
 // long as the value shown lies within the bounds.
 void RequireExitCheckSettles(TEdit edit, const std::string &text)
 {
-    Fuzz::TRecordingUser user;
+    EcoformTesting::FakeDocumentUser user;
     Ecoform::TEcoDocument document(user);
     document.Ecofrom1OnCreate();
     document.SetText(edit, text);
     const TExitCheck first = document.sValue1Change(edit);
     for (const std::string &error : user.errors)
         Require(Fuzz::IsExitCheckError(error), "a refused text gets an exit-check message", error);
-    for (const std::string &message : user.rangeMessages)
+    for (const auto &[edit, message] : user.rangeMessages)
         Require(Fuzz::IsRangeMessage(message), "a value out of range gets a range message", message);
     if (first == TExitCheck::Rejected)
         Require(document.Text(edit).empty(), "a rejected value empties its edit");

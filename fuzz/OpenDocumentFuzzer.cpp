@@ -15,8 +15,8 @@
 #include "Ecoform/NumberText.h"
 #include "Ecoform/TEcoDocument.h"
 #include "FuzzChecks.h"
-#include "TMemoryFileSystem.h"
-#include "TRecordingUser.h"
+#include "DocumentsInMemory.h"
+#include "FakeDocumentUser.h"
 
 #ifndef QUILLMERE_FUZZ_EXTENSION
 #error "Build this target once per document kind, with QUILLMERE_FUZZ_EXTENSION its extension"
@@ -36,7 +36,7 @@ const DocumentKind Kind = Ecoform::KindOf("x" + Extension);
 
 // A new document window, created and activated, with a file opened into it.
 struct TOpenedWindow {
-    Fuzz::TRecordingUser user;
+    EcoformTesting::FakeDocumentUser user;
     TEcoDocument document{user};
     bool loaded = false;
 
@@ -73,7 +73,7 @@ void RequireLoaded(const TOpenedWindow &window, const std::string &name)
             "a load writes a report exactly when the file holds results");
     for (const std::string &error : window.user.errors)
         Require(Fuzz::IsExitCheckError(error), "a loaded value is refused with an exit-check message", error);
-    for (const std::string &message : window.user.rangeMessages)
+    for (const auto &[edit, message] : window.user.rangeMessages)
         Require(Fuzz::IsRangeMessage(message), "a loaded value out of range gets a range message", message);
 }
 
@@ -139,7 +139,7 @@ std::string WithoutNegativeZeros(std::string text)
     return text;
 }
 
-std::string Save(TEcoDocument &document, Fuzz::TMemoryFileSystem &fileSystem, const std::string &name)
+std::string Save(TEcoDocument &document, Ecoform::TMemoryFileSystem &fileSystem, const std::string &name)
 {
     document.SetFileName(name);
     Require(document.FileSaveItemClick(), "a loaded document can be saved");
@@ -152,8 +152,8 @@ std::string Save(TEcoDocument &document, Fuzz::TMemoryFileSystem &fileSystem, co
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Fuzz::TMemoryFileSystemInUse memory;
-    Fuzz::TMemoryFileSystem &fileSystem = memory.fileSystem;
+    Fuzz::TDocumentsInMemory memory;
+    Ecoform::TMemoryFileSystem &fileSystem = memory.fileSystem;
     const std::string opened = "opened" + Extension;
     const std::string saved = "saved" + Extension;
     fileSystem.files[opened].assign(reinterpret_cast<const char *>(data), size);

@@ -17,7 +17,7 @@
 #include "Ecoform/GenerationsRun.h"
 #include "FuzzChecks.h"
 #include "GeneEng/UniformRandom.h"
-#include "TMemoryFileSystem.h"
+#include "DocumentsInMemory.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::vector<std::string> Lines(const std::string &text)
 }
 
 // Documents a command line may name; the defaults, written by the program itself.
-void PutDocuments(Fuzz::TMemoryFileSystem &fileSystem)
+void PutDocuments(Ecoform::TMemoryFileSystem &fileSystem)
 {
     GeneEng::TGeneEng engine;
     const GeneEng::Real6 defaults[] = {GeneEng::Real6(20.83L), GeneEng::Real6(2.65L), GeneEng::Real6(1.33L),
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     request->runs = std::min(request->runs, MostRuns);
 
-    Fuzz::TMemoryFileSystemInUse memory;
+    Fuzz::TDocumentsInMemory memory;
     PutDocuments(memory.fileSystem);
     const auto before = memory.fileSystem.files;
     GeneEng::ResetUniformRandom();
