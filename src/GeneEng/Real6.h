@@ -35,29 +35,34 @@ private:
 };
 
 // Every store goes through here, so it is kept inline and cheap. The double
-// nearest to x holds its top 53 bits, and the sign of the exact residual
-// tells where the double rounded up: then a borrow restores x's own 41st bit.
+// nearest to x holds its top 53 bits. Only where the double's 12 bits below
+// the 41st are all 0 can it have rounded x up across the 41st bit; there the
+// sign of the exact residual says so, and a borrow restores x's own bits.
 // Rounding at the 41st bit, ties away from zero and lower bits ignored, then
 // works on the double's bits.
 inline double Real6::round(Extended x)
 {
     const double nearest = static_cast<double>(x);
-    const Extended residual = x - static_cast<Extended>(nearest);
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(nearest);
     const std::uint64_t sign = bits & 0x8000000000000000u;
     const std::uint64_t magnitude = bits & 0x7fffffffffffffffu;
-    const bool roundedUp = sign ? residual > 0 : residual < 0;
 
     constexpr std::uint64_t smallest = std::uint64_t{1023 - 128} << 52; // 2^-128
-    if (magnitude < smallest || (magnitude == smallest && roundedUp))
+    if (magnitude < smallest)
         return 0.0;
     if (magnitude >= 0x7ff0000000000000u)
         throw FloatError(x != x ? FloatError::Kind::Invalid : FloatError::Kind::Overflow);
 
     // Exponent and 40 fraction bits: the lowest is the 41st significant bit.
     std::uint64_t truncated = magnitude >> 12;
-    if (roundedUp && (magnitude & 0xfff) == 0)
-        --truncated;
+    if ((magnitude & 0xfff) == 0) {
+        const Extended residual = x - static_cast<Extended>(nearest);
+        if (sign ? residual > 0 : residual < 0) {
+            if (magnitude == smallest)
+                return 0.0;
+            --truncated;
+        }
+    }
     const std::uint64_t rounded = (truncated + 1) >> 1; // a carry moves into the exponent
     if ((rounded >> 39) >= 1023 + 127)
         throw FloatError(FloatError::Kind::Overflow);
