@@ -27,7 +27,7 @@ void SetDefaults(TGeneEng &engine)
 void SetFullVariation(TGeneEng &engine)
 {
     engine.CyclesOn = engine.StochasticOn = true;
-    engine.CyclePeriod = Real6(20.0L);
+    engine.CyclePeriod = Real6(20.0L); // the floor below uses the same cycle
     engine.CycleScale = Real6(0.2L);
     engine.StochasticVariance = Real6(0.1L);
     engine.CorrelationValue = Real6(0.3L);
@@ -60,17 +60,20 @@ void VariedRun250(benchmark::State &state)
 }
 BENCHMARK(VariedRun250);
 
-// Per generation one sinl, and for each of n and m one logl, sqrtl and cosl.
+// Per generation one sinl, and for each of n and m one logl, sqrtl and cosl,
+// on the arguments the varied run gives them: its cycle and its draws.
 void TranscendentalFloor250(benchmark::State &state)
 {
-    volatile Extended seed = 0.37L;
+    const Extended period = Real6(20.0L);
+    ResetUniformRandom();
     for (auto _ : state) {
         Extended sum = 0;
         for (int t = 1; t <= MaxGeneration; ++t) {
-            const Extended x = seed + t * 1e-3L;
-            sum += std::sin(t * std::numbers::pi_v<Extended> / (x * 10));
-            for (int varied = 0; varied < 2; ++varied)
-                sum += std::cos(x * 6.28L) * std::sqrt(std::log(x) * -2);
+            sum += std::sin(t * std::numbers::pi_v<Extended> / (period * 0.5L));
+            for (int varied = 0; varied < 2; ++varied) {
+                const Extended u1 = UniformRandom(), u2 = UniformRandom();
+                sum += std::cos(u2 * (2 * std::numbers::pi_v<Extended>)) * std::sqrt(std::log(u1) * -2);
+            }
         }
         benchmark::DoNotOptimize(sum);
     }
