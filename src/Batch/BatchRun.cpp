@@ -74,13 +74,17 @@ int TBatchRun::Run()
         if (!ApplyChange(change))
             return Refused;
 
+    // The document is saved before the last output is written, so that a
+    // save that fails prints nothing of its run.
     if (kind == DocumentKind::ResultsTable) {
+        if (!Save())
+            return Failure;
         WriteOutput();
-        return Save() ? Success : Failure;
+        return Success;
     }
 
     int status = Success;
-    for (int run = 0; run < m_request.runs; ++run) {
+    for (int run = 1; run <= m_request.runs; ++run) {
         const Ecoform::TRunResult result = m_document.EcoForm1OK();
         if (result.outcome == Ecoform::TRunOutcome::NotStarted) {
             m_err << ProgramName << "Run button disabled: " << PhiValues() << '\n';
@@ -90,12 +94,14 @@ int TBatchRun::Run()
             Print(ProgramName);
             return Failure;
         }
+        if (run == m_request.runs && !Save())
+            return Failure;
         WriteOutput();
         if (result.outcome == Ecoform::TRunOutcome::Stopped)
             status = StoppedEarly;
         Print(ProgramName);
     }
-    return Save() ? status : Failure;
+    return status;
 }
 
 // The exit checks' messages of a load that went through are warnings: the
