@@ -43,26 +43,26 @@ QWidget *BuildSpeedPanel(QWidget *parent)
     panel->setObjectName("SpeedPanel");
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setFixedHeight(ButtonSize);
-    for (const TSpeedButton &spec : SpeedButtons) {
+    for (const TSpeedButton &entry : SpeedButtons) {
         auto *button = new QToolButton(panel);
-        button->setObjectName(spec.name);
-        button->setAccessibleName(spec.hint);
-        SetHint(button, spec.hint);
-        button->setIcon(QIcon::fromTheme(spec.themeIcon, QIcon(QString(":/icons/%1.svg").arg(spec.bundledIcon))));
+        button->setObjectName(entry.name);
+        button->setAccessibleName(entry.hint);
+        SetHint(button, entry.hint);
+        button->setIcon(QIcon::fromTheme(entry.themeIcon, QIcon(QString(":/icons/%1.svg").arg(entry.bundledIcon))));
         button->setIconSize({16, 16});
         button->setAutoRaise(true);
-        button->setGeometry(spec.left, 0, ButtonSize, ButtonSize);
+        button->setGeometry(entry.left, 0, ButtonSize, ButtonSize);
     }
     const struct {
         const char *name;
         int left;
     } phiPanels[] = {{"phimPanel", 309}, {"phifPanel", 471}, {"phiwPanel", 633}};
-    for (const auto &spec : phiPanels) {
+    for (const auto &place : phiPanels) {
         auto *phi = new QLabel(panel);
-        phi->setObjectName(spec.name);
+        phi->setObjectName(place.name);
         phi->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         phi->setAlignment(Qt::AlignCenter);
-        phi->setGeometry(spec.left, 1, PhiPanelWidth, ButtonSize - 2);
+        phi->setGeometry(place.left, 1, PhiPanelWidth, ButtonSize - 2);
     }
     return panel;
 }
