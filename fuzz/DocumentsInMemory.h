@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Ecoform/TFileSystem.h"
-#include "TMemoryFileSystem.h"
+#include "testsupport/TMemoryFileSystem.h"
 
 namespace Fuzz {
 

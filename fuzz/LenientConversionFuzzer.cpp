@@ -12,7 +12,7 @@
 #include "Ecoform/EditRanges.h"
 #include "Ecoform/TEcoDocument.h"
 #include "FuzzChecks.h"
-#include "FakeDocumentUser.h"
+#include "testsupport/FakeDocumentUser.h"
 
 namespace {
 

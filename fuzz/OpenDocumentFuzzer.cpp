@@ -16,7 +16,7 @@
 #include "Ecoform/TEcoDocument.h"
 #include "FuzzChecks.h"
 #include "DocumentsInMemory.h"
-#include "FakeDocumentUser.h"
+#include "testsupport/FakeDocumentUser.h"
 
 #ifndef QUILLMERE_FUZZ_EXTENSION
 #error "Build this target once per document kind, with QUILLMERE_FUZZ_EXTENSION its extension"

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "BatchRun.h"
-#include "CommandLine.h"
+#include "Batch/BatchRun.h"
+#include "Batch/CommandLine.h"
 #include "Ecoform/DocumentFormats.h"
 #include "Ecoform/GenerationsRun.h"
 #include "FuzzChecks.h"

@@ -6,28 +6,6 @@ namespace Batch {
 
 namespace {
 
-struct TSymbol {
-    std::string_view symbol;
-    Ecoform::TEdit edit;
-};
-
-constexpr TSymbol Symbols[] = {
-    {"s", Ecoform::TEdit::GroupSize},         {"n", Ecoform::TEdit::Females},
-    {"m", Ecoform::TEdit::Males},             {"k", Ecoform::TEdit::ProgenyNumber},
-    {"vk", Ecoform::TEdit::ProgenyVariance},  {"p", Ecoform::TEdit::MaleProgeny},
-    {"vp", Ecoform::TEdit::MaleProgenyVariance}, {"b", Ecoform::TEdit::FemaleMates},
-    {"vb", Ecoform::TEdit::FemaleMatesVariance}, {"dm", Ecoform::TEdit::MaleDispersal},
-    {"df", Ecoform::TEdit::FemaleDispersal},
-};
-
-std::optional<Ecoform::TEdit> EditOrSymbol(std::string_view name)
-{
-    for (const auto &[symbol, edit] : Symbols)
-        if (symbol == name)
-            return edit;
-    return Ecoform::EditNamed(name);
-}
-
 std::optional<int> PositiveCount(const std::string &text)
 {
     int count = 0;
@@ -52,6 +30,14 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             return arguments[++i];
         };
 
+        if (!optionsEnded) {
+            if (auto change = ParseFormChange(arguments, i)) {
+                if (const auto *error = std::get_if<TUsageError>(&*change))
+                    return *error;
+                request.changes.push_back(std::get<TFormChange>(*change));
+                continue;
+            }
+        }
         if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
             if (request.file)
                 return TUsageError{"more than one FILE: " + *request.file + " and " + argument};
@@ -75,21 +61,6 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
             if (!count)
                 return TUsageError{"--runs needs a whole number of at least 1"};
             request.runs = *count;
-        } else if (argument == "--set") {
-            const auto assignment = value();
-            const auto equals = assignment ? assignment->find('=') : std::string::npos;
-            if (equals == std::string::npos)
-                return TUsageError{"--set needs NAME=VALUE"};
-            const auto edit = EditOrSymbol(std::string_view(*assignment).substr(0, equals));
-            if (!edit)
-                return TUsageError{"no edit is named " + assignment->substr(0, equals)};
-            request.changes.emplace_back(TSetEdit{*edit, assignment->substr(equals + 1)});
-        } else if (argument == "--check" || argument == "--clear") {
-            const auto name = value();
-            const auto check = name ? Ecoform::CheckNamed(*name) : std::nullopt;
-            if (!check)
-                return TUsageError{argument + " needs the name of a check box"};
-            request.changes.emplace_back(TSetCheck{*check, argument == "--check"});
         } else {
             return TUsageError{"unknown option " + argument};
         }
@@ -125,23 +96,8 @@ std::string HelpText()
              "  --runs N           run N times in one go; the random sequence goes on\n"
              "                     from run to run\n"
              "                       quillmere-run --runs 3 stochastic.BAS\n"
-             "  --set NAME=VALUE   type VALUE into an edit and leave it; NAME is an edit\n"
-             "                     (GroupSize, Females, Males, ProgenyNumber,\n"
-             "                     ProgenyVariance, MaleProgeny, MaleProgenyVariance,\n"
-             "                     FemaleMates, FemaleMatesVariance, MaleDispersal,\n"
-             "                     FemaleDispersal, CyclePeriod, CycleScale,\n"
-             "                     StochasticVariance, CorrelationValue, GenerationTime)\n"
-             "                     or a symbol (s n m k vk p vp b vb dm df)\n"
-             "                       quillmere-run --set n=3 --set df=0.1\n"
-             "  --check BOX        check a box, as a click would (CyclesCheckBox,\n"
-             "  --clear BOX        StochasticCheckBox, CorrelatedCheckButton, CycleNCheck,\n"
-             "                     CycleMCheck, CyclePCheck, CycleBCheck, CycleDMCheck,\n"
-             "                     CycleDFCheck, StochasticNCheck, StochasticMCheck,\n"
-             "                     StochasticPCheck, StochasticBCheck, StochasticDMCheck,\n"
-             "                     StochasticDFCheck)\n"
-             "                       quillmere-run --check CyclesCheckBox --check CycleNCheck\n"
-             "                         --set CycleScale=0.2 --set GenerationTime=100\n"
-             "  --help             show this help\n"
+           + FormChangeHelp("quillmere-run")
+           + "  --help             show this help\n"
              "  --version          show the version\n"
              "\n"
              "Exit status: 0 done; 1 a file or run error; 2 bad usage, a value the form\n"

@@ -5,24 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "Ecoform/FormControls.h"
+#include "DocumentOptions.h"
 
 namespace Batch {
-
-// A --set: the text typed into an edit, which is then left.
-struct TSetEdit {
-    Ecoform::TEdit edit;
-    std::string text;
-};
-
-// A --check or --clear.
-struct TSetCheck {
-    Ecoform::TCheck check;
-    bool checked;
-};
-
-// Applied in the order given.
-using TFormChange = std::variant<TSetEdit, TSetCheck>;
 
 struct TRunRequest {
     std::optional<std::string> file;
@@ -33,10 +18,6 @@ struct TRunRequest {
 };
 
 enum class TInformation { Help, Version };
-
-struct TUsageError {
-    std::string message;
-};
 
 using TParsedCommandLine = std::variant<TRunRequest, TInformation, TUsageError>;
 

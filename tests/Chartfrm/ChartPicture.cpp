@@ -8,7 +8,7 @@
 
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
-#include "../Ecoform/DefaultRun.h"
+#include "testsupport/DefaultRun.h"
 #include "Ecoform/ChartBuilding.h"
 
 int main(int argc, char **argv)

@@ -17,7 +17,7 @@
 #include "Chartfrm/ChartFile.h"
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
-#include "../Ecoform/DefaultRun.h"
+#include "testsupport/DefaultRun.h"
 #include "Ecoform/ChartBuilding.h"
 
 using namespace Chartfrm;

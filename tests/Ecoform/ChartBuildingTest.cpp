@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Ecoform/ChartBuilding.h"
-#include "DefaultRun.h"
-#include "RecordingChartHost.h"
+#include "testsupport/DefaultRun.h"
+#include "testsupport/RecordingChartHost.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
-#include "FakeDocumentUser.h"
+#include "testsupport/FakeDocumentUser.h"
 #include "GeneEng/UniformRandom.h"
 
 using namespace Ecoform;

@@ -8,7 +8,7 @@
 
 #include "Ecoform/FileError.h"
 #include "Ecoform/SaveFileSafely.h"
-#include "TMemoryFileSystem.h"
+#include "testsupport/TMemoryFileSystem.h"
 
 namespace Ecoform {
 namespace {

@@ -17,7 +17,7 @@
 #include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
 #include "Ecoform/TFileSystem.h"
-#include "FakeDocumentUser.h"
+#include "testsupport/FakeDocumentUser.h"
 #include "GeneEng/UniformRandom.h"
 
 namespace Ecoform {

@@ -6,9 +6,9 @@
 #include "Ecoform/DocumentFormats.h"
 #include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
-#include "FakeDocumentUser.h"
+#include "testsupport/FakeDocumentUser.h"
 #include "GeneEng/UniformRandom.h"
-#include "TMemoryFileSystem.h"
+#include "testsupport/TMemoryFileSystem.h"
 
 namespace Ecoform {
 namespace {

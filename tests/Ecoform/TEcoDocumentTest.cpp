@@ -2,8 +2,8 @@
 
 #include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
-#include "FakeDocumentUser.h"
-#include "TMemoryFileSystem.h"
+#include "testsupport/FakeDocumentUser.h"
+#include "testsupport/TMemoryFileSystem.h"
 #include "GeneEng/UniformRandom.h"
 
 using namespace Ecoform;

@@ -2,7 +2,7 @@
 
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
-#include "THelpViewer.h"
+#include "Main/THelpViewer.h"
 
 #include <QAction>
 #include <QCheckBox>

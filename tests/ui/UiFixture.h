@@ -2,7 +2,7 @@
 
 #include "AnsweringDialogs.h"
 #include "Ecoform/ui/TEcoChild.h"
-#include "TMainForm.h"
+#include "Main/TMainForm.h"
 
 #include <QApplication>
 #include <QLineEdit>

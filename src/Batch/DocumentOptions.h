@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Ecoform/FormControls.h"
+
+namespace Batch {
+
+// A --set: the text typed into an edit, which is then left.
+struct TSetEdit {
+    Ecoform::TEdit edit;
+    std::string text;
+};
+
+// A --check or --clear.
+struct TSetCheck {
+    Ecoform::TCheck check;
+    bool checked;
+};
+
+// Applied in the order given.
+using TFormChange = std::variant<TSetEdit, TSetCheck>;
+
+struct TUsageError {
+    std::string message;
+};
+
+// The options that change a document's form, shared by every program that
+// drives a document from its command line. When arguments[at] is one of
+// them, its value is taken too (at moves on to it) and the change, or what
+// is wrong with it, is returned; any other argument gives nullopt.
+std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std::vector<std::string> &arguments,
+                                                                      std::size_t &at);
+
+// The help text of those options, indented as a program's option list,
+// with examples that call program.
+std::string FormChangeHelp(std::string_view program);
+
+} // namespace Batch
