@@ -33,4 +33,13 @@ GenerationLoopResult RunGenerations(TGeneEng &engine, int generationLimit)
     return {t, std::nullopt};
 }
 
+std::uint64_t PlannedDraws(const TGeneEng &engine, int generationLimit)
+{
+    if (!engine.StochasticOn)
+        return 0;
+    const int generations = generationLimit >= 1 && generationLimit < MaxGeneration ? generationLimit : MaxGeneration;
+    const int sizes = int{engine.StochasticN} + int{engine.StochasticM};
+    return std::uint64_t{2} * static_cast<std::uint64_t>(sizes) * static_cast<std::uint64_t>(generations);
+}
+
 } // namespace GeneEng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,5 +21,10 @@ struct GenerationLoopResult {
 // the generation before, with its results kept and the error's message in
 // `stopped`. Any other error propagates.
 GenerationLoopResult RunGenerations(TGeneEng &engine, int generationLimit);
+
+// The draws RunGenerations takes from the engine's random source when the
+// run is not stopped early and draws no zero: two for each stochastically
+// varied size in each generation.
+std::uint64_t PlannedDraws(const TGeneEng &engine, int generationLimit);
 
 } // namespace GeneEng

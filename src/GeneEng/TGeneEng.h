@@ -4,6 +4,7 @@
 
 #include "Real6.h"
 #include "TGeneData.h"
+#include "UniformRandom.h"
 
 namespace GeneEng {
 
@@ -11,6 +12,8 @@ namespace GeneEng {
 // and switches, the run summary and the data block of per-generation series.
 class TGeneEng {
 public:
+    // The engine draws from `random`, which must outlive it.
+    explicit TGeneEng(TUniformRandom &random);
     TGeneEng();
     TGeneEng(const TGeneEng &) = delete;
     TGeneEng &operator=(const TGeneEng &) = delete;
@@ -50,7 +53,8 @@ public:
     // 0 when that meets a floating-point error or there is no generation 3.
     void HarmonicMeansFromSeries(int lastGeneration);
 
-    static Real6 NormalDeviate(Real6 mean, Real6 scale);
+    Real6 NormalDeviate(Real6 mean, Real6 scale);
+    TUniformRandom &Random() const { return m_random; }
 
 private:
     void CycleSize(Series &size, int t, bool females);
@@ -61,6 +65,8 @@ private:
     void BlockP(int t);
     void BlockB(int t);
     static void FollowDispersal(Series &rate, const Series &size, int t);
+
+    TUniformRandom &m_random;
 };
 
 } // namespace GeneEng

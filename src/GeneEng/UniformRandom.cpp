@@ -2,20 +2,31 @@
 
 namespace GeneEng {
 
-namespace {
-std::uint32_t randomState = 0;
+void TUniformRandom::Skip(std::uint64_t draws)
+{
+    // Composes the affine step x -> a x + c with itself by squaring:
+    // (a, c) applied twice is (a a, (a + 1) c).
+    std::uint32_t multiplier = 1, increment = 0;
+    std::uint32_t stepMultiplier = Multiplier, stepIncrement = Increment;
+    for (; draws != 0; draws >>= 1) {
+        if (draws & 1u) {
+            multiplier *= stepMultiplier;
+            increment = increment * stepMultiplier + stepIncrement;
+        }
+        stepIncrement *= stepMultiplier + 1u;
+        stepMultiplier *= stepMultiplier;
+    }
+    m_state = m_state * multiplier + increment;
 }
 
-Extended UniformRandom()
+TUniformRandom &ProgramRandom()
 {
-    randomState = randomState * 134775813u + 1u;
-    // (signed x + 2^31) is x with its top bit flipped, read unsigned.
-    return static_cast<Extended>(randomState ^ 0x80000000u) / 4294967296.0L;
+    static TUniformRandom source;
+    return source;
 }
 
-void ResetUniformRandom(std::uint32_t state)
-{
-    randomState = state;
-}
+Extended UniformRandom() { return ProgramRandom().Next(); }
+
+void ResetUniformRandom(std::uint32_t state) { ProgramRandom() = TUniformRandom(state); }
 
 } // namespace GeneEng

@@ -173,9 +173,9 @@ TEST_F(Generations, AZeroFirstDrawIsDrawnAgain)
     ASSERT_EQ(UniformRandom(), 0.0L);
 
     ResetUniformRandom(beforeZero);
-    const Real6 afterRedraw = TGeneEng::NormalDeviate(Real6(), Real6(-1.0L));
+    const Real6 afterRedraw = engine.NormalDeviate(Real6(), Real6(-1.0L));
     ResetUniformRandom(0x80000000u);
-    EXPECT_EQ(afterRedraw, TGeneEng::NormalDeviate(Real6(), Real6(-1.0L)));
+    EXPECT_EQ(afterRedraw, engine.NormalDeviate(Real6(), Real6(-1.0L)));
 }
 
 TEST_F(Generations, SaturatedCorrelationsKeepTheGoodGenerations)

@@ -26,3 +26,30 @@ TEST(UniformRandom, ResetStartsTheSequenceAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST(UniformRandom, SkipEqualsThatManyDraws)
+{
+    for (const std::uint64_t draws : {0u, 1u, 2u, 3u, 1000u, 65537u}) {
+        GeneEng::TUniformRandom drawn(12345u), skipped(12345u);
+        for (std::uint64_t i = 0; i < draws; ++i)
+            drawn.Next();
+        skipped.Skip(draws);
+        EXPECT_EQ(skipped.State(), drawn.State()) << draws << " draws";
+    }
+    // The full period of 2^32 comes back to the start.
+    GeneEng::TUniformRandom source(7u);
+    source.Skip(std::uint64_t{1} << 32);
+    EXPECT_EQ(source.State(), 7u);
+}
+
+TEST(UniformRandom, SourcesAreIndependentValues)
+{
+    GeneEng::TUniformRandom first, second;
+    const GeneEng::Extended draw = first.Next();
+    EXPECT_EQ(second.Next(), draw);
+    EXPECT_EQ(first, second);
+}
+
+} // namespace

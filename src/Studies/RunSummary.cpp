@@ -1,0 +1,17 @@
+#include "RunSummary.h"
+
+namespace Studies {
+
+std::string_view NeName(TNe ne)
+{
+    constexpr std::string_view names[] = {"NeI", "Net", "Nea"};
+    return names[static_cast<int>(ne)];
+}
+
+std::string_view StatusName(TRunStatus status)
+{
+    constexpr std::string_view names[] = {"ok", "stopped", "failed", "refused"};
+    return names[static_cast<int>(status)];
+}
+
+} // namespace Studies

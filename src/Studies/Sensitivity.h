@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Ecoform/FormControls.h"
+#include "RunSummary.h"
+#include "StudyControl.h"
+#include "StudyForm.h"
+
+namespace Studies {
+
+struct TSensitivitySettings {
+    TStudyForm form;
+    double step = 0.05; // h: the sides are x (1 - h) and x (1 + h), 0 < h < 1
+    int replicates = 1; // > 1: elasticities of the mean summary, common random numbers
+};
+
+// How an elasticity was formed.
+enum class TElasticityKind {
+    Central,    // both sides as asked
+    Grid,       // the form's rounding made both sides equal: its 0.001 grid neighbours
+    MinusOnly,  // the plus side was refused: one-sided, x- and x
+    PlusOnly,   // the minus side was refused: one-sided, x and x+
+    AtZero,     // x = 0: the plain derivative over the 0.001 grid step
+    Refused,    // both sides refused: no figure, `message` is the form's
+};
+std::string_view ElasticityKindName(TElasticityKind kind);
+
+// One base value: ((Ne+ - Ne-) / (x+ - x-)) (x / Ne(x)) for each summary,
+// with x+ and x- as the form holds them after its rounding.
+struct TElasticity {
+    Ecoform::TEdit edit = Ecoform::TEdit::GroupSize;
+    std::string parameter;     // the symbol: s n m k vk p vp b vb dm df
+    std::string value;         // the form's text of x
+    std::string minus, plus;   // the form's texts on each side ("" where refused)
+    TNeValues elasticity{};    // NaN where there is no figure
+    TElasticityKind kind = TElasticityKind::Central;
+    std::string message;       // the form's message for a refused side
+};
+
+struct TSensitivityResult {
+    TSensitivitySettings settings;
+    TNeValues base{};                // the summary (or mean summary) at the base form
+    std::vector<TElasticity> values; // by the size of the NeI elasticity, largest first
+};
+
+TSensitivityResult RunSensitivity(const TSensitivitySettings &settings, const TStudyControl &control);
+
+} // namespace Studies

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "GroupsNeeded.h"
+#include "Replicates.h"
+#include "Sensitivity.h"
+#include "Sweep.h"
+
+namespace Studies {
+
+// The study files quillmere-study writes and a study window saves: tidy
+// tab-separated tables, LF line ends, numbers as the shortest text that
+// reads back to the same double, Inf, -Inf and NA. Before the header row,
+// '#' lines record the program's version, the study command, every edit
+// text and box of the base document and the study settings, so that R's
+// read.delim(f, comment.char = "#") and pandas' read_csv(f, sep="\t",
+// comment="#") read the file as it stands and the study can be repeated.
+// The bytes depend only on the study's settings and results.
+
+// t, series, reached, mean, sd, min, q2.5, q25, median, q75, q97.5, max;
+// the summaries over replicates and Ne/N as '#' lines.
+void WriteReplicates(std::ostream &out, const TReplicatesResult &result);
+// replicate, generations, converged, stopped_early, message, NeI, Net, Nea.
+void WriteReplicateRuns(std::ostream &out, const TReplicatesResult &result);
+
+// One column per axis, named as given; status, message, generations,
+// converged, then NeI, Net, Nea (or NeI_mean, NeI_median, NeI_q2.5,
+// NeI_q97.5 and so on when replicates > 1), N, NeI_per_N, Net_per_N,
+// Nea_per_N, point (1-based index in the full grid). A shard writes the
+// same '#' lines as the whole sweep and only its own rows.
+void WriteSweep(std::ostream &out, const TSweepResult &result);
+
+// parameter, value, minus, plus, NeI_elasticity, Net_elasticity,
+// Nea_elasticity, note.
+void WriteSensitivity(std::ostream &out, const TSensitivityResult &result);
+
+// One row: target, summary, groups, whole_groups, Ne, N, Ne_per_N,
+// beyond_form, note.
+void WriteGroups(std::ostream &out, const TGroupsResult &result);
+// groups, NeI, Net, Nea: the scanned points.
+void WriteGroupsCurve(std::ostream &out, const TGroupsResult &result);
+
+// A study file that cannot be read back: one line saying where and why.
+class TStudyFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using TStudyFile = std::variant<TReplicatesResult, TSweepResult, TSensitivityResult, TGroupsResult>;
+
+// Reads a file written by one of the main writers above back into its
+// settings and results; writing the result again gives the same bytes. A
+// replicates file holds no per-replicate rows, so `replicates` comes back
+// empty. Throws TStudyFileError.
+TStudyFile ReadStudyFile(std::string_view text);
+
+// Puts shard files of one sweep back into the bytes one process writes.
+// Throws TStudyFileError when they are not shards of one sweep, or points
+// are missing or repeated.
+std::string MergeSweepShards(const std::vector<std::string> &shardTexts);
+
+} // namespace Studies

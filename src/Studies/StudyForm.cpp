@@ -1,0 +1,20 @@
+#include "StudyForm.h"
+
+#include "Ecoform/DefaultValues.h"
+#include "Ecoform/TEcoDocument.h"
+
+namespace Studies {
+
+TStudyForm DefaultStudyForm() { return {Ecoform::DefaultEditTexts(), {}}; }
+
+TStudyForm StudyFormOf(const Ecoform::TEcoDocument &document)
+{
+    TStudyForm form;
+    for (int edit = 0; edit < Ecoform::EditCount; ++edit)
+        form.texts[edit] = document.Text(static_cast<Ecoform::TEdit>(edit));
+    for (int check = 0; check < Ecoform::CheckCount; ++check)
+        form.checked[check] = document.Checked(static_cast<Ecoform::TCheck>(check));
+    return form;
+}
+
+} // namespace Studies

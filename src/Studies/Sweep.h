@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Ecoform/FormControls.h"
+#include "RunSummary.h"
+#include "Statistics.h"
+#include "StudyControl.h"
+#include "StudyForm.h"
+
+namespace Studies {
+
+// One swept edit: the name as the user gave it (an edit's name or a
+// symbol, as quillmere-run --set takes them), the spec as given, and the
+// texts typed into the edit, one per value.
+struct TSweepAxis {
+    std::string name;
+    Ecoform::TEdit edit = Ecoform::TEdit::GroupSize;
+    std::string spec;
+    std::vector<std::string> texts;
+};
+
+// NAME=SPEC, SPEC either FROM:TO:STEP (value i is FROM + i STEP, exactly on
+// the 0.001 grid, written with three decimals - GenerationTime as a whole
+// number - TO included when it lies on the steps) or V1,V2,... (typed as
+// given). The string is the usage message of a malformed one.
+std::variant<TSweepAxis, std::string> ParseSweepAxis(std::string_view assignment);
+
+// Shard K of M holds the points whose 0-based index i has i mod M = K - 1.
+struct TShard {
+    int index = 1; // K, 1 .. count
+    int count = 1; // M
+    bool Holds(std::size_t point) const { return static_cast<int>(point % count) == index - 1; }
+};
+
+struct TSweepSettings {
+    TStudyForm form;
+    std::vector<TSweepAxis> axes; // one or two; with two the first varies slowest
+    int replicates = 1;           // each point's runs start from the random sequence's fixed start
+    TShard shard;
+};
+
+// The number of points of the full grid, every shard together.
+std::size_t SweepPointCount(const TSweepSettings &settings);
+
+struct TSweepPoint {
+    std::size_t index = 0;          // 0-based, in the full grid
+    std::vector<std::string> texts; // typed, one per axis
+    // Of the first replicate for Ok, Stopped and Failed; with several
+    // replicates the status is the worst of them and the message that
+    // replicate's. Refused: the form's message, nothing run.
+    TRunSummary run;
+    double census = 0; // s (n + m) of the point's form
+    // Over the point's replicates that did not fail (replicates > 1 only).
+    std::array<TSummaryStatistics, NeCount> summaries{};
+};
+
+struct TSweepResult {
+    TSweepSettings settings;
+    std::vector<TSweepPoint> points; // the shard's points in index order
+};
+
+// Throws TStudyRefused when the base form itself is refused, TStudyCancelled
+// when stopped. A refused or failed point does not stop the sweep.
+TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &control);
+
+} // namespace Studies
