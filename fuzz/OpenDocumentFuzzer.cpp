@@ -44,11 +44,7 @@ struct TOpenedWindow {
     {
         document.Ecofrom1OnCreate();
         document.FormActivate();
-        switch (Ecoform::KindOf(name)) {
-        case DocumentKind::ResultsTable: loaded = document.LoadTable(name); break;
-        case DocumentKind::BaseValues: loaded = document.LoadBaseValues(name); break;
-        default: loaded = document.LoadAllValues(name); break;
-        }
+        loaded = document.LoadFile(name);
     }
 };
 

@@ -43,7 +43,7 @@ public:
     int Run();
 
 private:
-    bool Load(const std::string &file, DocumentKind kind);
+    bool Load(const std::string &file);
     bool ApplyChange(const TFormChange &change);
     void WriteOutput();
     bool Save();
@@ -68,7 +68,7 @@ int TBatchRun::Run()
     m_document.Ecofrom1OnCreate();
     m_document.SetCaption(FirstWindowCaption);
     m_document.FormActivate();
-    if (m_request.file && !Load(*m_request.file, kind))
+    if (m_request.file && !Load(*m_request.file))
         return Failure;
     for (const TFormChange &change : m_request.changes)
         if (!ApplyChange(change))
@@ -106,22 +106,10 @@ int TBatchRun::Run()
 
 // The exit checks' messages of a load that went through are warnings: the
 // window shows them and goes on.
-bool TBatchRun::Load(const std::string &file, DocumentKind kind)
+bool TBatchRun::Load(const std::string &file)
 {
     m_document.SetCaption(std::string(Ecoform::NamePartOf(file)));
-    bool loaded = false;
-    switch (kind) {
-    case DocumentKind::ResultsTable:
-        loaded = m_document.LoadTable(file);
-        break;
-    case DocumentKind::BaseValues:
-        loaded = m_document.LoadBaseValues(file);
-        break;
-    case DocumentKind::Chart:
-    case DocumentKind::AllValues:
-        loaded = m_document.LoadAllValues(file);
-        break;
-    }
+    const bool loaded = m_document.LoadFile(file);
     Print(loaded ? std::string(ProgramName) + "warning: " : ProgramName);
     return loaded;
 }

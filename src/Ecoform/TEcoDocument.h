@@ -109,6 +109,11 @@ public:
     bool LoadTable(const std::string &name);
     bool LoadBaseValues(const std::string &name);
     bool LoadAllValues(const std::string &name);
+    // File Open: the load that the name's extension chooses. A chart name
+    // holds no document but its chart, which opens in a chart window of its
+    // own; given one here, the file is read with all its values, the way a
+    // save under a chart name writes them.
+    bool LoadFile(const std::string &name);
     void ShowLoadedValues();
 
 private:

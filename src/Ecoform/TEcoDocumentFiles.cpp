@@ -1,4 +1,4 @@
-// The document files side of TEcoDocument: Save, Save As and the three loads.
+// The document files side of TEcoDocument: Save, Save As and the loads.
 
 #include "TEcoDocument.h"
 
@@ -148,6 +148,20 @@ bool TEcoDocument::LoadTable(const std::string &name)
     ShowLoadedResults(*this);
     FinishLoad(*this, name);
     return true;
+}
+
+bool TEcoDocument::LoadFile(const std::string &name)
+{
+    switch (KindOf(name)) {
+    case DocumentKind::ResultsTable:
+        return LoadTable(name);
+    case DocumentKind::BaseValues:
+        return LoadBaseValues(name);
+    case DocumentKind::Chart:
+    case DocumentKind::AllValues:
+        break;
+    }
+    return LoadAllValues(name);
 }
 
 // Every exit check runs, whatever the one before came to, so that the form

@@ -202,20 +202,10 @@ TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
     const std::string fileName = name.toStdString();
     const std::string_view namePart = Ecoform::NamePartOf(fileName);
     TEcoChild *child = CreateDocument(QString::fromUtf8(namePart.data(), static_cast<qsizetype>(namePart.size())));
-    switch (Ecoform::KindOf(fileName)) {
-    case Ecoform::DocumentKind::ResultsTable:
-        child->LoadTable(name);
-        break;
-    case Ecoform::DocumentKind::BaseValues:
-        child->LoadBaseValues(name);
-        break;
-    case Ecoform::DocumentKind::Chart:
+    if (Ecoform::KindOf(fileName) == Ecoform::DocumentKind::Chart)
         child->LoadChartFile(name);
-        break;
-    case Ecoform::DocumentKind::AllValues:
-        child->LoadAllValues(name);
-        break;
-    }
+    else
+        child->LoadFile(name);
     return child;
 }
 

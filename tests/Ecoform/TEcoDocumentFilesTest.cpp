@@ -258,6 +258,30 @@ TEST_F(DocumentFilesTest, ATableLoadsWithoutTouchingTheForm)
     EXPECT_FALSE(doc.Modified());
 }
 
+TEST_F(DocumentFilesTest, FileOpenChoosesTheReaderByTheExtension)
+{
+    files.files["copy.CHF"] = files.files["copy.dat"] = files.files["defaults.ECO"];
+    files.files["copy.BAS"] = files.files["defaults.BAS"];
+    struct Case {
+        const char *name;
+        int generations;
+        bool report;
+    };
+    // Base values bring no report; a table brings no generations.
+    for (const auto &[name, generations, report] : {Case{"copy.BAS", 14, false}, Case{"twolines.TAB", 0, true},
+                                                    Case{"copy.CHF", 14, true}, Case{"copy.dat", 14, true}}) {
+        GenerationsRun = 0;
+        TEcoDocument opened(user);
+        opened.Ecofrom1OnCreate();
+        opened.FormActivate();
+        ASSERT_TRUE(opened.LoadFile(name)) << name;
+        EXPECT_EQ(GenerationsRun, generations) << name;
+        EXPECT_EQ(!opened.DataOutputText().empty(), report) << name;
+        EXPECT_EQ(opened.FileName(), name);
+    }
+    EXPECT_TRUE(user.errors.empty());
+}
+
 TEST_F(DocumentFilesTest, AFailedLoadShowsItsErrorAndStopsThere)
 {
     EXPECT_FALSE(doc.LoadAllValues("missing.ECO"));

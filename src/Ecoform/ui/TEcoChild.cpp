@@ -258,23 +258,9 @@ void TEcoChild::FormActivate()
     Refresh();
 }
 
-bool TEcoChild::LoadTable(const QString &name)
+bool TEcoChild::LoadFile(const QString &name)
 {
-    const bool read = document->LoadTable(name.toStdString());
-    Refresh();
-    return read;
-}
-
-bool TEcoChild::LoadBaseValues(const QString &name)
-{
-    const bool read = document->LoadBaseValues(name.toStdString());
-    Refresh();
-    return read;
-}
-
-bool TEcoChild::LoadAllValues(const QString &name)
-{
-    const bool read = document->LoadAllValues(name.toStdString());
+    const bool read = document->LoadFile(name.toStdString());
     Refresh();
     return read;
 }

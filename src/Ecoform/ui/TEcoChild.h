@@ -46,9 +46,7 @@ public:
     void FormActivate();
 
     // File Open's readers; each returns whether the file was read.
-    bool LoadTable(const QString &name);
-    bool LoadBaseValues(const QString &name);
-    bool LoadAllValues(const QString &name);
+    bool LoadFile(const QString &name);
     // Shows a chart file in a new chart window; this window stays, empty.
     bool LoadChartFile(const QString &name);
 
