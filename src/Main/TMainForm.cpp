@@ -97,53 +97,60 @@ QWidget *TMainForm::BuildStatusPanel()
 void TMainForm::BuildMenus()
 {
     using Ecoform::BuildMenu;
+    using Item = Ecoform::TMenuItem<TFrameCommand>;
+    const Item separator{};
     fileMenu = BuildMenu(this, "File1", "&File", "File related commands",
                          {
-                             {"FileNewItem", "&New", "Create a new file", QKeySequence::New},
-                             {"FileOpenItem", "&Open", "Open an existing file", QKeySequence::Open},
-                             {"FileCloseItem", "&Close", "Close current file", QKeySequence::Close},
-                             {"FileSaveItem", "&Save", "Save current file"},
-                             {"FileSaveAsItem", "Save &As...", "Save current file as..."},
-                             {"N1", "-"},
-                             {"FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit},
-                         });
+                             Item{TFrameCommand::FileNewItem, "&New", "Create a new file", QKeySequence::New},
+                             Item{TFrameCommand::FileOpenItem, "&Open", "Open an existing file", QKeySequence::Open},
+                             Item{TFrameCommand::FileCloseItem, "&Close", "Close current file", QKeySequence::Close},
+                             Item{TFrameCommand::FileSaveItem, "&Save", "Save current file"},
+                             Item{TFrameCommand::FileSaveAsItem, "Save &As...", "Save current file as..."},
+                             separator,
+                             Item{TFrameCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit},
+                         },
+                         items);
     editMenu = BuildMenu(this, "Edit1", "&Edit", "",
                          {
-                             {"CutItem", "Cu&t", "Cut to clipboard"},
-                             {"CopyItem", "&Copy", "Copy to clipboard"},
-                             {"PasteItem", "&Paste", "Paste from clipboard"},
-                         });
-    windowMenu = BuildMenu(this, "Window1", "&Window", "Window related commands such as Tile and Cascade",
-                           {
-                               {"WindowCascadeItem", "&Cascade", "Arrange windows to overlap"},
-                               {"WindowTileItem", "&Tile", "Arrange windows without overlap"},
-                               {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window"},
-                               {"WindowMinimizeItem", "&Minimize All", "Minimize all windows"},
-                           });
+                             Item{TFrameCommand::CutItem, "Cu&t", "Cut to clipboard"},
+                             Item{TFrameCommand::CopyItem, "&Copy", "Copy to clipboard"},
+                             Item{TFrameCommand::PasteItem, "&Paste", "Paste from clipboard"},
+                         },
+                         items);
+    windowMenu = BuildMenu(
+        this, "Window1", "&Window", "Window related commands such as Tile and Cascade",
+        {
+            Item{TFrameCommand::WindowCascadeItem, "&Cascade", "Arrange windows to overlap"},
+            Item{TFrameCommand::WindowTileItem, "&Tile", "Arrange windows without overlap"},
+            Item{TFrameCommand::WindowArrangeItem, "&Arrange Icons", "Arrange window icons at bottom of main window"},
+            Item{TFrameCommand::WindowMinimizeItem, "&Minimize All", "Minimize all windows"},
+        },
+        items);
     helpMenu = BuildMenu(this, "Help1", "&Help", "Help topics",
                          {
-                             {"UsersGuide1", "User's Guide", "", QKeySequence::HelpContents},
-                             {"StudyGuide1", "Study Guide"},
-                             {"N2", "-"},
-                             {"HelpAboutItem", "&About"},
-                         });
+                             Item{TFrameCommand::UsersGuide1, "User's Guide", "", QKeySequence::HelpContents},
+                             Item{TFrameCommand::StudyGuide1, "Study Guide"},
+                             separator,
+                             Item{TFrameCommand::HelpAboutItem, "&About"},
+                         },
+                         items);
 
-    const std::pair<const char *, std::function<void()>> commands[] = {
-        {"FileNewItem", [this] { FileNewItemClick(); }},
-        {"FileOpenItem", [this] { FileOpenItemClick(); }},
-        {"FileCloseItem", [this] { FileCloseItemClick(); }},
-        {"FileExitItem", [this] { FileExitItemClick(); }},
-        {"WindowCascadeItem", [this] { WindowCascadeItemClick(); }},
-        {"WindowTileItem", [this] { WindowTileItemClick(); }},
-        {"WindowArrangeItem", [this] { WindowArrangeItemClick(); }},
-        {"WindowMinimizeItem", [this] { WindowMinimizeItemClick(); }},
-        {"UsersGuide1", [this] { UsersGuide1Click(); }},
-        {"StudyGuide1", [this] { StudyGuide1Click(); }},
-        {"HelpAboutItem", [this] { HelpAboutItemClick(); }},
+    const std::pair<TFrameCommand, std::function<void()>> commands[] = {
+        {TFrameCommand::FileNewItem, [this] { FileNewItemClick(); }},
+        {TFrameCommand::FileOpenItem, [this] { FileOpenItemClick(); }},
+        {TFrameCommand::FileCloseItem, [this] { FileCloseItemClick(); }},
+        {TFrameCommand::FileExitItem, [this] { FileExitItemClick(); }},
+        {TFrameCommand::WindowCascadeItem, [this] { WindowCascadeItemClick(); }},
+        {TFrameCommand::WindowTileItem, [this] { WindowTileItemClick(); }},
+        {TFrameCommand::WindowArrangeItem, [this] { WindowArrangeItemClick(); }},
+        {TFrameCommand::WindowMinimizeItem, [this] { WindowMinimizeItemClick(); }},
+        {TFrameCommand::UsersGuide1, [this] { UsersGuide1Click(); }},
+        {TFrameCommand::StudyGuide1, [this] { StudyGuide1Click(); }},
+        {TFrameCommand::HelpAboutItem, [this] { HelpAboutItemClick(); }},
     };
-    for (const auto &[name, handler] : commands)
-        connect(findChild<QAction *>(name, Qt::FindDirectChildrenOnly), &QAction::triggered, this, handler);
-    windowMenu->addSeparator()->setObjectName("WindowListSeparator");
+    for (const auto &[command, handler] : commands)
+        connect(ItemOf(command), &QAction::triggered, this, handler);
+    windowListSeparator = windowMenu->addSeparator();
     connect(windowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowMenu);
 }
 
@@ -286,10 +293,11 @@ void TMainForm::HelpAboutItemClick()
 void TMainForm::UpdateMenuItems()
 {
     const bool anyChild = !mdiArea->subWindowList().isEmpty();
-    for (const char *name : {"FileCloseItem", "FileSaveItem", "FileSaveAsItem", "CutItem", "CopyItem", "PasteItem",
-                             "WindowCascadeItem", "WindowTileItem", "WindowArrangeItem", "WindowMinimizeItem"}) {
-        findChild<QAction *>(name, Qt::FindDirectChildrenOnly)->setEnabled(anyChild);
-    }
+    for (TFrameCommand command :
+         {TFrameCommand::FileCloseItem, TFrameCommand::FileSaveItem, TFrameCommand::FileSaveAsItem,
+          TFrameCommand::CutItem, TFrameCommand::CopyItem, TFrameCommand::PasteItem, TFrameCommand::WindowCascadeItem,
+          TFrameCommand::WindowTileItem, TFrameCommand::WindowArrangeItem, TFrameCommand::WindowMinimizeItem})
+        ItemOf(command)->setEnabled(anyChild);
 }
 
 void TMainForm::OnSubWindowActivated(QMdiSubWindow *window)
@@ -326,12 +334,9 @@ void TMainForm::MergeMenus()
 
 void TMainForm::FillWindowMenu()
 {
-    const QList<QAction *> items = windowMenu->actions();
-    const auto separator = std::find_if(items.begin(), items.end(), [](QAction *item) {
-        return item->objectName() == "WindowListSeparator";
-    });
-    for (auto item = separator + 1; item != items.end(); ++item)
-        delete *item;
+    const QList<QAction *> entries = windowMenu->actions();
+    for (auto entry = entries.begin() + entries.indexOf(windowListSeparator) + 1; entry != entries.end(); ++entry)
+        delete *entry;
     const QList<QMdiSubWindow *> children = mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (int i = 0; i < children.size(); ++i) {
         QMdiSubWindow *child = children[i];

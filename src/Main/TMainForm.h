@@ -1,8 +1,12 @@
 #pragma once
 
+#include "FrameCommands.h"
+
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 
+class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -70,6 +74,7 @@ private:
     void FillWindowMenu();
     void ShowGuide(const char *fileName);
     void HintToStatusLine(const QString &hint);
+    QAction *ItemOf(TFrameCommand command) const { return items[static_cast<std::size_t>(command)]; }
 
     Ecoform::TDialogs &dialogs;
     QMdiArea *mdiArea;
@@ -79,6 +84,9 @@ private:
     QMenu *editMenu = nullptr;
     QMenu *windowMenu = nullptr;
     QMenu *helpMenu = nullptr;
+    std::array<QAction *, FrameCommandCount> items{};
+    // The Window menu lists the children after it.
+    QAction *windowListSeparator = nullptr;
     QPointer<QMdiSubWindow> activeChild;
     THelpViewer *helpViewer = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFontDialog>
 #include <QLabel>
+#include <QToolButton>
 
 using Ecoform::TEcoChild;
 
@@ -237,6 +238,42 @@ private slots:
                                        "MaleProgeny", "MaleProgenyVariance", "FemaleMates", "FemaleMatesVariance",
                                        "MaleDispersal", "FemaleDispersal", "CyclesCheckBox", "StochasticCheckBox",
                                        "BitBtn1", "BitBtn2", "BitBtn3", "DataOutput", "OpenBtn"}));
+    }
+
+    void toolButtonsShareTheirMenuItemsActionsAndKeepTheirHints()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        Run(document);
+        const struct {
+            const char *button;
+            const char *item;
+            const char *hint;
+        } pairs[] = {
+            {"OpenBtn", "FileOpenItem", "Open a File"},       {"SaveBtn", "FileSaveItem", "Save to File"},
+            {"PrintBtn", "Print1", "Print Results"},           {"PrintSetupBtn", "PrintSetup1", "Setup Printer"},
+            {"FontBtn", "Font1", "Change Font for Results"}, {"ExitBtn", "FileExitItem", "Exit Varnholt"},
+        };
+        for (const auto &pair : pairs) {
+            auto *button = ControlOf<QToolButton>(document, pair.button);
+            QCOMPARE(button->defaultAction(), ControlOf<QAction>(document, pair.item));
+            QCOMPARE(button->toolTip(), QString(pair.hint));
+            QCOMPARE(button->statusTip(), QString(pair.hint));
+        }
+        QTest::mouseClick(ControlOf<QWidget>(document, "BitBtn2"), Qt::LeftButton);
+        QVERIFY(!ControlOf<QAction>(document, "FileSaveItem")->isEnabled());
+        QVERIFY(!ControlOf<QWidget>(document, "SaveBtn")->isEnabled());
+        QCOMPARE(ControlOf<QWidget>(document, "SaveBtn")->toolTip(), QString("Save to File"));
+    }
+
+    void aButtonClickRunsItsCommandOnce()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        Run(document);
+        QTest::mouseClick(ControlOf<QWidget>(document, "SaveBtn"), Qt::LeftButton);
+        QCOMPARE(ui.dialogs.seen.size(), 1);
+        QCOMPARE(ui.dialogs.seen.constFirst().objectName, QString("SaveAsDlg"));
     }
 
     void everyEditIsNamedByItsLabel()

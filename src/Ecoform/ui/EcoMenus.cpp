@@ -6,36 +6,45 @@ namespace Ecoform {
 
 TEcoMenus BuildEcoMenus(QWidget *window)
 {
+    using Item = TMenuItem<TCommand>;
+    const Item separator{};
     TEcoMenus menus{};
     menus.file = BuildMenu(window, "File1", "&File", "File related commands",
                            {
-                               {"FileNewItem", "&New", "Create a new file", QKeySequence::New},
-                               {"FileOpenItem", "&Open", "Open an existing file", QKeySequence::Open},
-                               {"FileCloseItem", "&Close", "Close current file", QKeySequence::Close},
-                               {"FileSaveItem", "&Save", "Save current file", QKeySequence::Save},
-                               {"FileSaveAsItem", "Save &As...", "Save current file as...", QKeySequence::SaveAs},
-                               {"N1", "-"},
-                               {"Print1", "&Print ...", "Print Current Results", QKeySequence::Print},
-                               {"PrintSetup1", "P&rint Setup ...", "Setup Printer"},
-                               {"N2", "-"},
-                               {"FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit},
-                           });
+                               Item{TCommand::FileNewItem, "&New", "Create a new file", QKeySequence::New},
+                               Item{TCommand::FileOpenItem, "&Open", "Open an existing file", QKeySequence::Open},
+                               Item{TCommand::FileCloseItem, "&Close", "Close current file", QKeySequence::Close},
+                               Item{TCommand::FileSaveItem, "&Save", "Save current file", QKeySequence::Save},
+                               Item{TCommand::FileSaveAsItem, "Save &As...", "Save current file as...",
+                                    QKeySequence::SaveAs},
+                               separator,
+                               Item{TCommand::Print1, "&Print ...", "Print Current Results", QKeySequence::Print},
+                               Item{TCommand::PrintSetup1, "P&rint Setup ...", "Setup Printer"},
+                               separator,
+                               Item{TCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit},
+                           },
+                           menus.items);
     menus.edit = BuildMenu(window, "Edit1", "&Edit", "",
                            {
-                               {"CutItem", "Cu&t", "Cut to clipboard", QKeySequence::Cut},
-                               {"CopyItem", "&Copy", "Copy to clipboard", QKeySequence::Copy},
-                               {"PasteItem", "&Paste", "Paste from clipboard", QKeySequence::Paste},
-                               {"N3", "-"},
-                               {"SelectAll1", "&Select All", "Select All Results", QKeySequence::SelectAll},
-                               {"N4", "-"},
-                               {"Font1", "&Font", "Change Font for Results"},
-                           });
-    menus.chart = BuildMenu(window, "Chart1", "Chart", "",
-                            {
-                                {"GeneCorrelations1", "&Gene Correlations", "Create Chart of Gene Correlations"},
-                                {"FixationIndices1", "&Fixation Indices", "Create Chart of Fixation Indices"},
-                                {"EffectiveSizes1", "&Effective Sizes", "Create Chart of Effective Sizes"},
-                            });
+                               Item{TCommand::CutItem, "Cu&t", "Cut to clipboard", QKeySequence::Cut},
+                               Item{TCommand::CopyItem, "&Copy", "Copy to clipboard", QKeySequence::Copy},
+                               Item{TCommand::PasteItem, "&Paste", "Paste from clipboard", QKeySequence::Paste},
+                               separator,
+                               Item{TCommand::SelectAll1, "&Select All", "Select All Results",
+                                    QKeySequence::SelectAll},
+                               separator,
+                               Item{TCommand::Font1, "&Font", "Change Font for Results"},
+                           },
+                           menus.items);
+    menus.chart = BuildMenu(
+        window, ObjectName(TCommand::Chart1), "Chart", "",
+        {
+            Item{TCommand::GeneCorrelations1, "&Gene Correlations", "Create Chart of Gene Correlations"},
+            Item{TCommand::FixationIndices1, "&Fixation Indices", "Create Chart of Fixation Indices"},
+            Item{TCommand::EffectiveSizes1, "&Effective Sizes", "Create Chart of Effective Sizes"},
+        },
+        menus.items);
+    menus.items[Index(TCommand::Chart1)] = menus.chart->menuAction();
     return menus;
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "Ecoform/FormControls.h"
+
+#include <array>
+
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -7,11 +12,13 @@ namespace Ecoform {
 
 // The document window's own menus, which the frame shows in place of its
 // File and Edit menus while the window is active, with Chart after them.
-// Every item is an action named after its menu item, owned by the window.
+// items holds the action of every menu item (and the Chart menu's own) at
+// its command's index, owned by the window; the other commands are null.
 struct TEcoMenus {
-    QMenu *file;
-    QMenu *edit;
-    QMenu *chart;
+    QMenu *file = nullptr;
+    QMenu *edit = nullptr;
+    QMenu *chart = nullptr;
+    std::array<QAction *, CommandCount> items{};
 };
 
 TEcoMenus BuildEcoMenus(QWidget *window);

@@ -1,5 +1,6 @@
 #include "EcoChildParts.h"
 
+#include "ControlNames.h"
 #include "Hint.h"
 
 #include <QCheckBox>
@@ -18,23 +19,24 @@ namespace Ecoform {
 namespace {
 
 struct TEditField {
-    const char *name;
+    TEdit edit;
     const char *label;
     const char *hint;
 };
 
 struct TCheckField {
-    const char *name;
+    TCheck check;
     const char *caption;
     const char *hint;
 };
 
 constexpr int EditWidth = 72;
 
-QLineEdit *MakeEdit(QWidget *parent, const TEditField &field)
+QLineEdit *MakeEdit(QWidget *parent, const TEditField &field, TParameterForm &form)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setObjectName(field.name);
+    edit->setObjectName(ObjectName(field.edit));
+    form.edits[Index(field.edit)] = edit;
     SetHint(edit, field.hint);
     edit->setFixedWidth(EditWidth);
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -51,15 +53,17 @@ QLabel *MakeLabel(QWidget *parent, const QString &caption, QWidget *buddy, const
     return label;
 }
 
-QCheckBox *MakeCheck(QWidget *parent, const TCheckField &field)
+QCheckBox *MakeCheck(QWidget *parent, const TCheckField &field, TParameterForm &form)
 {
     auto *check = new QCheckBox(field.caption, parent);
-    check->setObjectName(field.name);
+    check->setObjectName(ObjectName(field.check));
+    form.checks[Index(field.check)] = check;
     SetHint(check, field.hint);
     return check;
 }
 
-QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, std::initializer_list<TEditField> edits)
+QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, std::initializer_list<TEditField> edits,
+                         TParameterForm &form)
 {
     auto *group = new QGroupBox(title, parent);
     group->setObjectName(name);
@@ -68,8 +72,8 @@ QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, s
     layout->setVerticalSpacing(3);
     int row = 0;
     for (const TEditField &field : edits) {
-        QLineEdit *edit = MakeEdit(group, field);
-        layout->addWidget(MakeLabel(group, field.label, edit, QString(field.name) + "Label"), row, 0);
+        QLineEdit *edit = MakeEdit(group, field, form);
+        layout->addWidget(MakeLabel(group, field.label, edit, ObjectName(field.edit) + "Label"), row, 0);
         layout->addWidget(edit, row, 1);
         ++row;
     }
@@ -77,11 +81,11 @@ QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, s
     return group;
 }
 
-QHBoxLayout *MakeCheckRow(QWidget *parent, std::initializer_list<TCheckField> checks)
+QHBoxLayout *MakeCheckRow(QWidget *parent, std::initializer_list<TCheckField> checks, TParameterForm &form)
 {
     auto *row = new QHBoxLayout;
     for (const TCheckField &field : checks)
-        row->addWidget(MakeCheck(parent, field));
+        row->addWidget(MakeCheck(parent, field, form));
     row->addStretch();
     return row;
 }
@@ -96,10 +100,10 @@ QLabel *MakePanelCaption(QWidget *panel, const char *name, const char *caption)
     return label;
 }
 
-QFrame *MakeVariationPanel(QWidget *parent, const char *name)
+QFrame *MakeVariationPanel(QWidget *parent, TShown shown)
 {
     auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
+    panel->setObjectName(ObjectName(shown));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 3, 6, 3);
@@ -107,52 +111,62 @@ QFrame *MakeVariationPanel(QWidget *parent, const char *name)
     return panel;
 }
 
-QWidget *BuildBasePanel(QWidget *parent)
+QWidget *BuildBasePanel(QWidget *parent, TParameterForm &form)
 {
     auto *base = new QGroupBox("Base Values", parent);
     base->setObjectName("BasePanel");
 
     QGroupBox *census = MakeEditGroup(base, "GroupBox1", "Census Data",
-                                      {{"GroupSize", "s", "Number of Groups"},
-                                       {"Females", "n", "Number of Females per Group"},
-                                       {"Males", "m", "Number of Males per Group"}});
+                                      {{TEdit::GroupSize, "s", "Number of Groups"},
+                                       {TEdit::Females, "n", "Number of Females per Group"},
+                                       {TEdit::Males, "m", "Number of Males per Group"}},
+                                      form);
     QGroupBox *female = MakeEditGroup(base, "GroupBox2", "Female Reprod.",
-                                      {{"ProgenyNumber", "k", "Average Number of Progeny per Female"},
-                                       {"ProgenyVariance", "var(k)", "Variance in Number of Progeny per Female"}});
+                                      {{TEdit::ProgenyNumber, "k", "Average Number of Progeny per Female"},
+                                       {TEdit::ProgenyVariance, "var(k)", "Variance in Number of Progeny per Female"}},
+                                      form);
     QGroupBox *male = MakeEditGroup(
         base, "GroupBox3", "Male Reprod.",
-        {{"MaleProgeny", "p", "Average Number of Progeny for each Mating of a Male"},
-         {"MaleProgenyVariance", "var(p)", "Variance in the Number of Progeny for each Mating of a Male"}});
+        {{TEdit::MaleProgeny, "p", "Average Number of Progeny for each Mating of a Male"},
+         {TEdit::MaleProgenyVariance, "var(p)", "Variance in the Number of Progeny for each Mating of a Male"}},
+        form);
     QGroupBox *mating = MakeEditGroup(base, "GroupBox4", "Male Mating",
-                                      {{"FemaleMates", "b", "Average Number of Mates per Male"},
-                                       {"FemaleMatesVariance", "var(b)", "Variance in Number of Mates per Male"}});
+                                      {{TEdit::FemaleMates, "b", "Average Number of Mates per Male"},
+                                       {TEdit::FemaleMatesVariance, "var(b)", "Variance in Number of Mates per Male"}},
+                                      form);
     QGroupBox *dispersal = MakeEditGroup(base, "GroupBox5", "Dispersal",
-                                         {{"MaleDispersal", "dm", "Male Dispersal Rate"},
-                                          {"FemaleDispersal", "df", "Female Dispersal Rate"}});
+                                         {{TEdit::MaleDispersal, "dm", "Male Dispersal Rate"},
+                                          {TEdit::FemaleDispersal, "df", "Female Dispersal Rate"}},
+                                         form);
 
     auto *modes = new QGroupBox("Variation", base);
     modes->setObjectName("GroupBox6");
     auto *modesLayout = new QGridLayout(modes);
     modesLayout->setContentsMargins(6, 2, 6, 4);
     modesLayout->setVerticalSpacing(3);
-    modesLayout->addWidget(MakeCheck(modes, {"CyclesCheckBox", "Cyclic", "Incorporate Cyclic Population Dynamics"}),
-                           0, 0, 1, 2);
-    modesLayout->addWidget(
-        MakeCheck(modes, {"StochasticCheckBox", "Stochastic", "Incorporate Stochastic Population Dynamics"}), 1, 0, 1,
-        2);
+    const TCheckField modeBoxes[] = {
+        {TCheck::CyclesCheckBox, "Cyclic", "Incorporate Cyclic Population Dynamics"},
+        {TCheck::StochasticCheckBox, "Stochastic", "Incorporate Stochastic Population Dynamics"},
+    };
+    for (int row = 0; row < 2; ++row)
+        modesLayout->addWidget(MakeCheck(modes, modeBoxes[row], form), row, 0, 1, 2);
     QLineEdit *time =
-        MakeEdit(modes, {"GenerationTime", "Time", "Number of Generations to Calculate Estimates"});
-    modesLayout->addWidget(MakeLabel(modes, "Time", time, "TimeCaption"), 2, 0);
+        MakeEdit(modes, {TEdit::GenerationTime, "Time", "Number of Generations to Calculate Estimates"}, form);
+    form.timeCaption = MakeLabel(modes, "Time", time, ObjectName(TShown::TimeCaption));
+    modesLayout->addWidget(form.timeCaption, 2, 0);
     modesLayout->addWidget(time, 2, 1);
 
     auto *run = new QPushButton(QIcon::fromTheme("media-playback-start"), "Run", base);
-    run->setObjectName("BitBtn1");
+    run->setObjectName(ObjectName(TCommand::BitBtn1));
+    form.run = run;
     SetHint(run, "Perform Calculations");
     auto *reset = new QPushButton(QIcon::fromTheme("edit-undo"), "Reset", base);
-    reset->setObjectName("BitBtn2");
+    reset->setObjectName(ObjectName(TCommand::BitBtn2));
+    form.reset = reset;
     SetHint(reset, "Reset Default Values");
     auto *help = new QPushButton(base->style()->standardIcon(QStyle::SP_DialogHelpButton), "Help", base);
-    help->setObjectName("BitBtn3");
+    help->setObjectName(ObjectName(TCommand::BitBtn3));
+    form.help = help;
     SetHint(help, "Help on Entering Values");
 
     auto *grid = new QGridLayout;
@@ -176,11 +190,14 @@ QWidget *BuildBasePanel(QWidget *parent)
     return base;
 }
 
-QWidget *BuildCyclePanel(QWidget *parent)
+QWidget *BuildCyclePanel(QWidget *parent, TParameterForm &form)
 {
-    QFrame *panel = MakeVariationPanel(parent, "CyclePanel");
-    QLineEdit *period = MakeEdit(panel, {"CyclePeriod", "Period", "Number of Generations for Complete Cycle"});
-    QLineEdit *scale = MakeEdit(panel, {"CycleScale", "Scale", "Magnitude of Cycles as a Proportion of the Mean"});
+    QFrame *panel = MakeVariationPanel(parent, TShown::CyclePanel);
+    form.cyclePanel = panel;
+    QLineEdit *period =
+        MakeEdit(panel, {TEdit::CyclePeriod, "Period", "Number of Generations for Complete Cycle"}, form);
+    QLineEdit *scale =
+        MakeEdit(panel, {TEdit::CycleScale, "Scale", "Magnitude of Cycles as a Proportion of the Mean"}, form);
 
     auto *values = new QHBoxLayout;
     values->addWidget(MakeLabel(panel, "Period", period, "CyclePeriodLabel"));
@@ -194,25 +211,28 @@ QWidget *BuildCyclePanel(QWidget *parent)
     layout->addWidget(MakePanelCaption(panel, "CycleCaption", "Cyclic Variation"));
     layout->addLayout(values);
     layout->addLayout(MakeCheckRow(
-        panel, {{"CycleNCheck", "n", "Cycle Number of Females"},
-                {"CycleMCheck", "m", "Cycle Number of Males"},
-                {"CyclePCheck", "p", "Cycle Number of Progeny per Male Mating"},
-                {"CycleBCheck", "b", "Cycle Number of Mate per Male"},
-                {"CycleDMCheck", "dm", "Cycle Male dispersal Rate as a function of Male Population Size"},
-                {"CycleDFCheck", "df", "Cycle Female Dispersal as a Function of Female Population Size"}}));
+        panel, {{TCheck::CycleNCheck, "n", "Cycle Number of Females"},
+                {TCheck::CycleMCheck, "m", "Cycle Number of Males"},
+                {TCheck::CyclePCheck, "p", "Cycle Number of Progeny per Male Mating"},
+                {TCheck::CycleBCheck, "b", "Cycle Number of Mate per Male"},
+                {TCheck::CycleDMCheck, "dm", "Cycle Male dispersal Rate as a function of Male Population Size"},
+                {TCheck::CycleDFCheck, "df", "Cycle Female Dispersal as a Function of Female Population Size"}},
+        form));
     return panel;
 }
 
-QWidget *BuildStochasticPanel(QWidget *parent)
+QWidget *BuildStochasticPanel(QWidget *parent, TParameterForm &form)
 {
-    QFrame *panel = MakeVariationPanel(parent, "StochasticPanel");
-    QLineEdit *variance = MakeEdit(panel, {"StochasticVariance", "Variance", "Variance As a Function of the Mean"});
-    QLabel *varianceLabel = MakeLabel(panel, "Variance", variance, "StochasticVarianceLabel");
+    QFrame *panel = MakeVariationPanel(parent, TShown::StochasticPanel);
+    form.stochasticPanel = panel;
+    QLineEdit *variance =
+        MakeEdit(panel, {TEdit::StochasticVariance, "Variance", "Variance As a Function of the Mean"}, form);
+    QLabel *varianceLabel = MakeLabel(panel, "Variance", variance, ObjectName(TEdit::StochasticVariance) + "Label");
     SetHint(varianceLabel, "Degree of Stochastic Variance as a Function of Mean");
     QCheckBox *correlated =
-        MakeCheck(panel, {"CorrelatedCheckButton", "Corr.", "Make Parameters Correlated across Time"});
+        MakeCheck(panel, {TCheck::CorrelatedCheckButton, "Corr.", "Make Parameters Correlated across Time"}, form);
     QLineEdit *correlation =
-        MakeEdit(panel, {"CorrelationValue", "Corr.", "Degree of Cross-Generation Correlation"});
+        MakeEdit(panel, {TEdit::CorrelationValue, "Corr.", "Degree of Cross-Generation Correlation"}, form);
     correlation->setAccessibleName("Corr.");
 
     auto *values = new QHBoxLayout;
@@ -227,27 +247,30 @@ QWidget *BuildStochasticPanel(QWidget *parent)
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(MakePanelCaption(panel, "StochasticCaption", "Stochastic Variation"));
     layout->addLayout(values);
-    layout->addLayout(MakeCheckRow(panel, {{"StochasticNCheck", "n", "Vary Number of Females"},
-                                           {"StochasticMCheck", "m", "Vary Number of Males"},
-                                           {"StochasticPCheck", "p", "Vary Number of Progeny per Male Mating"},
-                                           {"StochasticBCheck", "b", ""},
-                                           {"StochasticDMCheck", "dm", "Vary Male Dispersal Rate"},
-                                           {"StochasticDFCheck", "df", "Vary Female Dispersal Rate"}}));
+    layout->addLayout(MakeCheckRow(panel,
+                                   {{TCheck::StochasticNCheck, "n", "Vary Number of Females"},
+                                    {TCheck::StochasticMCheck, "m", "Vary Number of Males"},
+                                    {TCheck::StochasticPCheck, "p", "Vary Number of Progeny per Male Mating"},
+                                    {TCheck::StochasticBCheck, "b", ""},
+                                    {TCheck::StochasticDMCheck, "dm", "Vary Male Dispersal Rate"},
+                                    {TCheck::StochasticDFCheck, "df", "Vary Female Dispersal Rate"}},
+                                   form));
     return panel;
 }
 
 } // namespace
 
-QWidget *BuildParameterForm(QWidget *parent)
+TParameterForm BuildParameterForm(QWidget *parent)
 {
-    auto *form = new QWidget(parent);
-    form->setObjectName("ParameterForm");
-    auto *layout = new QVBoxLayout(form);
+    TParameterForm form{};
+    form.form = new QWidget(parent);
+    form.form->setObjectName("ParameterForm");
+    auto *layout = new QVBoxLayout(form.form);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(4);
-    layout->addWidget(BuildBasePanel(form));
-    layout->addWidget(BuildCyclePanel(form));
-    layout->addWidget(BuildStochasticPanel(form));
+    layout->addWidget(BuildBasePanel(form.form, form));
+    layout->addWidget(BuildCyclePanel(form.form, form));
+    layout->addWidget(BuildStochasticPanel(form.form, form));
     layout->addStretch();
     return form;
 }

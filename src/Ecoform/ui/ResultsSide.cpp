@@ -1,5 +1,7 @@
 #include "EcoChildParts.h"
 
+#include "ControlNames.h"
+
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,13 +11,13 @@
 
 namespace Ecoform {
 
-QWidget *BuildResultsSide(QWidget *parent)
+TResultsSide BuildResultsSide(QWidget *parent)
 {
     auto *side = new QWidget(parent);
     side->setObjectName("ResultsSide");
 
     auto *caption = new QLabel("Results", side);
-    caption->setObjectName("OutputPanel");
+    caption->setObjectName(ObjectName(TShown::OutputPanel));
     caption->setAlignment(Qt::AlignCenter);
     caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QFont bold = caption->font();
@@ -24,20 +26,22 @@ QWidget *BuildResultsSide(QWidget *parent)
 
     // Monospaced, so that the report's columns line up at the tab stops.
     auto *memo = new QPlainTextEdit(side);
-    memo->setObjectName("DataOutput");
+    memo->setObjectName(ObjectName(TShown::DataOutput));
     memo->setAccessibleName("Results");
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     caption->setBuddy(memo);
 
     auto *means = new QFrame(side);
-    means->setObjectName("MeansPanel");
+    means->setObjectName(ObjectName(TShown::MeansPanel));
     means->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *meansLayout = new QHBoxLayout(means);
     meansLayout->setContentsMargins(2, 2, 2, 2);
-    for (const char *name : {"NeIharm", "Netharm", "Neaharm"}) {
+    std::array<QLabel *, 3> summaries{};
+    for (TSummary kind : {TSummary::NeIharm, TSummary::Netharm, TSummary::Neaharm}) {
         auto *summary = new QLabel(means);
-        summary->setObjectName(name);
+        summary->setObjectName(ObjectName(kind));
+        summaries[Index(kind)] = summary;
         summary->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
         summary->setMinimumHeight(22);
@@ -49,7 +53,7 @@ QWidget *BuildResultsSide(QWidget *parent)
     layout->addWidget(caption);
     layout->addWidget(memo, 1);
     layout->addWidget(means);
-    return side;
+    return {side, caption, memo, means, summaries};
 }
 
 } // namespace Ecoform

@@ -1,6 +1,6 @@
 #include "TEcoChild.h"
 
-#include "EcoChildParts.h"
+#include "ControlNames.h"
 #include "Ecoform/ChartBuilding.h"
 #include "Ecoform/GenerationsRun.h"
 #include "MessageBoxes.h"
@@ -17,34 +17,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <functional>
 
 namespace Ecoform {
 
 namespace {
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <class Control> Control *ChildNamed(QWidget *window, std::string_view name)
-{
-    auto *child = window->findChild<Control *>(ToQString(name));
-    if (!child)
-        qFatal("The document window has no control named %s", std::string(name).c_str());
-    return child;
-}
 
 // The memo holds the text without the line break that ends the model's last line.
 QString MemoTextOf(const std::string &modelText)
@@ -54,6 +39,37 @@ QString MemoTextOf(const std::string &modelText)
         text.chop(1);
     return text;
 }
+
+// Every command the window carries out, with its handler; Chart1 is the
+// Chart menu, which has none. A tool button runs its menu item's command.
+struct TCommandBinding {
+    TCommand command;
+    void (TEcoChild::*handler)();
+};
+
+constexpr TCommandBinding CommandBindings[] = {
+    {TCommand::FileNewItem, &TEcoChild::FileNewItemClick},
+    {TCommand::FileOpenItem, &TEcoChild::FileOpenRequested},
+    {TCommand::FileCloseItem, &TEcoChild::FileCloseRequested},
+    {TCommand::FileSaveItem, &TEcoChild::FileSaveItemClick},
+    {TCommand::FileSaveAsItem, &TEcoChild::FileSaveAsItemClick},
+    {TCommand::Print1, &TEcoChild::Print1Click},
+    {TCommand::PrintSetup1, &TEcoChild::PrintSetup1Click},
+    {TCommand::FileExitItem, &TEcoChild::FileExitRequested},
+    {TCommand::CutItem, &TEcoChild::CutItemClick},
+    {TCommand::CopyItem, &TEcoChild::CopyItemClick},
+    {TCommand::PasteItem, &TEcoChild::PasteItemClick},
+    {TCommand::SelectAll1, &TEcoChild::SelectAll1Click},
+    {TCommand::Font1, &TEcoChild::Font1Click},
+    {TCommand::GeneCorrelations1, &TEcoChild::MakeCorrChart},
+    {TCommand::FixationIndices1, &TEcoChild::MakeFixationChart},
+    {TCommand::EffectiveSizes1, &TEcoChild::MakeEffectiveChart},
+    {TCommand::Chart1, nullptr},
+    {TCommand::ChartBtn, &TEcoChild::CreateAllCharts},
+    {TCommand::BitBtn1, &TEcoChild::EcoForm1OK},
+    {TCommand::BitBtn2, &TEcoChild::EcoForm1Cancel},
+    {TCommand::BitBtn3, &TEcoChild::HelpRequested},
+};
 
 } // namespace
 
@@ -69,24 +85,30 @@ TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, QWidget *par
     formArea->setFrameShape(QFrame::NoFrame);
     formArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     formArea->setWidgetResizable(true);
-    formArea->setWidget(BuildParameterForm(formArea));
-    formArea->setFixedWidth(formArea->widget()->sizeHint().width() +
-                            formArea->verticalScrollBar()->sizeHint().width());
+    form = BuildParameterForm(formArea);
+    formArea->setWidget(form.form);
+    formArea->setFixedWidth(form.form->sizeHint().width() + formArea->verticalScrollBar()->sizeHint().width());
+    results = BuildResultsSide(this);
+    menus = BuildEcoMenus(this);
+    actions = menus.items;
+    speedPanel = BuildSpeedPanel(this, actions);
+    shown = {form.cyclePanel,         form.stochasticPanel,  form.edits[Index(TEdit::CorrelationValue)],
+             form.timeCaption,        form.edits[Index(TEdit::GenerationTime)], results.outputPanel,
+             results.dataOutput,      results.meansPanel};
+
     auto *sides = new QHBoxLayout;
     sides->setContentsMargins(0, 0, 0, 0);
     sides->addWidget(formArea);
-    sides->addWidget(BuildResultsSide(this), 1);
+    sides->addWidget(results.side, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(BuildSpeedPanel(this));
+    layout->addWidget(speedPanel.panel);
     layout->addLayout(sides, 1);
 
-    menus = BuildEcoMenus(this);
-    FindControls();
     ConnectControls();
     ConnectCommands();
-    SetMemoFont(dataOutput->font());
+    SetMemoFont(results.dataOutput->font());
 
     const QLocale locale = QLocale::system();
     document->SetSeparators(locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString());
@@ -96,40 +118,20 @@ TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, QWidget *par
 
 TEcoChild::~TEcoChild() = default;
 
-void TEcoChild::FindControls()
-{
-    dataOutput = ChildNamed<QPlainTextEdit>(this, "DataOutput");
-    for (int i = 0; i < EditCount; ++i)
-        edits[i] = ChildNamed<QLineEdit>(this, ControlName(static_cast<TEdit>(i)));
-    for (int i = 0; i < CheckCount; ++i)
-        checks[i] = ChildNamed<QCheckBox>(this, ControlName(static_cast<TCheck>(i)));
-    for (int i = 0; i < ShownCount; ++i)
-        shown[i] = ChildNamed<QWidget>(this, ControlName(static_cast<TShown>(i)));
-    for (int i = 0; i < CommandCount; ++i) {
-        const QString name = ToQString(ControlName(static_cast<TCommand>(i)));
-        commandItems[i] = findChild<QAction *>(name);
-        commandButtons[i] = commandItems[i] ? nullptr : ChildNamed<QWidget>(this, name.toStdString());
-    }
-    for (int i = 0; i < 3; ++i) {
-        phiPanels[i] = ChildNamed<QLabel>(this, ControlName(static_cast<TPhiPanel>(i)));
-        summaries[i] = ChildNamed<QLabel>(this, ControlName(static_cast<TSummary>(i)));
-    }
-}
-
 void TEcoChild::ConnectControls()
 {
     for (int i = 0; i < EditCount; ++i) {
-        connect(edits[i], &QLineEdit::textEdited, this,
+        connect(form.edits[i], &QLineEdit::textEdited, this,
                 [this, i](const QString &text) { document->SetText(static_cast<TEdit>(i), text.toStdString()); });
     }
     for (int i = 0; i < CheckCount; ++i) {
-        connect(checks[i], &QCheckBox::clicked, this, [this, i](bool checked) {
+        connect(form.checks[i], &QCheckBox::clicked, this, [this, i](bool checked) {
             document->SetChecked(static_cast<TCheck>(i), checked);
             Refresh();
         });
     }
     connect(qApp, &QApplication::focusChanged, this, &TEcoChild::OnFocusChanged);
-    connect(dataOutput, &QPlainTextEdit::textChanged, this, &TEcoChild::OnMemoEdited);
+    connect(results.dataOutput, &QPlainTextEdit::textChanged, this, &TEcoChild::OnMemoEdited);
 
     for (const QKeySequence &key : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}) {
         auto *shortcut = new QShortcut(key, this);
@@ -138,50 +140,26 @@ void TEcoChild::ConnectControls()
     }
 }
 
-void TEcoChild::ConnectCommand(TCommand command, const std::function<void()> &handler)
+// A push button cannot show an action, so it follows one: a click triggers
+// it and the button is enabled with it.
+QAction *TEcoChild::ButtonAction(TCommand command, QPushButton *button)
 {
-    const int i = static_cast<int>(command);
-    if (commandItems[i])
-        connect(commandItems[i], &QAction::triggered, this, handler);
-    else
-        connect(static_cast<QAbstractButton *>(commandButtons[i]), &QAbstractButton::clicked, this, handler);
+    auto *action = new QAction(button->text(), this);
+    action->setObjectName(ObjectName(command) + "Action");
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+    return action;
 }
 
 void TEcoChild::ConnectCommands()
 {
-    const std::pair<TCommand, std::function<void()>> handlers[] = {
-        {TCommand::FileNewItem, [this] { FileNewItemClick(); }},
-        {TCommand::FileOpenItem, [this] { emit FileOpenRequested(); }},
-        {TCommand::OpenBtn, [this] { emit FileOpenRequested(); }},
-        {TCommand::FileCloseItem, [this] { emit FileCloseRequested(); }},
-        {TCommand::FileSaveItem, [this] { FileSaveItemClick(); }},
-        {TCommand::SaveBtn, [this] { FileSaveItemClick(); }},
-        {TCommand::FileSaveAsItem, [this] { FileSaveAsItemClick(); }},
-        {TCommand::Print1, [this] { Print1Click(); }},
-        {TCommand::PrintBtn, [this] { Print1Click(); }},
-        {TCommand::PrintSetup1, [this] { PrintSetup1Click(); }},
-        {TCommand::PrintSetupBtn, [this] { PrintSetup1Click(); }},
-        {TCommand::FileExitItem, [this] { emit FileExitRequested(); }},
-        {TCommand::ExitBtn, [this] { emit FileExitRequested(); }},
-        {TCommand::CutItem, [this] { CutItemClick(); }},
-        {TCommand::CutBtn, [this] { CutItemClick(); }},
-        {TCommand::CopyItem, [this] { CopyItemClick(); }},
-        {TCommand::CopyBtn, [this] { CopyItemClick(); }},
-        {TCommand::PasteItem, [this] { PasteItemClick(); }},
-        {TCommand::PasteBtn, [this] { PasteItemClick(); }},
-        {TCommand::SelectAll1, [this] { SelectAll1Click(); }},
-        {TCommand::Font1, [this] { Font1Click(); }},
-        {TCommand::FontBtn, [this] { Font1Click(); }},
-        {TCommand::GeneCorrelations1, [this] { MakeCorrChart(); }},
-        {TCommand::FixationIndices1, [this] { MakeFixationChart(); }},
-        {TCommand::EffectiveSizes1, [this] { MakeEffectiveChart(); }},
-        {TCommand::ChartBtn, [this] { CreateAllCharts(); }},
-        {TCommand::BitBtn1, [this] { EcoForm1OK(); }},
-        {TCommand::BitBtn2, [this] { EcoForm1Cancel(); }},
-        {TCommand::BitBtn3, [this] { emit HelpRequested(); }},
-    };
-    for (const auto &[command, handler] : handlers)
-        ConnectCommand(command, handler);
+    actions[Index(TCommand::BitBtn1)] = ButtonAction(TCommand::BitBtn1, form.run);
+    actions[Index(TCommand::BitBtn2)] = ButtonAction(TCommand::BitBtn2, form.reset);
+    actions[Index(TCommand::BitBtn3)] = ButtonAction(TCommand::BitBtn3, form.help);
+    for (const TCommandBinding &binding : CommandBindings) {
+        if (binding.handler)
+            connect(actions[Index(binding.command)], &QAction::triggered, this, binding.handler);
+    }
 }
 
 void TEcoChild::Refresh()
@@ -189,28 +167,24 @@ void TEcoChild::Refresh()
     refreshing = true;
     for (int i = 0; i < EditCount; ++i) {
         const QString text = QString::fromStdString(document->Text(static_cast<TEdit>(i)));
-        if (edits[i]->text() != text)
-            edits[i]->setText(text);
+        if (form.edits[i]->text() != text)
+            form.edits[i]->setText(text);
     }
     for (int i = 0; i < CheckCount; ++i)
-        checks[i]->setChecked(document->Checked(static_cast<TCheck>(i)));
+        form.checks[i]->setChecked(document->Checked(static_cast<TCheck>(i)));
     for (int i = 0; i < ShownCount; ++i)
         shown[i]->setVisible(document->Shown(static_cast<TShown>(i)));
-    for (int i = 0; i < CommandCount; ++i) {
-        const bool enabled = document->Enabled(static_cast<TCommand>(i));
-        if (commandItems[i])
-            commandItems[i]->setEnabled(enabled);
-        else
-            commandButtons[i]->setEnabled(enabled);
-    }
+    for (const TCommandBinding &binding : CommandBindings)
+        actions[Index(binding.command)]->setEnabled(document->Enabled(binding.command));
     for (int i = 0; i < 3; ++i) {
         // The model starts each phi caption with a tab; the panel centres it instead.
-        phiPanels[i]->setText(QString::fromStdString(document->PhiCaption(static_cast<TPhiPanel>(i))).trimmed());
-        summaries[i]->setText(QString::fromStdString(document->SummaryCaption(static_cast<TSummary>(i))));
+        speedPanel.phiPanels[i]->setText(
+            QString::fromStdString(document->PhiCaption(static_cast<TPhiPanel>(i))).trimmed());
+        results.summaries[i]->setText(QString::fromStdString(document->SummaryCaption(static_cast<TSummary>(i))));
     }
     const QString memoText = MemoTextOf(document->DataOutputText());
-    if (dataOutput->toPlainText() != memoText)
-        dataOutput->setPlainText(memoText);
+    if (results.dataOutput->toPlainText() != memoText)
+        results.dataOutput->setPlainText(memoText);
     setWindowTitle(QString::fromStdString(document->Caption()));
     refreshing = false;
 }
@@ -219,10 +193,10 @@ void TEcoChild::OnFocusChanged(QWidget *old, QWidget *now)
 {
     if (refreshing || !old || !now || !isAncestorOf(now))
         return;
-    const auto left = std::find(edits.begin(), edits.end(), old);
-    if (left == edits.end())
+    const auto left = std::find(form.edits.begin(), form.edits.end(), old);
+    if (left == form.edits.end())
         return;
-    document->sValue1Change(static_cast<TEdit>(left - edits.begin()));
+    document->sValue1Change(static_cast<TEdit>(left - form.edits.begin()));
     Refresh();
 }
 
@@ -230,7 +204,7 @@ void TEcoChild::OnMemoEdited()
 {
     if (refreshing)
         return;
-    const QString text = dataOutput->toPlainText();
+    const QString text = results.dataOutput->toPlainText();
     std::string modelText = text.toStdString();
     if (!text.isEmpty())
         modelText += '\n';
@@ -240,10 +214,10 @@ void TEcoChild::OnMemoEdited()
 
 std::optional<TEdit> TEcoChild::FocusedEdit() const
 {
-    const auto focused = std::find(edits.begin(), edits.end(), QApplication::focusWidget());
-    if (focused == edits.end())
+    const auto focused = std::find(form.edits.begin(), form.edits.end(), QApplication::focusWidget());
+    if (focused == form.edits.end())
         return std::nullopt;
-    return static_cast<TEdit>(focused - edits.begin());
+    return static_cast<TEdit>(focused - form.edits.begin());
 }
 
 void TEcoChild::SetCaption(const QString &caption)
@@ -329,8 +303,8 @@ void TEcoChild::PrintResults(QPrinter &target)
         return;
     }
     try {
-        TPrinterTextOutput output(painter, target, dataOutput->font());
-        for (const QString &line : dataOutput->toPlainText().split(u'\n'))
+        TPrinterTextOutput output(painter, target, results.dataOutput->font());
+        for (const QString &line : results.dataOutput->toPlainText().split(u'\n'))
             output.WriteLine(line);
     } catch (const std::exception &error) {
         painter.end();
@@ -349,31 +323,31 @@ void TEcoChild::PrintSetup1Click()
 
 void TEcoChild::CutItemClick()
 {
-    dataOutput->setFocus();
-    dataOutput->cut();
+    results.dataOutput->setFocus();
+    results.dataOutput->cut();
 }
 
 void TEcoChild::CopyItemClick()
 {
-    dataOutput->setFocus();
-    dataOutput->copy();
+    results.dataOutput->setFocus();
+    results.dataOutput->copy();
 }
 
 void TEcoChild::PasteItemClick()
 {
-    dataOutput->setFocus();
-    dataOutput->paste();
+    results.dataOutput->setFocus();
+    results.dataOutput->paste();
 }
 
 void TEcoChild::SelectAll1Click()
 {
-    dataOutput->setFocus();
-    dataOutput->selectAll();
+    results.dataOutput->setFocus();
+    results.dataOutput->selectAll();
 }
 
 void TEcoChild::Font1Click()
 {
-    QFontDialog dialog(dataOutput->font(), this);
+    QFontDialog dialog(results.dataOutput->font(), this);
     dialog.setObjectName("FontDialog1");
     if (dialogs.Exec(dialog) == QDialog::Accepted)
         SetMemoFont(dialog.selectedFont());
@@ -381,10 +355,10 @@ void TEcoChild::Font1Click()
 
 void TEcoChild::SetMemoFont(const QFont &font)
 {
-    dataOutput->setFont(font);
+    results.dataOutput->setFont(font);
     // Ten characters hold the widest usual column, " -0.180 " or " 1,234.56 ",
     // so the report's columns line up under their headings.
-    dataOutput->setTabStopDistance(10 * QFontMetricsF(font).averageCharWidth());
+    results.dataOutput->setTabStopDistance(10 * QFontMetricsF(font).averageCharWidth());
 }
 
 void TEcoChild::MakeChart(void (*make)(ChartWindowHost &, const ChartSource &))
@@ -436,7 +410,7 @@ void TEcoChild::ShowError(const std::string &message)
 
 void TEcoChild::FocusEdit(TEdit edit)
 {
-    edits[static_cast<int>(edit)]->setFocus(Qt::OtherFocusReason);
+    form.edits[Index(edit)]->setFocus(Qt::OtherFocusReason);
 }
 
 void TEcoChild::SetBusyCursor(bool busy)

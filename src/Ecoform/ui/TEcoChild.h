@@ -2,6 +2,7 @@
 
 #include "Ecoform/TDocumentUser.h"
 #include "Ecoform/TEcoDocument.h"
+#include "EcoChildParts.h"
 #include "EcoMenus.h"
 
 #include <QPrinter>
@@ -10,13 +11,8 @@
 #include <functional>
 #include <memory>
 
-class QAbstractButton;
 class QAction;
-class QLabel;
-class QLineEdit;
-class QCheckBox;
-class QMdiArea;
-class QPlainTextEdit;
+class QPushButton;
 
 namespace Ecoform {
 
@@ -91,10 +87,9 @@ private:
     bool AskYesNo(TQuestion kind, const std::string &question) override;
     std::optional<TSaveAsAnswer> AskSaveAsName(const std::string &initialName) override;
 
-    void FindControls();
     void ConnectControls();
     void ConnectCommands();
-    void ConnectCommand(TCommand command, const std::function<void()> &handler);
+    QAction *ButtonAction(TCommand command, QPushButton *button);
     void SetMemoFont(const QFont &font);
     void OnFocusChanged(QWidget *old, QWidget *now);
     void OnMemoEdited();
@@ -107,14 +102,13 @@ private:
     ChartWindowHost &chartHost;
     std::unique_ptr<TEcoDocument> document;
     TEcoMenus menus{};
-    QPlainTextEdit *dataOutput = nullptr;
-    std::array<QLineEdit *, EditCount> edits{};
-    std::array<QCheckBox *, CheckCount> checks{};
+    TParameterForm form{};
+    TResultsSide results{};
+    TSpeedPanel speedPanel{};
     std::array<QWidget *, ShownCount> shown{};
-    std::array<QAction *, CommandCount> commandItems{};
-    std::array<QWidget *, CommandCount> commandButtons{};
-    std::array<QLabel *, 3> phiPanels{};
-    std::array<QLabel *, 3> summaries{};
+    // The action of every command the window binds; a tool button shares its
+    // menu item's action, so only the commands of the binding table own one.
+    std::array<QAction *, CommandCount> actions{};
     QPrinter printer;
     bool refreshing = false;
 };
