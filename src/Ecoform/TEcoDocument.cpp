@@ -90,9 +90,14 @@ const std::string &TEcoDocument::SummaryCaption(TSummary summary) const
     return m_summaryCaptions[Index(summary)];
 }
 
-void TEcoDocument::SetDataOutputText(std::string text)
+std::string TEcoDocument::MemoText() const
 {
-    m_dataOutput = std::move(text);
+    return m_dataOutput.empty() ? std::string() : m_dataOutput.substr(0, m_dataOutput.size() - 1);
+}
+
+void TEcoDocument::SetMemoText(const std::string &text)
+{
+    m_dataOutput = text.empty() ? std::string() : text + '\n';
     m_modified = true;
 }
 
@@ -321,8 +326,6 @@ void TEcoDocument::ShowResults()
 
 void TEcoDocument::AppendLine(const std::string &line)
 {
-    if (!m_dataOutput.empty() && m_dataOutput.back() != '\n')
-        m_dataOutput += '\n';
     m_dataOutput += line + '\n';
     m_modified = true;
 }

@@ -58,7 +58,10 @@ public:
     // The results memo: one line after another, each ended by '\n'. Its
     // modified flag is the document's.
     const std::string &DataOutputText() const { return m_dataOutput; }
-    void SetDataOutputText(std::string text); // the user edited the results
+    // The same lines as the memo shows and prints them: joined by line
+    // breaks, without the one that ends the last line.
+    std::string MemoText() const;
+    void SetMemoText(const std::string &text); // the user edited the results
     bool Modified() const { return m_modified; }
     void SetModified(bool modified) { m_modified = modified; }
 

@@ -5,6 +5,7 @@
 #include "Ecoform/DocumentKind.h"
 #include "Ecoform/ui/MenuBuilder.h"
 #include "Ecoform/ui/MessageBoxes.h"
+#include "Ecoform/ui/StandardDialogs.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "Ecoform/ui/TEcoChild.h"
 #include "HelpFiles.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,16 +192,8 @@ TEcoChild *TMainForm::FileNewItemClick()
 
 void TMainForm::FileOpenItemClick()
 {
-    QFileDialog dialog(this, "Open");
-    dialog.setObjectName("OpenDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(
-        {"Table (*.TAB)", "Base Values (*.BAS)", "All Values (*.ECO)", "Chart (*.CHF)", "All Files (*.*)"});
-    if (dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    OpenDocumentFile(dialog.selectedFiles().constFirst());
+    if (const std::optional<QString> name = Ecoform::AskOpenFileName(dialogs, this))
+        OpenDocumentFile(*name);
 }
 
 TEcoChild *TMainForm::OpenDocumentFile(const QString &name)

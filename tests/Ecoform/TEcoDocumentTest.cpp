@@ -231,6 +231,23 @@ TEST_F(DocumentTest, ResetAfterARunEmptiesTheResultsAndDisablesTheirCommands)
     EXPECT_EQ(GenerationsRun, 14); // the engine keeps its results
 }
 
+TEST_F(DocumentTest, TheMemoShowsTheReportWithoutItsLastLineBreakAndAnEditComesBackWhole)
+{
+    doc.EcoForm1OK();
+    const std::string report = doc.DataOutputText();
+    EXPECT_EQ(doc.MemoText() + '\n', report);
+    doc.SetModified(false);
+
+    doc.SetMemoText("edited\nlines");
+    EXPECT_EQ(doc.DataOutputText(), "edited\nlines\n");
+    EXPECT_EQ(doc.MemoText(), "edited\nlines");
+    EXPECT_TRUE(doc.Modified());
+
+    doc.SetMemoText("");
+    EXPECT_EQ(doc.DataOutputText(), "");
+    EXPECT_EQ(doc.MemoText(), "");
+}
+
 TEST_F(DocumentTest, TransferCopiesTheFormIntoElementZeroAndTheSettings)
 {
     Enter(TEdit::Females, "1");

@@ -5,6 +5,7 @@
 #include "Ecoform/GenerationsRun.h"
 #include "MessageBoxes.h"
 #include "SaveAsDialog.h"
+#include "StandardDialogs.h"
 #include "TDialogs.h"
 #include "TPrinterTextOutput.h"
 
@@ -12,16 +13,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QPrintDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -30,15 +28,6 @@
 namespace Ecoform {
 
 namespace {
-
-// The memo holds the text without the line break that ends the model's last line.
-QString MemoTextOf(const std::string &modelText)
-{
-    QString text = QString::fromStdString(modelText);
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
-}
 
 // Every command the window carries out, with its handler; Chart1 is the
 // Chart menu, which has none. A tool button runs its menu item's command.
@@ -182,7 +171,7 @@ void TEcoChild::Refresh()
             QString::fromStdString(document->PhiCaption(static_cast<TPhiPanel>(i))).trimmed());
         results.summaries[i]->setText(QString::fromStdString(document->SummaryCaption(static_cast<TSummary>(i))));
     }
-    const QString memoText = MemoTextOf(document->DataOutputText());
+    const QString memoText = QString::fromStdString(document->MemoText());
     if (results.dataOutput->toPlainText() != memoText)
         results.dataOutput->setPlainText(memoText);
     setWindowTitle(QString::fromStdString(document->Caption()));
@@ -204,12 +193,9 @@ void TEcoChild::OnMemoEdited()
 {
     if (refreshing)
         return;
-    const QString text = results.dataOutput->toPlainText();
-    std::string modelText = text.toStdString();
-    if (!text.isEmpty())
-        modelText += '\n';
-    if (modelText != document->DataOutputText())
-        document->SetDataOutputText(std::move(modelText));
+    const std::string text = results.dataOutput->toPlainText().toStdString();
+    if (text != document->MemoText())
+        document->SetMemoText(text);
 }
 
 std::optional<TEdit> TEcoChild::FocusedEdit() const
@@ -288,9 +274,7 @@ void TEcoChild::FileSaveAsItemClick()
 
 void TEcoChild::Print1Click()
 {
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName("PrintDialog1");
-    if (dialogs.Exec(dialog) == QDialog::Accepted)
+    if (AskPrint(dialogs, this, printer))
         PrintResults(printer);
 }
 
@@ -304,7 +288,7 @@ void TEcoChild::PrintResults(QPrinter &target)
     }
     try {
         TPrinterTextOutput output(painter, target, results.dataOutput->font());
-        for (const QString &line : results.dataOutput->toPlainText().split(u'\n'))
+        for (const QString &line : QString::fromStdString(document->MemoText()).split(u'\n'))
             output.WriteLine(line);
     } catch (const std::exception &error) {
         painter.end();
@@ -316,9 +300,7 @@ void TEcoChild::PrintResults(QPrinter &target)
 
 void TEcoChild::PrintSetup1Click()
 {
-    QPageSetupDialog dialog(&printer, this);
-    dialog.setObjectName("PrinterSetupDialog1");
-    dialogs.Exec(dialog);
+    AskPrinterSetup(dialogs, this, printer);
 }
 
 void TEcoChild::CutItemClick()
@@ -347,10 +329,8 @@ void TEcoChild::SelectAll1Click()
 
 void TEcoChild::Font1Click()
 {
-    QFontDialog dialog(results.dataOutput->font(), this);
-    dialog.setObjectName("FontDialog1");
-    if (dialogs.Exec(dialog) == QDialog::Accepted)
-        SetMemoFont(dialog.selectedFont());
+    if (const std::optional<QFont> font = AskFont(dialogs, this, results.dataOutput->font()))
+        SetMemoFont(*font);
 }
 
 void TEcoChild::SetMemoFont(const QFont &font)

@@ -1,0 +1,49 @@
+#include "StandardDialogs.h"
+
+#include "TDialogs.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
+namespace Ecoform {
+
+bool AskPrint(TDialogs &dialogs, QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName("PrintDialog1");
+    return dialogs.Exec(dialog) == QDialog::Accepted;
+}
+
+void AskPrinterSetup(TDialogs &dialogs, QWidget *parent, QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.setObjectName("PrinterSetupDialog1");
+    dialogs.Exec(dialog);
+}
+
+std::optional<QFont> AskFont(TDialogs &dialogs, QWidget *parent, const QFont &current)
+{
+    QFontDialog dialog(current, parent);
+    dialog.setObjectName("FontDialog1");
+    if (dialogs.Exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFont();
+}
+
+std::optional<QString> AskOpenFileName(TDialogs &dialogs, QWidget *parent)
+{
+    QFileDialog dialog(parent, "Open");
+    dialog.setObjectName("OpenDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(
+        {"Table (*.TAB)", "Base Values (*.BAS)", "All Values (*.ECO)", "Chart (*.CHF)", "All Files (*.*)"});
+    if (dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace Ecoform

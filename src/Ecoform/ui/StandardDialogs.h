@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QFont;
+class QPrinter;
+class QWidget;
+
+namespace Ecoform {
+
+class TDialogs;
+
+// The platform's common dialogs, each shown through dialogs under the name a
+// test answers it by.
+
+// PrintDialog1: true when the person chose to print on printer.
+bool AskPrint(TDialogs &dialogs, QWidget *parent, QPrinter &printer);
+
+// PrinterSetupDialog1: the choices go into printer.
+void AskPrinterSetup(TDialogs &dialogs, QWidget *parent, QPrinter &printer);
+
+// FontDialog1, without size limits: the chosen font, or none when cancelled.
+std::optional<QFont> AskFont(TDialogs &dialogs, QWidget *parent, const QFont &current);
+
+// OpenDialog: an existing file of the four kinds, or none when cancelled.
+std::optional<QString> AskOpenFileName(TDialogs &dialogs, QWidget *parent);
+
+} // namespace Ecoform
