@@ -94,6 +94,7 @@ class RecordingChartWindow : public Ecoform::ChartWindow {
 public:
     std::vector<std::string> log;
     std::string caption;
+    std::string folder;
     bool failMakeVisible = false;
     RecordingChartControl control{log};
 
@@ -102,6 +103,7 @@ public:
         log.push_back("Caption " + text);
         caption = text;
     }
+    void SetSaveFolder(const std::string &name) override { folder = name; }
     Ecoform::ChartControl &Control() override { return control; }
     void MakeVisible() override
     {

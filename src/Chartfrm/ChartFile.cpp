@@ -1,11 +1,12 @@
 #include "ChartFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <charconv>
 #include <cmath>
 
+#include "Ecoform/FileError.h"
+#include "Ecoform/SaveFileSafely.h"
 #include "ShortestNumber.h"
 
 namespace Chartfrm {
@@ -231,10 +232,14 @@ ChartDocument ParseChartFile(const QByteArray &text)
 
 void WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
-        throw ChartFileError(
-            QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()).toStdString());
+    try {
+        Ecoform::SaveFileSafely(Ecoform::DocumentFileSystem(), path.toStdString(),
+                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const Ecoform::FileError &error) {
+        throw ChartFileError(QStringLiteral("%1 could not be written: %2")
+                                 .arg(path, QString::fromStdString(error.what()))
+                                 .toStdString());
+    }
 }
 
 void WriteChartFile(const QString &path, const ChartDocument &document)

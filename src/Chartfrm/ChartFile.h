@@ -33,8 +33,8 @@ public:
 QByteArray ChartFileText(const ChartDocument &document);
 ChartDocument ParseChartFile(const QByteArray &text); // throws ChartFileError
 
-// Each replaces the file only once the whole text is written, so a failed
-// write leaves what was there.
+// Each replaces the file only once the whole text is written, through the
+// documents' safe save, so a failed write leaves what was there.
 void WriteWholeFile(const QString &path, const QByteArray &bytes);
 void WriteChartFile(const QString &path, const ChartDocument &document);
 ChartDocument ReadChartFile(const QString &path);

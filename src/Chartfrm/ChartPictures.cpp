@@ -1,122 +1,120 @@
 #include "ChartPictures.h"
 
 #include <QBuffer>
-#include <QChartView>
+#include <QChart>
 #include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
 
-#include "Ecoform/ChartContent.h"
-#include "ShortestNumber.h"
-
 namespace Chartfrm {
 
 namespace {
 
-void Paint(QChartView &view, QPainter &painter, const QRectF &target)
+// A chart lays itself out in posted events; a picture taken at once,
+// before the event loop has run, must not show an old layout.
+void LayOut() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
+// While it lives the chart is laid out at the picture's size on white;
+// afterwards it is as the window shows it again.
+class PictureLook {
+public:
+    PictureLook(QChart &chart, QSizeF size) : m_chart(chart), m_size(chart.size()), m_background(chart.backgroundBrush())
+    {
+        m_chart.setBackgroundBrush(Qt::white);
+        m_chart.resize(size);
+        LayOut();
+    }
+    ~PictureLook()
+    {
+        m_chart.setBackgroundBrush(m_background);
+        m_chart.resize(m_size);
+        LayOut();
+    }
+    PictureLook(const PictureLook &) = delete;
+    PictureLook &operator=(const PictureLook &) = delete;
+
+private:
+    QChart &m_chart;
+    QSizeF m_size;
+    QBrush m_background;
+};
+
+void Paint(QChart &chart, QPainter &painter, const QRectF &target, QSizeF layoutSize)
 {
-    // A chart lays itself out in posted events; a picture taken at once,
-    // before the event loop has run, must not show the old layout.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const PictureLook look(chart, layoutSize);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    view.scene()->render(&painter, target, view.chart()->geometry());
+    chart.scene()->render(&painter, target, QRectF(chart.pos(), layoutSize), Qt::IgnoreAspectRatio);
 }
 
-QRectF Fitted(const QSizeF &picture, const QRectF &space)
+QSizeF LayoutSize(const PictureSize &size)
 {
-    const QSizeF size = picture.scaled(space.size(), Qt::KeepAspectRatio);
-    return QRectF(space.topLeft() + QPointF((space.width() - size.width()) / 2, 0), size);
-}
-
-bool SharedX(const Ecoform::ChartContent &content)
-{
-    for (const auto &series : content.series)
-        for (std::size_t i = 0; i < series.points.size(); ++i)
-            if (series.points[i].x != content.series.front().points[i].x)
-                return false;
-    return true;
+    return QSizeF(size.pixels) * (PictureSize::ScreenDpi / size.dpi);
 }
 
 } // namespace
 
-QImage ChartImage(QChartView &view)
+PictureSize WindowPictureSize(QSize logical, qreal devicePixelRatio)
 {
-    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    return {(QSizeF(logical) * devicePixelRatio).toSize(), PictureSize::ScreenDpi * devicePixelRatio};
+}
+
+QImage ChartImage(QChart &chart, const PictureSize &size)
+{
+    QImage image(size.pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    const int dotsPerMetre = qRound(size.dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
-    Paint(view, painter, image.rect());
+    Paint(chart, painter, image.rect(), LayoutSize(size));
     return image;
 }
 
-QByteArray ChartPicture(QChartView &view, PictureFormat format, const QString &title)
+QByteArray ChartPicture(QChart &chart, PictureFormat format, const QString &title, const PictureSize &size)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QSize size = view.viewport()->size();
+    const QRectF whole(QPointF(), QSizeF(size.pixels));
     switch (format) {
     case PictureFormat::Png:
-        ChartImage(view).save(&buffer, "PNG");
+        ChartImage(chart, size).save(&buffer, "PNG");
         break;
     case PictureFormat::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(), size));
+        svg.setSize(size.pixels);
+        svg.setViewBox(whole);
+        svg.setResolution(qRound(size.dpi));
         svg.setTitle(title);
         QPainter painter(&svg);
-        Paint(view, painter, QRectF(QPointF(), size));
+        Paint(chart, painter, whole, LayoutSize(size));
         break;
     }
     case PictureFormat::Pdf: {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
-        pdf.setResolution(72);
+        pdf.setResolution(qRound(size.dpi));
         pdf.setPageMargins(QMarginsF());
-        pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+        pdf.setPageSize(QPageSize(QSizeF(size.pixels) / size.dpi, QPageSize::Inch));
         QPainter painter(&pdf);
-        Paint(view, painter, QRectF(painter.viewport()));
+        Paint(chart, painter, QRectF(painter.viewport()), LayoutSize(size));
         break;
     }
     }
     return bytes;
 }
 
-void PrintChart(QChartView &view, QPrinter &printer)
+void PrintChart(QChart &chart, QSizeF windowSize, QPrinter &printer)
 {
     QPainter painter(&printer);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    Paint(view, painter, Fitted(view.viewport()->size(), QRectF(QPointF(), page.size())));
-}
-
-QString ChartDataText(const Ecoform::ChartContent &content)
-{
-    if (content.series.empty())
-        return {};
-    const bool shared = SharedX(content);
-    QStringList header;
-    for (const auto &series : content.series) {
-        const QString legend = QString::fromStdString(series.legend);
-        if (!shared)
-            header << legend + QStringLiteral(" x");
-        else if (header.isEmpty())
-            header << QStringLiteral("Generation");
-        header << legend;
-    }
-    QString text = header.join(u'\t') + u'\n';
-    for (std::size_t i = 0; i < content.series.front().points.size(); ++i) {
-        QStringList row;
-        for (const auto &series : content.series) {
-            if (!shared || row.isEmpty())
-                row << QString::fromLatin1(ShortestNumber(series.points[i].x));
-            row << QString::fromLatin1(ShortestNumber(series.points[i].y));
-        }
-        text += row.join(u'\t') + u'\n';
-    }
-    return text;
+    const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QSizeF fitted = windowSize.scaled(page.size(), Qt::KeepAspectRatio);
+    Paint(chart, painter, QRectF(QPointF((page.width() - fitted.width()) / 2, 0), fitted), windowSize);
 }
 
 } // namespace Chartfrm

@@ -1,29 +1,39 @@
 #pragma once
 
-// The chart as pictures and text: what the view shows, at the view's size.
+// The chart as pictures: what the view shows, zoom included, on white (the
+// grey around the plot is for the screen), laid out at a size of the
+// user's choosing. Lines and text scale with the picture, so a picture at
+// twice the resolution looks like the window, only sharper.
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
-class QChartView;
+class QChart;
 class QPrinter;
-
-namespace Ecoform {
-struct ChartContent;
-}
 
 namespace Chartfrm {
 
 enum class PictureFormat { Png, Svg, Pdf };
 
-QImage ChartImage(QChartView &view);
-QByteArray ChartPicture(QChartView &view, PictureFormat format, const QString &title);
-// One page, the chart as large as fits with its proportions kept.
-void PrintChart(QChartView &view, QPrinter &printer);
+// The picture's size in pixels and its resolution. At ScreenDpi the chart is
+// laid out at the picture's size; at twice that, at half the size and
+// drawn twice as large.
+struct PictureSize {
+    QSize pixels;
+    double dpi = ScreenDpi;
+    static constexpr double ScreenDpi = 96;
+    friend bool operator==(const PictureSize &, const PictureSize &) = default;
+};
 
-// A header of x and the legends, then one row per point; where the series
-// do not share their x values each gets its own x column.
-QString ChartDataText(const Ecoform::ChartContent &content);
+// The window's own picture: its size times the screen's device pixel ratio.
+PictureSize WindowPictureSize(QSize logical, qreal devicePixelRatio);
+
+QImage ChartImage(QChart &chart, const PictureSize &size);
+QByteArray ChartPicture(QChart &chart, PictureFormat format, const QString &title, const PictureSize &size);
+// One page, the chart laid out at the window's size and drawn as large as
+// fits.
+void PrintChart(QChart &chart, QSizeF windowSize, QPrinter &printer);
 
 } // namespace Chartfrm

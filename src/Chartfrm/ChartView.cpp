@@ -15,7 +15,10 @@ ChartView::ChartView(QChart *chart, QWidget *toolBar, QWidget *parent) : QChartV
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
     setFrameShape(QFrame::NoFrame);
-    m_toolBar->setParent(this);
+    // A sibling, not a child: a scroll area shows screen readers only its
+    // viewport, and the bar must be reachable.
+    m_toolBar->setParent(parent);
+    m_toolBar->raise();
 }
 
 // The view would zoom out on a right click; that button opens the menu here.
@@ -44,7 +47,8 @@ void ChartView::PlaceToolBar()
     // Narrower than its buttons, the bar offers the rest behind its extension button.
     const QSize wanted = m_toolBar->sizeHint();
     const int shown = std::max(0, std::min(wanted.width(), width() - 2 * ToolBarInset));
-    m_toolBar->setGeometry(width() - shown - ToolBarInset, ToolBarInset, shown, wanted.height());
+    m_toolBar->setGeometry(x() + width() - shown - ToolBarInset, y() + ToolBarInset, shown, wanted.height());
+    m_toolBar->raise();
 }
 
 } // namespace Chartfrm

@@ -5,8 +5,9 @@
 namespace Chartfrm {
 
 // The drawing area: zooms to a rectangle dragged with the left button, keeps
-// the right button for the menu and holds the tool bar in its top right
-// corner, in the margin above the title, so pictures of the chart leave it out.
+// the right button for the menu and keeps the tool bar, a sibling widget,
+// over its top right corner, in the margin above the title, so pictures of
+// the chart leave it out.
 class ChartView : public QChartView {
     Q_OBJECT
 public:

@@ -9,7 +9,8 @@ namespace {
 const QSize FormSize(621, 437);
 }
 
-TChart::TChart(QWidget *parent) : QMdiSubWindow(parent), ChartControl1(new TChartControl)
+TChart::TChart(Ecoform::TDialogs &dialogs, QWidget *parent)
+    : QMdiSubWindow(parent), ChartControl1(new TChartControl(dialogs))
 {
     setObjectName(QStringLiteral("Chart"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,6 +39,8 @@ void TChart::SetCaption(const std::string &caption)
     setWindowTitle(text);
     ChartControl1->SetCaption(text);
 }
+
+void TChart::SetSaveFolder(const std::string &folder) { ChartControl1->SetSaveFolder(QString::fromStdString(folder)); }
 
 Ecoform::ChartControl &TChart::Control() { return *ChartControl1; }
 

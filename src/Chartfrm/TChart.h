@@ -11,17 +11,22 @@
 #include "Ecoform/ChartWindowHost.h"
 #include "TChartControl.h"
 
+namespace Ecoform {
+class TDialogs;
+}
+
 namespace Chartfrm {
 
 class TChart : public QMdiSubWindow, public Ecoform::ChartWindow {
     Q_OBJECT
 public:
-    explicit TChart(QWidget *parent = nullptr);
+    explicit TChart(Ecoform::TDialogs &dialogs, QWidget *parent = nullptr);
     ~TChart() override;
 
     TChartControl *ChartControl1;
 
     void SetCaption(const std::string &caption) override;
+    void SetSaveFolder(const std::string &folder) override;
     Ecoform::ChartControl &Control() override;
     void MakeVisible() override;
 

@@ -3,20 +3,23 @@
 #include <QActionGroup>
 #include <QChart>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPrintDialog>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ChartDialogs.h"
 #include "ChartDrawing.h"
 #include "ChartFile.h"
 #include "ChartView.h"
+#include "Ecoform/ui/MessageBoxes.h"
+#include "Ecoform/ui/TDialogs.h"
+#include "PictureSizeDialog.h"
 
 namespace Chartfrm {
 
@@ -27,24 +30,34 @@ using Ecoform::ChartPropertyError;
 
 const char *const Hint = "Use Right Button to see Hints for Chart Tools";
 
+const QList<FileKind> ChartFileKinds = {{QStringLiteral("Chart (*.CHF)"), QStringLiteral("CHF")}};
+
 struct PictureKind {
     PictureFormat format;
-    const char *name;
-    const char *suffix;
-    const char *filter;
+    FileKind file;
 };
-constexpr PictureKind PictureKinds[] = {
-    {PictureFormat::Png, "ExportPngAction", "png", "PNG picture (*.png)"},
-    {PictureFormat::Svg, "ExportSvgAction", "svg", "SVG drawing (*.svg)"},
-    {PictureFormat::Pdf, "ExportPdfAction", "pdf", "PDF document (*.pdf)"},
+const PictureKind PictureKinds[] = {
+    {PictureFormat::Png, {QStringLiteral("PNG picture (*.png)"), QStringLiteral("png")}},
+    {PictureFormat::Svg, {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}},
+    {PictureFormat::Pdf, {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")}},
 };
 
-const PictureKind &KindOf(PictureFormat format)
+struct DataKind {
+    DataFormat format;
+    FileKind file;
+};
+const DataKind DataKinds[] = {
+    {DataFormat::Tsv, {QStringLiteral("Tab-separated values (*.tsv)"), QStringLiteral("tsv")}},
+    {DataFormat::Csv, {QStringLiteral("Comma-separated values (*.csv)"), QStringLiteral("csv")}},
+};
+
+template <typename Kinds>
+QList<FileKind> FilesOf(const Kinds &kinds)
 {
-    for (const PictureKind &kind : PictureKinds)
-        if (kind.format == format)
-            return kind;
-    return PictureKinds[0];
+    QList<FileKind> files;
+    for (const auto &kind : kinds)
+        files << kind.file;
+    return files;
 }
 
 struct TypeEntry {
@@ -59,10 +72,11 @@ constexpr TypeEntry TypeEntries[] = {
     {ChartType::Bars, "BarsAction", "Bars"},
 };
 
-// The name a dialog returned, with the suffix added when it has none.
-QString WithSuffix(const QString &name, const char *suffix)
+// A chart's colours tell its series apart.
+void SetUpPrinter(QPrinter &printer, const QString &caption)
 {
-    return QFileInfo(name).suffix().isEmpty() ? name + u'.' + QLatin1String(suffix) : name;
+    printer.setDocName(caption);
+    printer.setColorMode(QPrinter::Color);
 }
 
 QToolButton *MenuButton(const QString &name, const QString &text, const QIcon &icon, QMenu *menu)
@@ -79,57 +93,20 @@ QToolButton *MenuButton(const QString &name, const QString &text, const QIcon &i
 
 } // namespace
 
-TChartControl::TChartControl(QWidget *parent)
-    : QWidget(parent), m_chart(new QChart), m_menu(new QMenu(this))
+TChartControl::TChartControl(Ecoform::TDialogs &dialogs, QWidget *parent)
+    : QWidget(parent), m_dialogs(dialogs), m_chart(new QChart), m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ChartControl1"));
     setToolTip(QLatin1String(Hint));
     setStatusTip(QLatin1String(Hint));
     StyleChart(*m_chart);
 
-    auto *toolBar = new QToolBar;
-    toolBar->setObjectName(QStringLiteral("ChartToolBar"));
-    toolBar->setIconSize(QSize(16, 16));
-    m_view = new ChartView(m_chart, toolBar, this);
+    CreateActions();
+    m_view = new ChartView(m_chart, BuildToolBar(), this);
     m_view->setObjectName(QStringLiteral("ChartView"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-
-    CreateActions();
-    const auto actionNamed = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
-
-    auto *typeMenu = new QMenu(tr("Chart type"), this);
-    typeMenu->addActions(m_typeActions);
-    auto *exportMenu = new QMenu(tr("Export"), this);
-    for (const PictureKind &kind : PictureKinds)
-        exportMenu->addAction(actionNamed(kind.name));
-    auto *copyMenu = new QMenu(tr("Copy"), this);
-    copyMenu->addAction(actionNamed("CopyPictureAction"));
-    copyMenu->addAction(actionNamed("CopyDataAction"));
-
-    toolBar->addWidget(MenuButton(QStringLiteral("ChartTypeButton"), tr("Type"),
-                                  QIcon::fromTheme(QStringLiteral("view-statistics")), typeMenu));
-    toolBar->addAction(m_gridAction);
-    toolBar->addAction(m_legendAction);
-    toolBar->addAction(actionNamed("ZoomBackAction"));
-    toolBar->addSeparator();
-    toolBar->addAction(actionNamed("PrintAction"));
-    toolBar->addAction(actionNamed("SaveChartAction"));
-    toolBar->addWidget(MenuButton(QStringLiteral("ExportButton"), exportMenu->title(),
-                                  QIcon::fromTheme(QStringLiteral("document-send")), exportMenu));
-    toolBar->addWidget(MenuButton(QStringLiteral("CopyButton"), copyMenu->title(),
-                                  QIcon::fromTheme(QStringLiteral("edit-copy")), copyMenu));
-
-    m_menu->addMenu(typeMenu);
-    m_menu->addAction(m_gridAction);
-    m_menu->addAction(m_legendAction);
-    m_menu->addAction(actionNamed("ZoomBackAction"));
-    m_menu->addSeparator();
-    m_menu->addAction(actionNamed("PrintAction"));
-    m_menu->addAction(actionNamed("SaveChartAction"));
-    m_menu->addMenu(exportMenu);
-    m_menu->addMenu(copyMenu);
     connect(m_view, &ChartView::MenuRequested, this, &TChartControl::ShowMenu);
 
     ShowSettings();
@@ -140,8 +117,8 @@ QAction *TChartControl::AddAction(const QString &name, const QString &text, cons
 {
     auto *action = new QAction(QIcon::fromTheme(icon), text, this);
     action->setObjectName(name);
-    action->setToolTip(text);
-    action->setStatusTip(text);
+    action->setToolTip(QString(text).remove(QStringLiteral("...")));
+    action->setStatusTip(action->toolTip());
     return action;
 }
 
@@ -152,36 +129,78 @@ void TChartControl::CreateActions()
         QAction *action = AddAction(QLatin1String(entry.name), tr(entry.text), {});
         action->setCheckable(true);
         types->addAction(action);
-        m_typeActions.append(action);
+        m_actions.types.append(action);
         connect(action, &QAction::triggered, this, [this, type = entry.type] {
             m_settings.type = type;
             Redraw();
         });
     }
-    m_gridAction = AddAction(QStringLiteral("GridAction"), tr("Grid"), QStringLiteral("view-grid"));
-    m_legendAction = AddAction(QStringLiteral("LegendAction"), tr("Legend"), QStringLiteral("view-list"));
-    for (QAction *toggle : {m_gridAction, m_legendAction}) {
+    m_actions.grid = AddAction(QStringLiteral("GridAction"), tr("Grid"), QStringLiteral("view-grid"));
+    m_actions.legend = AddAction(QStringLiteral("LegendAction"), tr("Legend"), QStringLiteral("view-list"));
+    for (QAction *toggle : {m_actions.grid, m_actions.legend}) {
         toggle->setCheckable(true);
         connect(toggle, &QAction::triggered, this, [this] {
-            m_settings.grid = m_gridAction->isChecked();
-            m_settings.legend = m_legendAction->isChecked();
+            m_settings.grid = m_actions.grid->isChecked();
+            m_settings.legend = m_actions.legend->isChecked();
             Redraw();
         });
     }
-    connect(AddAction(QStringLiteral("ZoomBackAction"), tr("Zoom back"), QStringLiteral("zoom-original")),
-            &QAction::triggered, this, &TChartControl::ZoomBack);
-    QAction *print = AddAction(QStringLiteral("PrintAction"), tr("Print..."), QStringLiteral("document-print"));
-    connect(print, &QAction::triggered, this, &TChartControl::PrintClick);
-    QAction *save = AddAction(QStringLiteral("SaveChartAction"), tr("Save as chart file..."), QStringLiteral("document-save-as"));
-    save->setIconText(tr("Save"));
-    connect(save, &QAction::triggered, this, &TChartControl::SaveChartFileClick);
-    for (const PictureKind &kind : PictureKinds)
-        connect(AddAction(QLatin1String(kind.name), tr("Export as %1...").arg(QString::fromLatin1(kind.suffix).toUpper()), {}),
-                &QAction::triggered, this, [this, format = kind.format] { ExportClick(format); });
-    connect(AddAction(QStringLiteral("CopyPictureAction"), tr("Copy picture"), QStringLiteral("image-x-generic")),
-            &QAction::triggered, this, &TChartControl::CopyPicture);
-    connect(AddAction(QStringLiteral("CopyDataAction"), tr("Copy data"), QStringLiteral("edit-copy")),
-            &QAction::triggered, this, &TChartControl::CopyData);
+    m_actions.zoomBack = AddAction(QStringLiteral("ZoomBackAction"), tr("Zoom back"), QStringLiteral("zoom-original"));
+    connect(m_actions.zoomBack, &QAction::triggered, this, &TChartControl::ZoomBack);
+    m_actions.print = AddAction(QStringLiteral("PrintAction"), tr("Print..."), QStringLiteral("document-print"));
+    connect(m_actions.print, &QAction::triggered, this, &TChartControl::PrintClick);
+    m_actions.printPreview =
+        AddAction(QStringLiteral("PrintPreviewAction"), tr("Print preview..."), QStringLiteral("document-print-preview"));
+    connect(m_actions.printPreview, &QAction::triggered, this, &TChartControl::PrintPreviewClick);
+    m_actions.save =
+        AddAction(QStringLiteral("SaveChartAction"), tr("Save as chart file..."), QStringLiteral("document-save-as"));
+    m_actions.save->setIconText(tr("Save"));
+    connect(m_actions.save, &QAction::triggered, this, &TChartControl::SaveChartFileClick);
+    m_actions.exportPicture = AddAction(QStringLiteral("ExportPictureAction"), tr("Export picture..."), {});
+    connect(m_actions.exportPicture, &QAction::triggered, this, &TChartControl::ExportPictureClick);
+    m_actions.exportData = AddAction(QStringLiteral("ExportDataAction"), tr("Export data..."), {});
+    connect(m_actions.exportData, &QAction::triggered, this, &TChartControl::ExportDataClick);
+    m_actions.copy = AddAction(QStringLiteral("CopyAction"), tr("Copy picture and data"), QStringLiteral("edit-copy"));
+    m_actions.copy->setShortcut(QKeySequence::Copy);
+    m_actions.copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_actions.copy);
+    connect(m_actions.copy, &QAction::triggered, this, &TChartControl::Copy);
+    m_actions.copyPicture =
+        AddAction(QStringLiteral("CopyPictureAction"), tr("Copy picture"), QStringLiteral("image-x-generic"));
+    connect(m_actions.copyPicture, &QAction::triggered, this, &TChartControl::CopyPicture);
+    m_actions.copyData = AddAction(QStringLiteral("CopyDataAction"), tr("Copy data"), {});
+    connect(m_actions.copyData, &QAction::triggered, this, &TChartControl::CopyData);
+}
+
+QToolBar *TChartControl::BuildToolBar()
+{
+    auto *typeMenu = new QMenu(tr("Chart type"), this);
+    typeMenu->addActions(m_actions.types);
+    auto *exportMenu = new QMenu(tr("Export"), this);
+    exportMenu->addActions({m_actions.exportPicture, m_actions.exportData});
+    auto *copyMenu = new QMenu(tr("Copy"), this);
+    copyMenu->addActions({m_actions.copy, m_actions.copyPicture, m_actions.copyData});
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ChartToolBar"));
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->addWidget(MenuButton(QStringLiteral("ChartTypeButton"), tr("Type"),
+                                  QIcon::fromTheme(QStringLiteral("view-statistics")), typeMenu));
+    toolBar->addActions({m_actions.grid, m_actions.legend, m_actions.zoomBack});
+    toolBar->addSeparator();
+    toolBar->addActions({m_actions.print, m_actions.printPreview, m_actions.save});
+    toolBar->addWidget(MenuButton(QStringLiteral("ExportButton"), exportMenu->title(),
+                                  QIcon::fromTheme(QStringLiteral("document-send")), exportMenu));
+    toolBar->addWidget(MenuButton(QStringLiteral("CopyButton"), copyMenu->title(),
+                                  QIcon::fromTheme(QStringLiteral("edit-copy")), copyMenu));
+    // The right-button menu offers the same commands.
+    m_menu->addMenu(typeMenu);
+    m_menu->addActions({m_actions.grid, m_actions.legend, m_actions.zoomBack});
+    m_menu->addSeparator();
+    m_menu->addActions({m_actions.print, m_actions.printPreview, m_actions.save});
+    m_menu->addMenu(exportMenu);
+    m_menu->addMenu(copyMenu);
+    return toolBar;
 }
 
 void TChartControl::DataBlockOpen(int element, std::uint32_t value) { m_block.DataBlockOpen(element, value); }
@@ -205,14 +224,16 @@ void TChartControl::DataBlockClose(int element, int value)
 
 void TChartControl::ChartFileName(const std::string &name)
 {
+    const QString path = QString::fromStdString(name);
     ChartDocument document;
     try {
-        document = ReadChartFile(QString::fromStdString(name));
+        document = ReadChartFile(path);
     } catch (const ChartFileError &error) {
         throw ChartPropertyError(ChartProperty::ChartFileName, error.what());
     }
     m_block.Replace(document.content);
     m_caption = document.caption;
+    m_saveFolder = QFileInfo(path).absolutePath();
     SetSettings(document.settings);
 }
 
@@ -223,6 +244,8 @@ void TChartControl::SetCaption(const QString &caption)
     m_caption = caption;
     Redraw();
 }
+
+void TChartControl::SetSaveFolder(const QString &folder) { m_saveFolder = folder; }
 
 ChartDocument TChartControl::Document() const { return {m_caption, m_block.Content(), m_settings}; }
 
@@ -236,25 +259,45 @@ void TChartControl::SetSettings(const ChartSettings &settings)
 void TChartControl::ShowSettings()
 {
     for (std::size_t i = 0; i < std::size(TypeEntries); ++i)
-        m_typeActions[static_cast<qsizetype>(i)]->setChecked(TypeEntries[i].type == m_settings.type);
-    m_gridAction->setChecked(m_settings.grid);
-    m_legendAction->setChecked(m_settings.legend);
+        m_actions.types[static_cast<qsizetype>(i)]->setChecked(TypeEntries[i].type == m_settings.type);
+    m_actions.grid->setChecked(m_settings.grid);
+    m_actions.legend->setChecked(m_settings.legend);
 }
 
 void TChartControl::Redraw() { DrawChart(*m_chart, Document()); }
 
 void TChartControl::SaveChartFile(const QString &path) const { WriteChartFile(path, Document()); }
 
-void TChartControl::ExportPicture(const QString &path, PictureFormat format) const
+void TChartControl::ExportPicture(const QString &path, PictureFormat format, const PictureSize &size) const
 {
-    WriteWholeFile(path, ChartPicture(*m_view, format, m_caption));
+    WriteWholeFile(path, ChartPicture(*m_chart, format, m_caption, size));
 }
 
-QImage TChartControl::Picture() const { return ChartImage(*m_view); }
+void TChartControl::ExportData(const QString &path, DataFormat format) const
+{
+    WriteWholeFile(path, ChartDataText(m_block.Content(), format, m_caption).toUtf8());
+}
+
+PictureSize TChartControl::WindowSize() const
+{
+    return WindowPictureSize(m_view->viewport()->size(), m_view->devicePixelRatioF());
+}
+
+QImage TChartControl::Picture() const { return Picture(WindowSize()); }
+
+QImage TChartControl::Picture(const PictureSize &size) const { return ChartImage(*m_chart, size); }
 
 QString TChartControl::DataText() const { return ChartDataText(m_block.Content()); }
 
-void TChartControl::Print(QPrinter &printer) const { PrintChart(*m_view, printer); }
+void TChartControl::Print(QPrinter &printer) const { PrintChart(*m_chart, m_view->viewport()->size(), printer); }
+
+void TChartControl::Copy() const
+{
+    auto *both = new QMimeData;
+    both->setImageData(Picture());
+    both->setText(DataText());
+    QGuiApplication::clipboard()->setMimeData(both);
+}
 
 void TChartControl::CopyPicture() const { QGuiApplication::clipboard()->setImage(Picture()); }
 
@@ -264,43 +307,59 @@ void TChartControl::ZoomBack() { m_chart->zoomReset(); }
 
 void TChartControl::ShowMenu(const QPoint &globalPosition) { m_menu->popup(globalPosition); }
 
-void TChartControl::ShowFailure(const QString &message)
+void TChartControl::WriteReported(const std::function<void()> &write)
 {
-    QMessageBox::warning(this, window()->windowTitle(), message);
+    try {
+        write();
+    } catch (const ChartFileError &error) {
+        Ecoform::ShowErrorBox(m_dialogs, this, QString::fromStdString(error.what()));
+    }
 }
 
 void TChartControl::SaveChartFileClick()
 {
-    const QString name = QFileDialog::getSaveFileName(this, tr("Save chart"), m_caption, tr("Chart (*.CHF)"));
-    if (name.isEmpty())
-        return;
-    try {
-        SaveChartFile(WithSuffix(name, "CHF"));
-    } catch (const ChartFileError &error) {
-        ShowFailure(QString::fromStdString(error.what()));
-    }
+    const auto choice = AskSaveName(m_dialogs, this, QStringLiteral("SaveChartDlg"), tr("Save chart"), ChartFileKinds,
+                                    m_saveFolder, m_caption);
+    if (choice)
+        WriteReported([&] { SaveChartFile(choice->name); });
 }
 
-void TChartControl::ExportClick(PictureFormat format)
+void TChartControl::ExportPictureClick()
 {
-    const PictureKind &kind = KindOf(format);
-    const QString name = QFileDialog::getSaveFileName(this, tr("Export chart"), m_caption, tr(kind.filter));
-    if (name.isEmpty())
+    const auto choice = AskSaveName(m_dialogs, this, QStringLiteral("ExportPictureDlg"), tr("Export picture"),
+                                    FilesOf(PictureKinds), m_saveFolder, m_caption);
+    if (!choice)
         return;
-    try {
-        ExportPicture(WithSuffix(name, kind.suffix), format);
-    } catch (const ChartFileError &error) {
-        ShowFailure(QString::fromStdString(error.what()));
-    }
+    PictureSizeDialog sizeDialog(WindowSize(), this);
+    if (m_dialogs.Exec(sizeDialog) != QDialog::Accepted)
+        return;
+    WriteReported([&] { ExportPicture(choice->name, PictureKinds[choice->kind].format, sizeDialog.Size()); });
+}
+
+void TChartControl::ExportDataClick()
+{
+    const auto choice = AskSaveName(m_dialogs, this, QStringLiteral("ExportDataDlg"), tr("Export data"),
+                                    FilesOf(DataKinds), m_saveFolder, m_caption);
+    if (choice)
+        WriteReported([&] { ExportData(choice->name, DataKinds[choice->kind].format); });
 }
 
 void TChartControl::PrintClick()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_caption);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
+    SetUpPrinter(printer, m_caption);
+    if (AskPrinter(m_dialogs, this, printer))
         Print(printer);
+}
+
+void TChartControl::PrintPreviewClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, m_caption);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("PrintPreviewDlg"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *shown) { Print(*shown); });
+    m_dialogs.Exec(preview);
 }
 
 } // namespace Chartfrm

@@ -2,19 +2,23 @@
 
 // TChartControl: the chart control of a chart window. Chart building fills
 // it through Ecoform::ChartControl; ChartFileName reads a chart file into it.
-// It has its own tool bar (top right, above the title) and
-// right-button menu: chart type, grid, legend, zoom back (drag a rectangle
-// with the left button to zoom in), print, save as a chart file, export as
-// PNG, SVG or PDF, copy the picture or the data.
+// It has its own tool bar (top right, above the title) and right-button
+// menu: chart type, grid, legend, zoom back (drag a rectangle with the left
+// button to zoom in), print, print preview, save as a chart file, export
+// the picture (PNG, SVG, PDF) or the data (TSV, CSV), copy (Ctrl+C: the
+// picture and the data as text). Every dialog goes through TDialogs.
 //
 // Its operations throw Ecoform::ChartPropertyError for a value they cannot
-// take; a chart file that cannot be read gives index 76 and the reason. The methods below the operations are what the tool bar does
-// without its dialogs, so that other code and tests can do the same.
+// take; a chart file that cannot be read gives index 76 and the reason. The
+// methods below the operations are what the tool bar does without its
+// dialogs, so that other code and tests can do the same.
 
 #include <QImage>
+#include <functional>
 #include <QString>
 #include <QWidget>
 
+#include "ChartDataText.h"
 #include "ChartDocument.h"
 #include "ChartPictures.h"
 #include "Ecoform/ChartControl.h"
@@ -24,15 +28,36 @@ class QAction;
 class QChart;
 class QMenu;
 class QPrinter;
+class QToolBar;
+
+namespace Ecoform {
+class TDialogs;
+}
 
 namespace Chartfrm {
 
 class ChartView;
 
+// The control's commands, one action each, shared by tool bar and menu.
+struct ChartActions {
+    QList<QAction *> types; // in the order of ChartType
+    QAction *grid;
+    QAction *legend;
+    QAction *zoomBack;
+    QAction *print;
+    QAction *printPreview;
+    QAction *save;
+    QAction *exportPicture;
+    QAction *exportData;
+    QAction *copy;
+    QAction *copyPicture;
+    QAction *copyData;
+};
+
 class TChartControl : public QWidget, public Ecoform::ChartControl {
     Q_OBJECT
 public:
-    explicit TChartControl(QWidget *parent = nullptr);
+    explicit TChartControl(Ecoform::TDialogs &dialogs, QWidget *parent = nullptr);
 
     void DataBlockOpen(int element, std::uint32_t value) override;
     void SeriesLegend(int element, const std::string &text) override;
@@ -47,16 +72,24 @@ public:
 
     // The title drawn over the chart and kept in its file.
     void SetCaption(const QString &caption);
+    // Where the save and export dialogs start.
+    void SetSaveFolder(const QString &folder);
     ChartDocument Document() const;
     void SetSettings(const ChartSettings &settings);
+    const ChartActions &Actions() const { return m_actions; }
 
     // These throw ChartFileError when the file cannot be written.
     void SaveChartFile(const QString &path) const;
-    void ExportPicture(const QString &path, PictureFormat format) const;
+    void ExportPicture(const QString &path, PictureFormat format, const PictureSize &size) const;
+    void ExportData(const QString &path, DataFormat format) const;
 
-    QImage Picture() const; // the chart as shown, at its size
+    // The window's own picture: its size times the device pixel ratio.
+    PictureSize WindowSize() const;
+    QImage Picture() const; // at the window's size
+    QImage Picture(const PictureSize &size) const;
     QString DataText() const;
     void Print(QPrinter &printer) const;
+    void Copy() const;
     void CopyPicture() const;
     void CopyData() const;
     void ZoomBack();
@@ -64,25 +97,29 @@ public:
 private:
     QAction *AddAction(const QString &name, const QString &text, const QString &icon);
     void CreateActions();
+    QToolBar *BuildToolBar(); // and the right-button menu
     void ShowSettings();
     void Redraw();
     void ShowMenu(const QPoint &globalPosition);
-    void ShowFailure(const QString &message);
+    // Runs a write of a file; a failure is shown in the error box.
+    void WriteReported(const std::function<void()> &write);
 
     // The tool bar's commands, with their dialogs.
     void SaveChartFileClick();
-    void ExportClick(PictureFormat format);
+    void ExportPictureClick();
+    void ExportDataClick();
     void PrintClick();
+    void PrintPreviewClick();
 
+    Ecoform::TDialogs &m_dialogs;
     Ecoform::ChartDataBlock m_block;
     ChartSettings m_settings;
     QString m_caption;
+    QString m_saveFolder;
     QChart *m_chart;
     ChartView *m_view;
     QMenu *m_menu;
-    QList<QAction *> m_typeActions;
-    QAction *m_gridAction = nullptr;
-    QAction *m_legendAction = nullptr;
+    ChartActions m_actions{};
 };
 
 } // namespace Chartfrm

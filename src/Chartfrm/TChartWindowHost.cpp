@@ -3,15 +3,19 @@
 #include <QMdiArea>
 #include <QMessageBox>
 
+#include "Ecoform/ui/TDialogs.h"
 #include "TChart.h"
 
 namespace Chartfrm {
 
-TChartWindowHost::TChartWindowHost(QMdiArea &area, QObject *parent) : QObject(parent), m_area(area) {}
+TChartWindowHost::TChartWindowHost(QMdiArea &area, Ecoform::TDialogs &dialogs, QObject *parent)
+    : QObject(parent), m_area(area), m_dialogs(dialogs)
+{
+}
 
 TChart *TChartWindowHost::NewChart()
 {
-    auto *chart = new TChart;
+    auto *chart = new TChart(m_dialogs);
     m_area.addSubWindow(chart);
     emit ChartWindowCreated(chart);
     chart->show();
@@ -22,7 +26,10 @@ Ecoform::ChartWindow *TChartWindowHost::CreateChartWindow() { return NewChart();
 
 void TChartWindowHost::ShowException(const std::string &text)
 {
-    QMessageBox::warning(m_area.window(), QStringLiteral("Exception"), QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Exception"), QString::fromStdString(text), QMessageBox::Ok,
+                    m_area.window());
+    box.setObjectName(QStringLiteral("ExceptionMessage"));
+    m_dialogs.Exec(box);
 }
 
 TChart *TChartWindowHost::OpenChartFile(const QString &name)

@@ -2,7 +2,7 @@
 
 // TChartWindowHost: makes the chart windows of one MDI area.
 //
-//   TChartWindowHost host(*mdiArea);
+//   TChartWindowHost host(*mdiArea, dialogs);
 //   Ecoform::CreateAllCharts(host, {*engine.Data, GenerationsRun, caption});
 //   TChart *chart = host.OpenChartFile(name);  // File Open of a ".CHF" name
 //
@@ -16,6 +16,10 @@
 
 class QMdiArea;
 
+namespace Ecoform {
+class TDialogs;
+}
+
 namespace Chartfrm {
 
 class TChart;
@@ -23,7 +27,7 @@ class TChart;
 class TChartWindowHost : public QObject, public Ecoform::ChartWindowHost {
     Q_OBJECT
 public:
-    explicit TChartWindowHost(QMdiArea &area, QObject *parent = nullptr);
+    TChartWindowHost(QMdiArea &area, Ecoform::TDialogs &dialogs, QObject *parent = nullptr);
 
     // A new chart window in the area, shown, captioned "Chart".
     Ecoform::ChartWindow *CreateChartWindow() override;
@@ -40,6 +44,7 @@ signals:
 private:
     TChart *NewChart();
     QMdiArea &m_area;
+    Ecoform::TDialogs &m_dialogs;
 };
 
 } // namespace Chartfrm

@@ -1,9 +1,11 @@
 #include "ChartBuilding.h"
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 
 #include "GeneEng/Real6.h"
+#include "TEcoDocument.h"
 
 namespace Ecoform {
 
@@ -51,6 +53,7 @@ ChartWindow *FillChart(ChartWindowHost &host, const ChartSource &source, const C
     Real6 lowest(recipe.initialLowest);
     Real6 highest(recipe.initialHighest);
     window->SetCaption(source.caption + recipe.suffix);
+    window->SetSaveFolder(source.folder);
 
     ChartControl &control = window->Control();
     const std::uint32_t shape = BlockShape(SeriesPerChart, G + 1);
@@ -92,6 +95,13 @@ void MakeChart(ChartWindowHost &host, const ChartSource &source, const ChartReci
 }
 
 } // namespace
+
+ChartSource ChartSourceOf(const TEcoDocument &document)
+{
+    const GeneEng::TGeneData &data = *document.GeneEng1().Data;
+    return {data, data.GenCount, document.Caption(),
+            std::filesystem::path(document.FileName()).parent_path().string()};
+}
 
 void MakeCorrChart(ChartWindowHost &host, const ChartSource &source)
 {

@@ -11,11 +11,18 @@
 
 namespace Ecoform {
 
+class TEcoDocument;
+
 struct ChartSource {
     const GeneEng::TGeneData &data;
-    int generations;           // GenerationsRun: points 0 .. generations are drawn
+    int generations;           // points 0 .. generations are drawn
     std::string caption;       // the document window's caption
+    std::string folder = {};   // where the chart's save dialogs start; empty: anywhere
 };
+
+// The document's own results. A window in the background must chart its own
+// generations, not those of the active document that GenerationsRun follows.
+ChartSource ChartSourceOf(const TEcoDocument &document);
 
 // Each throws std::out_of_range, before any window is made, for a
 // generation count outside 0 .. 250, and ChartPropertyError when the

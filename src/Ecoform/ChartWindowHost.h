@@ -13,6 +13,8 @@ class ChartWindow {
 public:
     virtual ~ChartWindow() = default;
     virtual void SetCaption(const std::string &caption) = 0;
+    // The folder the chart's save and export dialogs start in.
+    virtual void SetSaveFolder(const std::string &folder) = 0;
     virtual ChartControl &Control() = 0;
     // Shows the window in front of the others; may throw.
     virtual void MakeVisible() = 0;

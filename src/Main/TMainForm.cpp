@@ -42,7 +42,7 @@ TEcoChild *DocumentIn(QMdiSubWindow *window)
 } // namespace
 
 TMainForm::TMainForm(Ecoform::TDialogs &dialogs)
-    : dialogs(dialogs), mdiArea(new QMdiArea), chartHost(new Chartfrm::TChartWindowHost(*mdiArea, this))
+    : dialogs(dialogs), mdiArea(new QMdiArea), chartHost(new Chartfrm::TChartWindowHost(*mdiArea, dialogs, this))
 {
     setObjectName("MainForm");
     setWindowTitle("Quillmere");

@@ -8,6 +8,7 @@
 
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
+#include "Ecoform/ui/TDialogs.h"
 #include "testsupport/DefaultRun.h"
 #include "Ecoform/ChartBuilding.h"
 
@@ -21,7 +22,8 @@ int main(int argc, char **argv)
     QMdiArea area;
     area.resize(2000, 600);
     area.show();
-    Chartfrm::TChartWindowHost host(area);
+    Ecoform::TModalDialogs dialogs;
+    Chartfrm::TChartWindowHost host(area, dialogs);
     QList<Chartfrm::TChart *> charts;
     QObject::connect(&host, &Chartfrm::TChartWindowHost::ChartWindowCreated,
                      [&charts](Chartfrm::TChart *chart) { charts.append(chart); });

@@ -18,42 +18,14 @@
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
 #include "testsupport/DefaultRun.h"
+#include "AnsweringDialogs.h"
+#include "ChartTesting.h"
 #include "Ecoform/ChartBuilding.h"
 
 using namespace Chartfrm;
-using Ecoform::BlockShape;
+using namespace ChartTesting;
 
 namespace {
-
-struct KnownSeries {
-    std::string legend;
-    QList<QPointF> points;
-};
-
-// Fills a control as chart building does.
-void Fill(Ecoform::ChartControl &control, const std::vector<KnownSeries> &series, Ecoform::ChartLimits limits)
-{
-    const auto shape = BlockShape(static_cast<int>(series.size()), static_cast<int>(series[0].points.size()));
-    control.DataBlockOpen(Ecoform::YValuesBlock, shape);
-    control.DataBlockOpen(Ecoform::BlockOption, 100);
-    control.DataBlockOpen(Ecoform::XValuesBlock, shape);
-    for (std::size_t j = 0; j < series.size(); ++j)
-        control.SeriesLegend(static_cast<int>(j), series[j].legend);
-    for (std::size_t j = 0; j < series.size(); ++j) {
-        control.ThisSerie(static_cast<int>(j));
-        for (int i = 0; i < series[j].points.size(); ++i) {
-            control.ThisPoint(i);
-            control.PointX(i, static_cast<float>(series[j].points[i].x()));
-            control.PointY(i, static_cast<float>(series[j].points[i].y()));
-        }
-    }
-    control.AxisLimit(Ecoform::LowestY, limits.lowestY);
-    control.AxisLimit(Ecoform::HighestY, limits.highestY);
-    control.AxisLimit(Ecoform::LowestX, limits.lowestX);
-    control.AxisLimit(Ecoform::HighestX, limits.highestX);
-    for (int element : {Ecoform::YValuesBlock, Ecoform::BlockOption, Ecoform::XValuesBlock})
-        control.DataBlockClose(element, 0);
-}
 
 const std::vector<KnownSeries> KnownChart = {
     {"F", {{0, 0.0}, {1, 0.25}, {2, 0.5}}},
@@ -71,20 +43,6 @@ void WriteAll(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// How many pixels of the picture are (nearly) this colour.
-int PixelsOf(const QImage &image, QColor colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-                    std::abs(pixel.blue() - colour.blue()) < 30)
-                ++count;
-        }
-    return count;
 }
 
 } // namespace
@@ -110,11 +68,12 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    TAnsweringDialogs m_dialogs;
 };
 
 void ChartfrmTest::aChartFileReadsBackEveryValueAndSetting()
 {
-    TChartControl written;
+    TChartControl written(m_dialogs);
     Fill(written,
          {{"F\tone\\two", {{0, 1e-7}, {1, -3.25}, {2, 123456.79}}},
           {"\u0398 new\nline", {{0.5, 0.1}, {1.5, 1.0f / 3}, {2.5, -0.0}}}},
@@ -125,7 +84,7 @@ void ChartfrmTest::aChartFileReadsBackEveryValueAndSetting()
     written.SaveChartFile(path);
     QVERIFY(ReadAll(path).startsWith("Quillmere chart\t1\n"));
 
-    TChartControl read;
+    TChartControl read(m_dialogs);
     read.ChartFileName(path.toStdString());
     QCOMPARE(read.Document(), written.Document());
     QCOMPARE(read.Document().content.series[1].points[1].y, 1.0f / 3);
@@ -157,7 +116,7 @@ void ChartfrmTest::foreignFilesAreRejected()
     QFETCH(QString, reason);
     const QString path = m_dir.filePath(QStringLiteral("foreign.CHF"));
     WriteAll(path, text);
-    TChartControl control;
+    TChartControl control(m_dialogs);
     Fill(control, KnownChart, {0, 1, 0, 2});
     const ChartDocument before = control.Document();
     try {
@@ -174,7 +133,7 @@ void ChartfrmTest::foreignFilesAreRejected()
 
 void ChartfrmTest::exportsWriteWholeFiles()
 {
-    TChartControl control;
+    TChartControl control(m_dialogs);
     Fill(control, KnownChart, {0, 1, 0, 2});
     control.resize(500, 300);
     control.show();
@@ -182,7 +141,7 @@ void ChartfrmTest::exportsWriteWholeFiles()
         {PictureFormat::Png, "\x89PNG"}, {PictureFormat::Svg, "<?xml"}, {PictureFormat::Pdf, "%PDF"}};
     for (const auto &[format, magic] : formats) {
         const QString path = m_dir.filePath(QStringLiteral("export.") + QString::fromLatin1(magic.mid(1, 3)));
-        control.ExportPicture(path, format);
+        control.ExportPicture(path, format, control.WindowSize());
         const QByteArray bytes = ReadAll(path);
         QVERIFY2(bytes.startsWith(magic), magic.constData());
         QVERIFY2(bytes.size() > 1000, magic.constData());
@@ -194,7 +153,7 @@ void ChartfrmTest::exportsWriteWholeFiles()
     QVERIFY(ReadAll(printer.outputFileName()).startsWith("%PDF"));
 
     QVERIFY_THROWS_EXCEPTION(ChartFileError,
-                             control.ExportPicture(m_dir.filePath(QStringLiteral("missing/x.png")), PictureFormat::Png));
+                             control.ExportPicture(m_dir.filePath(QStringLiteral("missing/x.png")), PictureFormat::Png, control.WindowSize()));
 }
 
 void ChartfrmTest::thePictureOfAKnownChartHasTheWindowsSizeAndItsLines()
@@ -202,14 +161,14 @@ void ChartfrmTest::thePictureOfAKnownChartHasTheWindowsSizeAndItsLines()
     QMdiArea area;
     area.resize(900, 700);
     area.show();
-    TChartWindowHost host(area);
+    TChartWindowHost host(area, m_dialogs);
     auto *chart = static_cast<TChart *>(host.CreateChartWindow());
     chart->resize(700, 480);
     QCoreApplication::processEvents();
     Fill(chart->Control(), KnownChart, {0, 0.5, 0, 2}); // no event loop after it: the picture must still be right
 
     const QString path = m_dir.filePath(QStringLiteral("known.png"));
-    chart->ChartControl1->ExportPicture(path, PictureFormat::Png);
+    chart->ChartControl1->ExportPicture(path, PictureFormat::Png, chart->ChartControl1->WindowSize());
     const QImage picture(path);
     QCOMPARE(picture.size(), chart->contentsRect().size());
     QVERIFY(PixelsOf(picture, QColor(0x00, 0x72, 0xB2)) > 200); // F's line
@@ -222,21 +181,21 @@ void ChartfrmTest::thePictureOfAKnownChartHasTheWindowsSizeAndItsLines()
 
 void ChartfrmTest::theDataCopiesAsTabSeparatedText()
 {
-    TChartControl control;
+    TChartControl control(m_dialogs);
     Fill(control, KnownChart, {0, 1, 0, 2});
     const QString shared = QStringLiteral("Generation\tF\tTheta\n0\t0\t0.1\n1\t0.25\t0.2\n2\t0.5\t0.3\n");
     QCOMPARE(control.DataText(), shared);
     control.CopyData();
     QCOMPARE(QGuiApplication::clipboard()->text(), shared);
 
-    TChartControl apart;
+    TChartControl apart(m_dialogs);
     Fill(apart, {{"a", {{0, 1}, {1, 2}}}, {"b", {{0.5, 3}, {1.5, 4}}}}, {0, 1, 0, 2});
     QCOMPARE(apart.DataText(), QStringLiteral("a x\ta\tb x\tb\n0\t1\t0.5\t3\n1\t2\t1.5\t4\n"));
 }
 
 void ChartfrmTest::theToolBarSwitchesTheChart()
 {
-    TChartControl control;
+    TChartControl control(m_dialogs);
     control.resize(621, 410);
     control.show();
     Fill(control, KnownChart, {0, 1, 0, 2});
@@ -258,7 +217,7 @@ void ChartfrmTest::theToolBarSwitchesTheChart()
 
 void ChartfrmTest::zoomingKeepsTheAxesLabelledAndGoesBack()
 {
-    TChartControl control;
+    TChartControl control(m_dialogs);
     control.resize(600, 400);
     control.show();
     Fill(control, {{"F", {{0, 0}, {10, 1}, {20, 0.5}}}}, {0, 1, 0, 20});
@@ -321,7 +280,7 @@ void ChartfrmTest::theChartFillsTheWindowOnEveryResize()
     QMdiArea area;
     area.resize(1000, 800);
     area.show();
-    auto *chart = new TChart;
+    auto *chart = new TChart(m_dialogs);
     area.addSubWindow(chart);
     chart->show();
     QCOMPARE(chart->size(), QSize(621, 437));
@@ -344,7 +303,7 @@ void ChartfrmTest::anActiveChartDisablesTheEditMenu()
     area.show();
     auto *document = area.addSubWindow(new QWidget);
     document->show();
-    auto *chart = new TChart;
+    auto *chart = new TChart(m_dialogs);
     QSignalSpy edit(chart, &TChart::EditMenuEnabled);
     area.addSubWindow(chart);
     chart->show(); // the new window becomes the active one
@@ -371,7 +330,7 @@ void ChartfrmTest::buildingOpensFreeStandingWindowsWithTheCorrelationsInFront()
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
-    TChartWindowHost host(area);
+    TChartWindowHost host(area, m_dialogs);
     QSignalSpy created(&host, &TChartWindowHost::ChartWindowCreated);
     EcoformTesting::DefaultRun run;
 
@@ -391,7 +350,7 @@ void ChartfrmTest::aRejectedChartFileLeavesAnEmptyChartWindowOpen()
     QMdiArea area;
     area.resize(1000, 800);
     area.show();
-    TChartWindowHost host(area);
+    TChartWindowHost host(area, m_dialogs);
     const QString path = m_dir.filePath(QStringLiteral("DATA.CHF"));
     WriteAll(path, "1\r\n20.830\r\n");
     try {
@@ -404,7 +363,7 @@ void ChartfrmTest::aRejectedChartFileLeavesAnEmptyChartWindowOpen()
     QCOMPARE(area.subWindowList().size(), 1);
     QCOMPARE(area.subWindowList().first()->windowTitle(), QStringLiteral("Chart"));
 
-    TChartControl saved;
+    TChartControl saved(m_dialogs);
     Fill(saved, KnownChart, {0, 1, 0, 2});
     saved.SaveChartFile(path);
     TChart *opened = host.OpenChartFile(path);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Ecoform/ChartBuilding.h"
+#include "Ecoform/GenerationsRun.h"
+#include "Ecoform/TEcoDocument.h"
 #include "testsupport/DefaultRun.h"
+#include "testsupport/FakeDocumentUser.h"
 #include "testsupport/RecordingChartHost.h"
 
 namespace {
@@ -236,3 +239,29 @@ TEST(ChartBuilding, ARejectedValueEndsTheCommandAndLeavesTheWindowAsFilled)
 }
 
 } // namespace
+
+TEST(ChartBuilding, ADocumentChartsItsOwnGenerationsWhateverWindowIsActive)
+{
+    EcoformTesting::FakeDocumentUser user;
+    TEcoDocument background(user);
+    background.Ecofrom1OnCreate();
+    background.SetCaption("v.ECO");
+    background.SetFileName("/data/wolves/v.ECO");
+    background.EcoForm1OK();
+    ASSERT_EQ(background.GeneEng1().Data->GenCount, 14);
+    TEcoDocument active(user);
+    active.Ecofrom1OnCreate();
+    active.FormActivate();
+    ASSERT_EQ(GenerationsRun, 0);
+
+    RecordingChartHost host;
+    MakeCorrChart(host, ChartSourceOf(background));
+
+    ASSERT_EQ(host.windows.size(), 1u);
+    const ChartContent &content = host.windows[0]->control.block.Content();
+    EXPECT_EQ(content.series[0].points.size(), 15u);
+    EXPECT_EQ(content.limits.highestX, 14);
+    EXPECT_EQ(content.series[0].points[14].y, Single(background.GeneEng1().Data->F[14]));
+    EXPECT_EQ(host.windows[0]->caption, "v.ECO -- Gene Correlations");
+    EXPECT_EQ(host.windows[0]->folder, "/data/wolves");
+}

@@ -2,7 +2,6 @@
 
 #include "ControlNames.h"
 #include "Ecoform/ChartBuilding.h"
-#include "Ecoform/GenerationsRun.h"
 #include "MessageBoxes.h"
 #include "SaveAsDialog.h"
 #include "StandardDialogs.h"
@@ -344,7 +343,7 @@ void TEcoChild::SetMemoFont(const QFont &font)
 void TEcoChild::MakeChart(void (*make)(ChartWindowHost &, const ChartSource &))
 {
     try {
-        make(chartHost, ChartSource{*document->GeneEng1().Data, GenerationsRun, document->Caption()});
+        make(chartHost, ChartSourceOf(*document));
     } catch (const std::exception &error) {
         ShowError(error.what());
     }

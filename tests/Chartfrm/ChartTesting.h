@@ -1,0 +1,66 @@
+#pragma once
+
+// What the chart tests share: filling a control as chart building does and
+// looking at the pictures it draws.
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <string>
+#include <vector>
+
+#include "Ecoform/ChartControl.h"
+#include "Ecoform/ChartContent.h"
+
+namespace ChartTesting {
+
+struct KnownSeries {
+    std::string legend;
+    QList<QPointF> points;
+};
+
+inline void Fill(Ecoform::ChartControl &control, const std::vector<KnownSeries> &series, Ecoform::ChartLimits limits)
+{
+    const auto shape =
+        Ecoform::BlockShape(static_cast<int>(series.size()), static_cast<int>(series[0].points.size()));
+    control.DataBlockOpen(Ecoform::YValuesBlock, shape);
+    control.DataBlockOpen(Ecoform::BlockOption, 100);
+    control.DataBlockOpen(Ecoform::XValuesBlock, shape);
+    for (std::size_t j = 0; j < series.size(); ++j)
+        control.SeriesLegend(static_cast<int>(j), series[j].legend);
+    for (std::size_t j = 0; j < series.size(); ++j) {
+        control.ThisSerie(static_cast<int>(j));
+        for (int i = 0; i < series[j].points.size(); ++i) {
+            control.ThisPoint(i);
+            control.PointX(i, static_cast<float>(series[j].points[i].x()));
+            control.PointY(i, static_cast<float>(series[j].points[i].y()));
+        }
+    }
+    control.AxisLimit(Ecoform::LowestY, limits.lowestY);
+    control.AxisLimit(Ecoform::HighestY, limits.highestY);
+    control.AxisLimit(Ecoform::LowestX, limits.lowestX);
+    control.AxisLimit(Ecoform::HighestX, limits.highestX);
+    for (int element : {Ecoform::YValuesBlock, Ecoform::BlockOption, Ecoform::XValuesBlock})
+        control.DataBlockClose(element, 0);
+}
+
+// The first two series' colours.
+const QColor FirstColour(0x00, 0x72, 0xB2);
+const QColor SecondColour(0xD5, 0x5E, 0x00);
+
+// How many pixels of the picture are (nearly) this colour.
+inline int PixelsOf(const QImage &image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                    std::abs(pixel.blue() - colour.blue()) < 30)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace ChartTesting
