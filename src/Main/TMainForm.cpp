@@ -6,15 +6,19 @@
 #include "Ecoform/ui/MenuBuilder.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/StandardDialogs.h"
+#include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "Ecoform/ui/TEcoChild.h"
 #include "HelpFiles.h"
 #include "TAboutBox.h"
 #include "THelpViewer.h"
+#include "TRecentFilesMenu.h"
 #include "WindowArrangement.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <functional>
@@ -151,7 +156,21 @@ void TMainForm::BuildMenus()
     for (const auto &[command, handler] : commands)
         connect(ItemOf(command), &QAction::triggered, this, handler);
     windowListSeparator = windowMenu->addSeparator();
+    reopenMenu = new TRecentFilesMenu(this);
+    connect(reopenMenu, &TRecentFilesMenu::FileChosen, this, &TMainForm::OpenNamedFile);
+    InsertReopenMenu(fileMenu, ItemOf(TFrameCommand::FileOpenItem));
     connect(windowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowMenu);
+}
+
+void TMainForm::ShowAsRemembered()
+{
+    if (restoreGeometry(Ecoform::RememberedSettings::FrameGeometry())) {
+        show();
+        return;
+    }
+    // Without a window manager "maximized" is only a wish; the screen's size is not.
+    setGeometry(screen()->availableGeometry());
+    showMaximized();
 }
 
 TEcoChild *TMainForm::OpenFirstDocument()
@@ -171,6 +190,8 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
     connect(child, &TEcoChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
     connect(child, &TEcoChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
     connect(child, &TEcoChild::HelpRequested, this, &TMainForm::UsersGuide1Click);
+    const Ecoform::TEcoMenus menus = child->Menus();
+    InsertReopenMenu(menus.file, menus.items[static_cast<std::size_t>(Ecoform::TCommand::FileOpenItem)]);
     FollowChild(window);
     window->show();
     UpdateMenuItems();
@@ -196,16 +217,37 @@ void TMainForm::FileOpenItemClick()
         OpenDocumentFile(*name);
 }
 
+TEcoChild *TMainForm::OpenNamedFile(const QString &name)
+{
+    const QString fullName = QFileInfo(name).absoluteFilePath();
+    if (!QFileInfo::exists(fullName)) {
+        Ecoform::RememberedSettings::ForgetRecentFile(fullName);
+        reopenMenu->Refresh();
+        Ecoform::ShowErrorBox(dialogs, this, QDir::toNativeSeparators(name) + ": File not found");
+        return nullptr;
+    }
+    return OpenDocumentFile(fullName);
+}
+
 TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
 {
     const std::string fileName = name.toStdString();
     const std::string_view namePart = Ecoform::NamePartOf(fileName);
     TEcoChild *child = CreateDocument(QString::fromUtf8(namePart.data(), static_cast<qsizetype>(namePart.size())));
-    if (Ecoform::KindOf(fileName) == Ecoform::DocumentKind::Chart)
-        child->LoadChartFile(name);
-    else
-        child->LoadFile(name);
+    const bool read = Ecoform::KindOf(fileName) == Ecoform::DocumentKind::Chart ? child->LoadChartFile(name)
+                                                                               : child->LoadFile(name);
+    if (read) {
+        Ecoform::RememberedSettings::AddRecentFile(name);
+        reopenMenu->Refresh();
+    }
     return child;
+}
+
+void TMainForm::InsertReopenMenu(QMenu *menu, QAction *openItem)
+{
+    const QList<QAction *> items = menu->actions();
+    const qsizetype afterOpen = items.indexOf(openItem) + 1;
+    menu->insertMenu(afterOpen > 0 && afterOpen < items.size() ? items[afterOpen] : nullptr, reopenMenu);
 }
 
 void TMainForm::FileCloseItemClick()
@@ -230,10 +272,12 @@ void TMainForm::closeEvent(QCloseEvent *event)
             allClosed = false;
     }
     // A document whose save did not complete stays open, and so does the frame.
-    if (allClosed)
+    if (allClosed) {
+        Ecoform::RememberedSettings::RememberFrameGeometry(saveGeometry());
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void TMainForm::WindowCascadeItemClick()

@@ -24,6 +24,7 @@ class TEcoChild;
 namespace Main {
 
 class THelpViewer;
+class TRecentFilesMenu;
 
 // The MDI frame: it holds the document and chart windows, shows the active
 // document's menus in place of its own File and Edit menus, and puts the
@@ -38,6 +39,9 @@ public:
     // Makes the chart windows of the documents' Chart commands and of File Open.
     Chartfrm::TChartWindowHost &ChartHost() const { return *chartHost; }
 
+    // Shows the frame where it was when the program last ended, else maximized.
+    void ShowAsRemembered();
+
     // The first document window of start-up, "Breeding Group Data -- 1".
     Ecoform::TEcoChild *OpenFirstDocument();
 
@@ -46,6 +50,9 @@ public:
     // File Open after the dialog: a new document window reads the file with
     // the reader its extension chooses.
     Ecoform::TEcoChild *OpenDocumentFile(const QString &name);
+    // A file named on the command line or chosen from Reopen: opened as File
+    // Open opens it, or, when it is not there, reported and dropped from Reopen.
+    Ecoform::TEcoChild *OpenNamedFile(const QString &name);
     void FileCloseItemClick();
     void FileExitItemClick();
     void WindowCascadeItemClick();
@@ -69,6 +76,8 @@ private:
     Ecoform::TEcoChild *CreateDocument(const QString &caption);
     // The menus and items follow the children that come and go.
     void FollowChild(QMdiSubWindow *window);
+    // Reopen follows Open in the frame's File menu and in each document's.
+    void InsertReopenMenu(QMenu *menu, QAction *openItem);
     void OnSubWindowActivated(QMdiSubWindow *window);
     void MergeMenus();
     void FillWindowMenu();
@@ -87,6 +96,7 @@ private:
     std::array<QAction *, FrameCommandCount> items{};
     // The Window menu lists the children after it.
     QAction *windowListSeparator = nullptr;
+    TRecentFilesMenu *reopenMenu = nullptr;
     QPointer<QMdiSubWindow> activeChild;
     THelpViewer *helpViewer = nullptr;
 };

@@ -1,25 +1,53 @@
+#include "ApplicationIdentity.h"
+#include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "TMainForm.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QScreen>
+#include <QCommandLineParser>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
+
+namespace {
+
+constexpr char NoSettingsOption[] = "no-settings";
+
+void ParseCommandLine(QCommandLineParser &parser, const QApplication &application)
+{
+    parser.setApplicationDescription("Population genetics of animals that breed in social groups.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({NoSettingsOption, "Start with nothing remembered, and remember nothing of this session; "
+                                        "the settings saved before stay as they are."});
+    parser.addPositionalArgument("FILE", "A file to open, as File Open does (.BAS, .ECO, .TAB or .CHF).",
+                                 "[FILE...]");
+    parser.process(application);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // Not the display name: on X11 that would be appended to every window title.
-    QApplication::setApplicationName("Tessaline");
-    QApplication::setApplicationVersion("1.0");
-    QApplication::setWindowIcon(QIcon(":/quillmere.svg"));
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor")
-        QIcon::setThemeName("Adwaita");
+    Main::SetApplicationIdentity();
+
+    QCommandLineParser parser;
+    ParseCommandLine(parser, application);
+    // Lives as long as the program, and takes the session's settings with it.
+    std::optional<QTemporaryDir> settingsOfThisSession;
+    if (parser.isSet(NoSettingsOption))
+        Ecoform::RememberedSettings::KeepSettingsIn(settingsOfThisSession.emplace().path());
 
     Ecoform::TModalDialogs dialogs;
     Main::TMainForm mainForm(dialogs);
     mainForm.OpenFirstDocument();
-    // Without a window manager "maximized" is only a wish; the screen's size is not.
-    mainForm.setGeometry(mainForm.screen()->availableGeometry());
-    mainForm.showMaximized();
+    mainForm.ShowAsRemembered();
+    // Once the frame is on the screen, so that a message about a file has its window.
+    const QStringList files = parser.positionalArguments();
+    QTimer::singleShot(0, &mainForm, [&mainForm, files] {
+        for (const QString &file : files)
+            mainForm.OpenNamedFile(file);
+    });
     return application.exec();
 }

@@ -46,20 +46,6 @@ QByteArray ReadFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Answers a file dialog with a name and a type, as a person typing them would.
-std::function<int(QDialog &)> ChooseFile(const QString &path, const QString &type = {})
-{
-    return [path, type](QDialog &dialog) {
-        auto *files = qobject_cast<QFileDialog *>(&dialog);
-        if (!files)
-            return int(QMessageBox::No);
-        files->selectFile(path);
-        if (!type.isEmpty())
-            files->selectNameFilter(type);
-        return int(QDialog::Accepted);
-    };
-}
-
 // The report's first seven columns: generation and the six correlations
 // and indices, which a file holds to their shown three decimals.
 QStringList ReportCorrelations(TEcoChild *document)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "AnsweringDialogs.h"
+#include "ApplicationIdentity.h"
 #include "Ecoform/ui/TEcoChild.h"
 #include "Main/TMainForm.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +22,7 @@ struct TUiFixture {
 
     TUiFixture()
     {
-        QApplication::setApplicationName("Tessaline");
+        Main::SetApplicationIdentity();
         frame = std::make_unique<Main::TMainForm>(dialogs);
         frame->OpenFirstDocument();
         frame->resize(1400, 900);
@@ -67,6 +69,20 @@ inline void FocusOn(QWidget *window, const char *controlName)
 {
     ControlOf<QWidget>(window, controlName)->setFocus();
     QCoreApplication::processEvents();
+}
+
+// Answers a file dialog with a name and a type, as a person typing them would.
+inline std::function<int(QDialog &)> ChooseFile(const QString &path, const QString &type = {})
+{
+    return [path, type](QDialog &dialog) {
+        auto *files = qobject_cast<QFileDialog *>(&dialog);
+        if (!files)
+            return int(QMessageBox::No);
+        files->selectFile(path);
+        if (!type.isEmpty())
+            files->selectNameFilter(type);
+        return int(QDialog::Accepted);
+    };
 }
 
 inline QStringList MemoLines(QWidget *window)

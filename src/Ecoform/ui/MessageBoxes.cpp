@@ -2,10 +2,16 @@
 
 #include "TDialogs.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace Ecoform {
+
+namespace {
+
+// The program's title, which is not the name the desktop knows it by.
+constexpr char ApplicationTitle[] = "Tessaline";
+
+} // namespace
 
 void ShowRangeBox(TDialogs &dialogs, QWidget *parent, const QString &message)
 {
@@ -17,7 +23,7 @@ void ShowRangeBox(TDialogs &dialogs, QWidget *parent, const QString &message)
 
 void ShowErrorBox(TDialogs &dialogs, QWidget *parent, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle, message, QMessageBox::Ok, parent);
     box.setObjectName("ErrorMessage");
     dialogs.Exec(box);
 }

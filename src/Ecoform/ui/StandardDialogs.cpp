@@ -1,5 +1,6 @@
 #include "StandardDialogs.h"
 
+#include "RememberedSettings.h"
 #include "TDialogs.h"
 
 #include <QFileDialog>
@@ -41,9 +42,13 @@ std::optional<QString> AskOpenFileName(TDialogs &dialogs, QWidget *parent)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(
         {"Table (*.TAB)", "Base Values (*.BAS)", "All Values (*.ECO)", "Chart (*.CHF)", "All Files (*.*)"});
+    if (const QString folder = RememberedSettings::LastFolder(); !folder.isEmpty())
+        dialog.setDirectory(folder);
     if (dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString name = dialog.selectedFiles().constFirst();
+    RememberedSettings::RememberFolderOf(name);
+    return name;
 }
 
 } // namespace Ecoform

@@ -23,7 +23,8 @@ void AskPrinterSetup(TDialogs &dialogs, QWidget *parent, QPrinter &printer);
 // FontDialog1, without size limits: the chosen font, or none when cancelled.
 std::optional<QFont> AskFont(TDialogs &dialogs, QWidget *parent, const QFont &current);
 
-// OpenDialog: an existing file of the four kinds, or none when cancelled.
+// OpenDialog: an existing file of the four kinds, or none when cancelled;
+// it opens in the folder of the last file chosen in an Open or Save dialog.
 std::optional<QString> AskOpenFileName(TDialogs &dialogs, QWidget *parent);
 
 } // namespace Ecoform

@@ -1,0 +1,138 @@
+#include "RememberedSettings.h"
+
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+
+namespace Ecoform::RememberedSettings {
+
+namespace {
+
+namespace Key {
+constexpr char RecentFiles[] = "RecentFiles";
+constexpr char LastFolder[] = "LastFolder";
+constexpr char FrameGeometry[] = "Frame/Geometry";
+constexpr char Printer[] = "PrintSetup/Printer";
+constexpr char PageSize[] = "PrintSetup/PageSizeMillimetres";
+constexpr char Orientation[] = "PrintSetup/Orientation";
+constexpr char Margins[] = "PrintSetup/MarginsMillimetres";
+} // namespace Key
+
+constexpr char Landscape[] = "landscape";
+constexpr char Portrait[] = "portrait";
+
+// Numbers as the words of one value, so that the file stays readable.
+QString Numbers(std::initializer_list<qreal> values)
+{
+    QStringList words;
+    for (const qreal value : values)
+        words << QString::number(value);
+    return words.join(u' ');
+}
+
+// The numbers of a value written by Numbers, or nothing unless there are count of them.
+QList<qreal> NumbersOf(const QVariant &value, qsizetype count)
+{
+    QList<qreal> numbers;
+    for (const QString &word : value.toString().split(u' ', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const qreal number = word.toDouble(&isNumber);
+        if (!isNumber || number < 0)
+            return {};
+        numbers << number;
+    }
+    return numbers.size() == count ? numbers : QList<qreal>{};
+}
+
+void WriteRecentFiles(QSettings &settings, const QStringList &files)
+{
+    settings.setValue(Key::RecentFiles, files.mid(0, RecentFileLimit));
+}
+
+} // namespace
+
+QStringList RecentFiles()
+{
+    return QSettings().value(Key::RecentFiles).toStringList().mid(0, RecentFileLimit);
+}
+
+void AddRecentFile(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).absoluteFilePath();
+    QSettings settings;
+    QStringList files = settings.value(Key::RecentFiles).toStringList();
+    files.removeAll(name);
+    files.prepend(name);
+    WriteRecentFiles(settings, files);
+}
+
+void ForgetRecentFile(const QString &fileName)
+{
+    QSettings settings;
+    QStringList files = settings.value(Key::RecentFiles).toStringList();
+    files.removeAll(fileName);
+    WriteRecentFiles(settings, files);
+}
+
+QString LastFolder()
+{
+    return QSettings().value(Key::LastFolder).toString();
+}
+
+void RememberFolderOf(const QString &fileName)
+{
+    QSettings().setValue(Key::LastFolder, QFileInfo(fileName).absolutePath());
+}
+
+QByteArray FrameGeometry()
+{
+    return QSettings().value(Key::FrameGeometry).toByteArray();
+}
+
+void RememberFrameGeometry(const QByteArray &geometry)
+{
+    QSettings().setValue(Key::FrameGeometry, geometry);
+}
+
+void RestorePrintSetup(QPrinter &printer)
+{
+    const QSettings settings;
+    const QString printerName = settings.value(Key::Printer).toString();
+    // A printer that has gone since, or a print into a file, keeps its own.
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printerName.isEmpty()
+        && QPrinterInfo::availablePrinterNames().contains(printerName))
+        printer.setPrinterName(printerName);
+    if (const QList<qreal> size = NumbersOf(settings.value(Key::PageSize), 2); !size.isEmpty())
+        printer.setPageSize(QPageSize(QSizeF(size[0], size[1]), QPageSize::Millimeter));
+    const QString orientation = settings.value(Key::Orientation).toString();
+    if (orientation == Landscape || orientation == Portrait)
+        printer.setPageOrientation(orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (const QList<qreal> margins = NumbersOf(settings.value(Key::Margins), 4); !margins.isEmpty())
+        printer.setPageMargins(QMarginsF(margins[0], margins[1], margins[2], margins[3]), QPageLayout::Millimeter);
+}
+
+void RememberPrintSetup(const QPrinter &printer)
+{
+    QSettings settings;
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        settings.setValue(Key::Printer, printer.printerName());
+    settings.setValue(Key::PageSize, Numbers({size.width(), size.height()}));
+    settings.setValue(Key::Orientation, layout.orientation() == QPageLayout::Landscape ? Landscape : Portrait);
+    settings.setValue(Key::Margins, Numbers({margins.left(), margins.top(), margins.right(), margins.bottom()}));
+}
+
+void KeepSettingsIn(const QString &folder)
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, folder);
+}
+
+} // namespace Ecoform::RememberedSettings

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+namespace Ecoform {
+
+// What the program remembers between starts, in the user's settings file
+// (QSettings of the application's organisation and name). Each value has
+// one key, here; the windows read it when they need it, so a change made in
+// one window holds at once in every other.
+namespace RememberedSettings {
+
+inline constexpr int RecentFileLimit = 8;
+
+// The files opened or saved last, the newest first.
+QStringList RecentFiles();
+void AddRecentFile(const QString &fileName);
+void ForgetRecentFile(const QString &fileName);
+
+// The folder of the file last chosen in an Open or Save dialog.
+QString LastFolder();
+void RememberFolderOf(const QString &fileName);
+
+QByteArray FrameGeometry();
+void RememberFrameGeometry(const QByteArray &geometry);
+
+// The choice of Print Setup, for every window's next print.
+void RestorePrintSetup(QPrinter &printer);
+void RememberPrintSetup(const QPrinter &printer);
+
+// From here on the settings live in folder, and only there: nothing of the
+// user's settings is read, and nothing is written to them.
+void KeepSettingsIn(const QString &folder);
+
+} // namespace RememberedSettings
+
+} // namespace Ecoform

@@ -1,0 +1,256 @@
+#include "UiFixture.h"
+
+#include "Chartfrm/TChart.h"
+#include "Ecoform/ui/RememberedSettings.h"
+#include "TRecentFilesMenu.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using Ecoform::TEcoChild;
+namespace RememberedSettings = Ecoform::RememberedSettings;
+
+namespace {
+
+const QByteArray BaseValuesFile = "1\r\n30.000\r\n2.650\r\n1.330\r\n2.000\r\n1.440\r\n1.600\r\n0.600\r\n1.670\r\n"
+                                  "0.670\r\n1.000\r\n0.020\r\n0\r\n0\r\n3\r\n";
+
+void WriteFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+Main::TRecentFilesMenu *ReopenMenu(const TUiFixture &ui)
+{
+    auto *menu = ui.frame->findChild<Main::TRecentFilesMenu *>("ReopenItemMenu");
+    if (!menu)
+        qFatal("no Reopen menu");
+    return menu;
+}
+
+// The captions of the Reopen menu as it shows them when opened.
+QStringList ReopenCaptions(const TUiFixture &ui)
+{
+    Main::TRecentFilesMenu *menu = ReopenMenu(ui);
+    emit menu->aboutToShow();
+    QStringList captions;
+    for (const QAction *item : menu->actions())
+        captions << item->text();
+    return captions;
+}
+
+void ChooseReopenItem(const TUiFixture &ui, int number)
+{
+    Main::TRecentFilesMenu *menu = ReopenMenu(ui);
+    emit menu->aboutToShow();
+    menu->actions().at(number - 1)->trigger();
+}
+
+} // namespace
+
+class RememberedSettingsTest : public QObject {
+    Q_OBJECT
+
+    // Every test starts with nothing remembered, as on a new account.
+    std::unique_ptr<QTemporaryDir> settingsFolder;
+    std::unique_ptr<QTemporaryDir> files;
+
+private slots:
+    void init()
+    {
+        settingsFolder = std::make_unique<QTemporaryDir>();
+        files = std::make_unique<QTemporaryDir>();
+        RememberedSettings::KeepSettingsIn(settingsFolder->path());
+    }
+
+    void namedFilesOpenAsFileOpenOpensThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("groupSize");
+        QTest::addColumn<bool>("hasResults");
+        QTest::newRow("base values") << "start.BAS" << "" << "30.000" << false;
+        QTest::newRow("all values") << "run.ECO" << "All Values (*.ECO)" << "30.000" << true;
+        QTest::newRow("results table") << "run.TAB" << "Tables (*.TAB)" << "20.830" << true;
+    }
+
+    void namedFilesOpenAsFileOpenOpensThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(QString, groupSize);
+        QFETCH(bool, hasResults);
+        TUiFixture ui;
+        WriteFile(files->filePath("start.BAS"), BaseValuesFile);
+        TEcoChild *start = ui.frame->OpenNamedFile(files->filePath("start.BAS"));
+        QTest::keyClick(ControlOf<QWidget>(start, "BitBtn1"), Qt::Key_Space);
+        if (!type.isEmpty()) {
+            ui.dialogs.answer = ChooseFile(files->filePath(name), type);
+            start->FileSaveAsItemClick();
+            ui.dialogs.answer = nullptr;
+            ui.dialogs.seen.clear();
+            RememberedSettings::ForgetRecentFile(files->filePath("start.BAS"));
+        }
+
+        // A name relative to the working folder, as a shell passes it.
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(files->path()));
+        TEcoChild *opened = ui.frame->OpenNamedFile(name);
+        QDir::setCurrent(workingFolder);
+
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), name);
+        QCOMPARE(ControlOf<QLineEdit>(opened, "GroupSize")->text(), groupSize);
+        QCOMPARE(ControlOf<QPlainTextEdit>(opened, "DataOutput")->toPlainText().isEmpty(), !hasResults);
+        QVERIFY(ui.dialogs.seen.isEmpty());
+        QCOMPARE(RememberedSettings::RecentFiles(), QStringList{files->filePath(name)});
+    }
+
+    void aNamedChartFileOpensItsChartBesideAnEmptyDocument()
+    {
+        TUiFixture ui;
+        QTest::keyClick(ControlOf<QWidget>(ui.Document(), "BitBtn1"), Qt::Key_Space);
+        ControlOf<QAction>(ui.Document(), "GeneCorrelations1")->trigger();
+        auto *chart = qobject_cast<Chartfrm::TChart *>(ui.Children().last());
+        QVERIFY(chart);
+        const QString chartFile = files->filePath("corr.CHF");
+        chart->ChartControl1->SaveChartFile(chartFile);
+
+        TEcoChild *opened = ui.frame->OpenNamedFile(chartFile);
+
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), QString("corr.CHF"));
+        QVERIFY(ControlOf<QPlainTextEdit>(opened, "DataOutput")->toPlainText().isEmpty());
+        QCOMPARE(ui.Children().size(), 4);
+        QVERIFY(qobject_cast<Chartfrm::TChart *>(ui.Children().last()));
+        QCOMPARE(RememberedSettings::RecentFiles(), QStringList{chartFile});
+    }
+
+    void aMissingNamedFileIsReportedAndOpensNoWindow()
+    {
+        TUiFixture ui;
+        const QString missing = files->filePath("missing.ECO");
+
+        QCOMPARE(ui.frame->OpenNamedFile(missing), nullptr);
+
+        QCOMPARE(ui.dialogs.Texts(), QStringList{missing + ": File not found"});
+        QCOMPARE(ui.dialogs.seen.constFirst().title, QString("Tessaline"));
+        QCOMPARE(ui.Children().size(), 1);
+        QVERIFY(RememberedSettings::RecentFiles().isEmpty());
+    }
+
+    void reopenListsTheLastEightFilesAcrossStarts()
+    {
+        {
+            TUiFixture firstStart;
+            for (int i = 0; i <= 8; ++i) {
+                WriteFile(files->filePath(QString("a%1.BAS").arg(i)), BaseValuesFile);
+                firstStart.frame->OpenNamedFile(files->filePath(QString("a%1.BAS").arg(i)));
+            }
+            // Opened again, a file moves to the front instead of standing twice.
+            firstStart.frame->OpenNamedFile(files->filePath("a5.BAS"));
+        }
+
+        TUiFixture secondStart;
+        QCOMPARE(ReopenCaptions(secondStart), (QStringList{"&1 a5.BAS", "&2 a8.BAS", "&3 a7.BAS", "&4 a6.BAS",
+                                                           "&5 a4.BAS", "&6 a3.BAS", "&7 a2.BAS", "&8 a1.BAS"}));
+        ChooseReopenItem(secondStart, 3);
+        QCOMPARE(secondStart.Children().size(), 2);
+        QCOMPARE(secondStart.Document()->windowTitle(), QString("a7.BAS"));
+        QCOMPARE(ReopenCaptions(secondStart).mid(0, 2), (QStringList{"&1 a7.BAS", "&2 a5.BAS"}));
+    }
+
+    void aReopenedFileThatIsGoneIsReportedAndDropped()
+    {
+        TUiFixture ui;
+        for (const char *name : {"kept.BAS", "gone.BAS"}) {
+            WriteFile(files->filePath(name), BaseValuesFile);
+            ui.frame->OpenNamedFile(files->filePath(name));
+        }
+        QVERIFY(QFile::remove(files->filePath("gone.BAS")));
+        const qsizetype windows = ui.Children().size();
+
+        ChooseReopenItem(ui, 1);
+
+        QCOMPARE(ui.dialogs.Texts(), QStringList{files->filePath("gone.BAS") + ": File not found"});
+        QCOMPARE(ui.Children().size(), windows);
+        QCOMPARE(ReopenCaptions(ui), QStringList{"&1 kept.BAS"});
+    }
+
+    void reopenStandsAfterOpenInTheFramesAndEachDocumentsFileMenu()
+    {
+        TUiFixture ui;
+        QAction *reopen = ReopenMenu(ui)->menuAction();
+        QVERIFY(!reopen->isEnabled());
+        const auto itemAfterOpen = [](const QMenu *menu) {
+            const QList<QAction *> items = menu->actions();
+            for (qsizetype i = 0; i + 1 < items.size(); ++i)
+                if (items[i]->objectName() == "FileOpenItem")
+                    return items[i + 1];
+            return static_cast<QAction *>(nullptr);
+        };
+        QCOMPARE(itemAfterOpen(ui.Document()->Menus().file), reopen);
+        QCOMPARE(itemAfterOpen(ui.frame->findChild<QMenu *>("File1Menu")), reopen);
+
+        WriteFile(files->filePath("one.BAS"), BaseValuesFile);
+        ui.frame->OpenNamedFile(files->filePath("one.BAS"));
+        QVERIFY(reopen->isEnabled());
+        QCOMPARE(itemAfterOpen(ui.Document()->Menus().file), reopen);
+    }
+
+    void theFrameComesBackWhereItWas()
+    {
+        {
+            TUiFixture firstStart;
+            firstStart.frame->showNormal();
+            firstStart.frame->setGeometry(120, 90, 1000, 720);
+            QVERIFY(firstStart.frame->close());
+        }
+        TUiFixture secondStart;
+        secondStart.frame->hide();
+        secondStart.frame->ShowAsRemembered();
+        QCOMPARE(secondStart.frame->geometry(), QRect(120, 90, 1000, 720));
+        QVERIFY(!secondStart.frame->isMaximized());
+
+        secondStart.frame->showMaximized();
+        QVERIFY(secondStart.frame->close());
+        TUiFixture thirdStart;
+        thirdStart.frame->hide();
+        thirdStart.frame->ShowAsRemembered();
+        QVERIFY(thirdStart.frame->isMaximized());
+    }
+
+    void theOpenDialogStartsInTheFolderLastChosen()
+    {
+        WriteFile(files->filePath("one.BAS"), BaseValuesFile);
+        QStringList folders;
+        {
+            TUiFixture firstStart;
+            firstStart.dialogs.answer = [&](QDialog &dialog) {
+                auto &fileDialog = static_cast<QFileDialog &>(dialog);
+                folders << fileDialog.directory().absolutePath();
+                fileDialog.selectFile(files->filePath("one.BAS"));
+                return int(QDialog::Accepted);
+            };
+            firstStart.frame->FileOpenItemClick();
+        }
+        TUiFixture secondStart;
+        secondStart.dialogs.answer = [&](QDialog &dialog) {
+            folders << static_cast<QFileDialog &>(dialog).directory().absolutePath();
+            return int(QDialog::Rejected);
+        };
+        secondStart.frame->FileOpenItemClick();
+        QCOMPARE(folders.size(), 2);
+        QCOMPARE(folders.at(1), files->path());
+        QCOMPARE(RememberedSettings::LastFolder(), files->path());
+    }
+};
+
+QTEST_MAIN(RememberedSettingsTest)
+#include "RememberedSettingsTest.moc"
