@@ -11,6 +11,7 @@ packages=(
   libqt6printsupport6 qt6-wayland
   xvfb xauth fonts-dejavu-core poppler-utils
   hicolor-icon-theme adwaita-icon-theme
+  desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

@@ -1,28 +1,46 @@
 cmake_minimum_required(VERSION 3.25)
-# Installs the build into a fresh prefix and checks that a Linux desktop
-# finds everything there: the two programs, the menu entry, its icon and
-# both guides.
+# Installs the build into a fresh prefix and checks that it holds exactly
+# what a Linux desktop and a shell look for: the programs, the menu entry
+# with its icon, metainfo and MIME types, both guides, the manual pages,
+# the shell completion and the licence.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(path IN ITEMS
-    bin/quillmere
-    bin/quillmere-run
-    share/applications/quillmere.desktop
-    share/icons/hicolor/scalable/apps/quillmere.svg
-    share/quillmere/help/UsersGuide.html
-    share/quillmere/help/StudyGuide.html)
-  if(NOT EXISTS "${PREFIX}/${path}")
-    message(FATAL_ERROR "not installed: ${path}")
-  endif()
-endforeach()
+
+set(expected
+  bin/quillmere
+  bin/quillmere-run
+  share/applications/quillmere.desktop
+  share/doc/quillmere/CITATION.cff
+  share/doc/quillmere/LICENSE
+  share/doc/quillmere/README.md
+  share/icons/hicolor/scalable/apps/quillmere.svg
+  share/metainfo/${APPSTREAM_ID}.metainfo.xml
+  share/mime/packages/quillmere.xml
+  share/quillmere/help/StudyGuide.html
+  share/quillmere/help/UsersGuide.html)
+list(SORT expected)
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  string(REPLACE ";" "\n  " installed "${installed}")
+  string(REPLACE ";" "\n  " expected "${expected}")
+  message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+
 file(STRINGS "${PREFIX}/share/applications/quillmere.desktop" entry)
-foreach(line IN ITEMS "Exec=quillmere" "Icon=quillmere" "Type=Application")
+foreach(line IN ITEMS "Exec=quillmere %F" "Icon=quillmere" "Type=Application" "StartupWMClass=quillmere")
   if(NOT line IN_LIST entry)
     message(FATAL_ERROR "quillmere.desktop lacks ${line}")
   endif()
 endforeach()
+
+# The installed runner stands on its own, without the build folder.
+execute_process(COMMAND "${PREFIX}/bin/quillmere-run" --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT version MATCHES "^quillmere-run ")
+  message(FATAL_ERROR "the installed quillmere-run does not run: ${result} ${version}")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -2,7 +2,7 @@
 
 #include "Chartfrm/TChart.h"
 #include "Ecoform/ui/RememberedSettings.h"
-#include "TRecentFilesMenu.h"
+#include "Main/TRecentFilesMenu.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AnsweringDialogs.h"
-#include "ApplicationIdentity.h"
+#include "Main/ApplicationIdentity.h"
 #include "Ecoform/ui/TEcoChild.h"
 #include "Main/TMainForm.h"
 
