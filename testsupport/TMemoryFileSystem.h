@@ -3,18 +3,24 @@
 #include <cerrno>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Ecoform/TFileSystem.h"
 
 namespace Ecoform {
 
-// Files kept in memory; any one operation can be made to fail.
+// Files kept in memory; any one operation can be made to fail. A special
+// file (a device or a FIFO) collects what is written into it in files.
 class TMemoryFileSystem : public TFileSystem {
 public:
     enum class TStep { ReadAll, CreateNew, Write, Sync, Close, Rename };
 
     std::map<std::string, std::string> files;
+    std::set<std::string> specialFiles;
+    // The processes whose temporary files are not abandoned.
+    std::set<long> runningProcesses;
     std::optional<TStep> failing;
     int failure = ENOSPC;
     int openHandles = 0;
@@ -26,11 +32,20 @@ public:
         const auto found = files.find(path);
         if (found == files.end())
             return ENOENT;
+        if (found->second.size() > LargestInputFile)
+            return EFBIG;
         contents = found->second;
         return 0;
     }
     bool Exists(const std::string &path) override { return files.count(path) != 0; }
+    bool IsSpecialFile(const std::string &path) override { return specialFiles.count(path) != 0; }
     int CheckReplaceable(const std::string &) override { return 0; }
+    int OpenToWrite(const std::string &path, Handle &handle) override
+    {
+        if (!IsSpecialFile(path))
+            return EINVAL;
+        return Open(path, handle);
+    }
     int CreateNew(const std::string &path, const std::string &, Handle &handle) override
     {
         if (Fails(TStep::CreateNew))
@@ -38,10 +53,7 @@ public:
         if (Exists(path))
             return EEXIST;
         files[path];
-        m_names[m_next] = path;
-        handle = m_next++;
-        ++openHandles;
-        return 0;
+        return Open(path, handle);
     }
     int Write(Handle handle, const char *data, std::size_t size) override
     {
@@ -65,9 +77,28 @@ public:
         return 0;
     }
     int Remove(const std::string &path) override { return files.erase(path) ? 0 : ENOENT; }
+    std::vector<std::string> Names(const std::string &folder) override
+    {
+        std::vector<std::string> names;
+        for (const auto &[path, contents] : files)
+            if (path.rfind(folder, 0) == 0 && path.find('/', folder.size()) == std::string::npos)
+                names.push_back(path.substr(folder.size()));
+        return names;
+    }
+    bool IsAbandoned(const std::string &path, long pid) override
+    {
+        return Exists(path) && runningProcesses.count(pid) == 0;
+    }
 
 private:
     bool Fails(TStep step) const { return failing == step; }
+    int Open(const std::string &path, Handle &handle)
+    {
+        m_names[m_next] = path;
+        handle = m_next++;
+        ++openHandles;
+        return 0;
+    }
 
     std::map<Handle, std::string> m_names;
     Handle m_next = 3;

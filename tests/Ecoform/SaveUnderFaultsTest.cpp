@@ -38,6 +38,10 @@ public:
     {
         return Fails(TStep::CheckReplaceable) ? failure : TPosixFileSystem::CheckReplaceable(path);
     }
+    int CreateUnnamed(const std::string &folder, const std::string &like, Handle &handle) override
+    {
+        return Fails(TStep::CreateNew) ? failure : TPosixFileSystem::CreateUnnamed(folder, like, handle);
+    }
     int CreateNew(const std::string &path, const std::string &permissionsOf, Handle &handle) override
     {
         return Fails(TStep::CreateNew) ? failure : TPosixFileSystem::CreateNew(path, permissionsOf, handle);
