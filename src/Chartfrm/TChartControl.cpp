@@ -18,6 +18,7 @@
 #include "ChartFile.h"
 #include "ChartView.h"
 #include "Ecoform/ui/MessageBoxes.h"
+#include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "PictureSizeDialog.h"
 
@@ -72,9 +73,11 @@ constexpr TypeEntry TypeEntries[] = {
     {ChartType::Bars, "BarsAction", "Bars"},
 };
 
-// A chart's colours tell its series apart.
+// A chart's colours tell its series apart. Paper and printer are the
+// program's Print Setup choice, as for the results.
 void SetUpPrinter(QPrinter &printer, const QString &caption)
 {
+    Ecoform::RememberedSettings::RestorePrintSetup(printer);
     printer.setDocName(caption);
     printer.setColorMode(QPrinter::Color);
 }

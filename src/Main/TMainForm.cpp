@@ -222,7 +222,6 @@ TEcoChild *TMainForm::OpenNamedFile(const QString &name)
     const QString fullName = QFileInfo(name).absoluteFilePath();
     if (!QFileInfo::exists(fullName)) {
         Ecoform::RememberedSettings::ForgetRecentFile(fullName);
-        reopenMenu->Refresh();
         Ecoform::ShowErrorBox(dialogs, this, QDir::toNativeSeparators(name) + ": File not found");
         return nullptr;
     }
@@ -236,10 +235,8 @@ TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
     TEcoChild *child = CreateDocument(QString::fromUtf8(namePart.data(), static_cast<qsizetype>(namePart.size())));
     const bool read = Ecoform::KindOf(fileName) == Ecoform::DocumentKind::Chart ? child->LoadChartFile(name)
                                                                                : child->LoadFile(name);
-    if (read) {
+    if (read)
         Ecoform::RememberedSettings::AddRecentFile(name);
-        reopenMenu->Refresh();
-    }
     return child;
 }
 
@@ -248,6 +245,8 @@ void TMainForm::InsertReopenMenu(QMenu *menu, QAction *openItem)
     const QList<QAction *> items = menu->actions();
     const qsizetype afterOpen = items.indexOf(openItem) + 1;
     menu->insertMenu(afterOpen > 0 && afterOpen < items.size() ? items[afterOpen] : nullptr, reopenMenu);
+    // A file saved or opened in any window may have filled the list since.
+    connect(menu, &QMenu::aboutToShow, reopenMenu, &TRecentFilesMenu::Refresh);
 }
 
 void TMainForm::FileCloseItemClick()

@@ -12,7 +12,8 @@ class TRecentFilesMenu : public QMenu {
 public:
     explicit TRecentFilesMenu(QWidget *parent);
 
-    // Enables the menu while there is a file to reopen.
+    // Enables the menu while there is a file to reopen; the menus that hold
+    // it call this as they open.
     void Refresh();
 
 signals:

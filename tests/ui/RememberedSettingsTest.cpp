@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using Ecoform::TEcoChild;
@@ -200,6 +203,7 @@ private slots:
 
         WriteFile(files->filePath("one.BAS"), BaseValuesFile);
         ui.frame->OpenNamedFile(files->filePath("one.BAS"));
+        emit ui.Document()->Menus().file->aboutToShow();
         QVERIFY(reopen->isEnabled());
         QCOMPARE(itemAfterOpen(ui.Document()->Menus().file), reopen);
     }
@@ -249,6 +253,79 @@ private slots:
         QCOMPARE(folders.size(), 2);
         QCOMPARE(folders.at(1), files->path());
         QCOMPARE(RememberedSettings::LastFolder(), files->path());
+    }
+
+    void aSavedFileIsOnReopenAndItsFolderIsTheNextSaveAsFolder()
+    {
+        TUiFixture ui;
+        QTest::keyClick(ControlOf<QWidget>(ui.Document(), "BitBtn1"), Qt::Key_Space);
+        ui.dialogs.answer = ChooseFile(files->filePath("saved.ECO"), "All Values (*.ECO)");
+        ui.Document()->FileSaveAsItemClick();
+        QCOMPARE(RememberedSettings::RecentFiles(), QStringList{files->filePath("saved.ECO")});
+
+        TEcoChild *other = ui.frame->FileNewItemClick();
+        QTest::keyClick(ControlOf<QWidget>(other, "BitBtn1"), Qt::Key_Space);
+        QString folder;
+        ui.dialogs.answer = [&folder](QDialog &dialog) {
+            folder = static_cast<QFileDialog &>(dialog).directory().absolutePath();
+            return int(QDialog::Rejected);
+        };
+        other->FileSaveAsItemClick();
+        QCOMPARE(folder, files->path());
+        QCOMPARE(RememberedSettings::RecentFiles().size(), 1);
+    }
+
+    // Print Setup is one choice for the whole program, and for its next start.
+    void printSetupHoldsForEveryWindowAndTheNextStart()
+    {
+        const auto setLandscapeA5 = [](QDialog &dialog) {
+            QPrinter *printer = static_cast<QPageSetupDialog &>(dialog).printer();
+            printer->setPageSize(QPageSize(QPageSize::A5));
+            printer->setPageOrientation(QPageLayout::Landscape);
+            return int(QDialog::Accepted);
+        };
+        QList<QPageLayout> seen;
+        const auto seePrinter = [&seen](QDialog &dialog) {
+            seen << static_cast<QPrintDialog &>(dialog).printer()->pageLayout();
+            return int(QDialog::Rejected);
+        };
+        {
+            TUiFixture firstStart;
+            TEcoChild *first = firstStart.Document();
+            TEcoChild *second = firstStart.frame->FileNewItemClick();
+            QTest::keyClick(ControlOf<QWidget>(second, "BitBtn1"), Qt::Key_Space);
+            firstStart.dialogs.answer = setLandscapeA5;
+            first->PrintSetup1Click();
+            firstStart.dialogs.answer = seePrinter;
+            second->Print1Click();
+            ControlOf<QAction>(second, "EffectiveSizes1")->trigger();
+            auto *chart = qobject_cast<Chartfrm::TChart *>(firstStart.Children().last());
+            QVERIFY(chart);
+            chart->ChartControl1->Actions().print->trigger();
+        }
+        TUiFixture secondStart;
+        QTest::keyClick(ControlOf<QWidget>(secondStart.Document(), "BitBtn1"), Qt::Key_Space);
+        secondStart.dialogs.answer = seePrinter;
+        secondStart.Document()->Print1Click();
+
+        QCOMPARE(seen.size(), 3);
+        for (const QPageLayout &layout : seen) {
+            QCOMPARE(layout.pageSize().id(), QPageSize::A5);
+            QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+        }
+    }
+
+    void aCancelledPrintSetupIsNotRemembered()
+    {
+        TUiFixture ui;
+        ui.dialogs.answer = [](QDialog &dialog) {
+            static_cast<QPageSetupDialog &>(dialog).printer()->setPageOrientation(QPageLayout::Landscape);
+            return int(QDialog::Rejected);
+        };
+        ui.Document()->PrintSetup1Click();
+        QPrinter printer;
+        RememberedSettings::RestorePrintSetup(printer);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     }
 };
 

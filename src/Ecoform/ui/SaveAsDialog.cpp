@@ -1,8 +1,10 @@
 #include "SaveAsDialog.h"
 
+#include "RememberedSettings.h"
 #include "TDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace Ecoform {
 
@@ -25,11 +27,16 @@ std::optional<TDocumentUser::TSaveAsAnswer> AskSaveAsName(TDialogs &dialogs, QWi
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters({"All Values (*.ECO)", "Base Values (*.BAS)", "Tables (*.TAB)", "All Files (*.*)"});
+    // A document that has no file yet is saved where the last file was chosen.
+    const QString folder = RememberedSettings::LastFolder();
+    if (QFileInfo(initialName).isRelative() && !folder.isEmpty())
+        dialog.setDirectory(folder);
     dialog.selectFile(initialName);
     if (dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return TDocumentUser::TSaveAsAnswer{dialog.selectedFiles().constFirst().toStdString(),
-                                        MaskOfFilter(dialog.selectedNameFilter()).toStdString()};
+    const QString name = dialog.selectedFiles().constFirst();
+    RememberedSettings::RememberFolderOf(name);
+    return TDocumentUser::TSaveAsAnswer{name.toStdString(), MaskOfFilter(dialog.selectedNameFilter()).toStdString()};
 }
 
 } // namespace Ecoform

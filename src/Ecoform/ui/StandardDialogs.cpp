@@ -12,6 +12,7 @@ namespace Ecoform {
 
 bool AskPrint(TDialogs &dialogs, QWidget *parent, QPrinter &printer)
 {
+    RememberedSettings::RestorePrintSetup(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog1");
     return dialogs.Exec(dialog) == QDialog::Accepted;
@@ -19,9 +20,11 @@ bool AskPrint(TDialogs &dialogs, QWidget *parent, QPrinter &printer)
 
 void AskPrinterSetup(TDialogs &dialogs, QWidget *parent, QPrinter &printer)
 {
+    RememberedSettings::RestorePrintSetup(printer);
     QPageSetupDialog dialog(&printer, parent);
     dialog.setObjectName("PrinterSetupDialog1");
-    dialogs.Exec(dialog);
+    if (dialogs.Exec(dialog) == QDialog::Accepted)
+        RememberedSettings::RememberPrintSetup(printer);
 }
 
 std::optional<QFont> AskFont(TDialogs &dialogs, QWidget *parent, const QFont &current)

@@ -14,10 +14,12 @@ class TDialogs;
 // The platform's common dialogs, each shown through dialogs under the name a
 // test answers it by.
 
-// PrintDialog1: true when the person chose to print on printer.
+// PrintDialog1: true when the person chose to print on printer, which
+// starts from the choice of the last Print Setup in any window.
 bool AskPrint(TDialogs &dialogs, QWidget *parent, QPrinter &printer);
 
-// PrinterSetupDialog1: the choices go into printer.
+// PrinterSetupDialog1: the choices go into printer, and are remembered for
+// every window's next print, in this session and the next.
 void AskPrinterSetup(TDialogs &dialogs, QWidget *parent, QPrinter &printer);
 
 // FontDialog1, without size limits: the chosen font, or none when cancelled.

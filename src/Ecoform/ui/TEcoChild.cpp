@@ -3,6 +3,7 @@
 #include "ControlNames.h"
 #include "Ecoform/ChartBuilding.h"
 #include "MessageBoxes.h"
+#include "RememberedSettings.h"
 #include "SaveAsDialog.h"
 #include "StandardDialogs.h"
 #include "TDialogs.h"
@@ -261,13 +262,15 @@ void TEcoChild::FileNewItemClick()
 
 void TEcoChild::FileSaveItemClick()
 {
-    document->FileSaveItemClick();
+    if (document->FileSaveItemClick())
+        RememberedSettings::AddRecentFile(QString::fromStdString(document->FileName()));
     Refresh();
 }
 
 void TEcoChild::FileSaveAsItemClick()
 {
-    document->FileSaveAsItemClick();
+    if (document->FileSaveAsItemClick())
+        RememberedSettings::AddRecentFile(QString::fromStdString(document->FileName()));
     Refresh();
 }
 
