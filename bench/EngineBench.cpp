@@ -52,7 +52,6 @@ void VariedRun250(benchmark::State &state)
     TGeneEng engine;
     SetDefaults(engine);
     SetFullVariation(engine);
-    ResetUniformRandom();
     for (auto _ : state) {
         engine.InitRun();
         benchmark::DoNotOptimize(RunGenerations(engine, MaxGeneration).generation);
@@ -65,13 +64,13 @@ BENCHMARK(VariedRun250);
 void TranscendentalFloor250(benchmark::State &state)
 {
     const Extended period = Real6(20.0L);
-    ResetUniformRandom();
+    TUniformRandom random;
     for (auto _ : state) {
         Extended sum = 0;
         for (int t = 1; t <= MaxGeneration; ++t) {
             sum += std::sin(t * std::numbers::pi_v<Extended> / (period * 0.5L));
             for (int varied = 0; varied < 2; ++varied) {
-                const Extended u1 = UniformRandom(), u2 = UniformRandom();
+                const Extended u1 = random.Next(), u2 = random.Next();
                 sum += std::cos(u2 * (2 * std::numbers::pi_v<Extended>)) * std::sqrt(std::log(u1) * -2);
             }
         }

@@ -13,6 +13,7 @@
 #include "Ecoform/TEcoDocument.h"
 #include "FuzzChecks.h"
 #include "testsupport/FakeDocumentUser.h"
+#include "testsupport/TMemoryFileSystem.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ std::string PhiCaptions(const Ecoform::TEcoDocument &document)
 void RequireExitCheckSettles(TEdit edit, const std::string &text)
 {
     EcoformTesting::FakeDocumentUser user;
-    Ecoform::TEcoDocument document(user);
+    Ecoform::TProgramState program;
+    Ecoform::TMemoryFileSystem files;
+    Ecoform::TEcoDocument document(user, program, files);
     document.Ecofrom1OnCreate();
     document.SetText(edit, text);
     const TExitCheck first = document.sValue1Change(edit);

@@ -11,12 +11,11 @@
 #include "DocumentedMessages.h"
 #include "Ecoform/Conversions.h"
 #include "Ecoform/DocumentKind.h"
-#include "Ecoform/GenerationsRun.h"
 #include "Ecoform/NumberText.h"
 #include "Ecoform/TEcoDocument.h"
 #include "FuzzChecks.h"
-#include "DocumentsInMemory.h"
 #include "testsupport/FakeDocumentUser.h"
+#include "testsupport/TMemoryFileSystem.h"
 
 #ifndef QUILLMERE_FUZZ_EXTENSION
 #error "Build this target once per document kind, with QUILLMERE_FUZZ_EXTENSION its extension"
@@ -37,10 +36,11 @@ const DocumentKind Kind = Ecoform::KindOf("x" + Extension);
 // A new document window, created and activated, with a file opened into it.
 struct TOpenedWindow {
     EcoformTesting::FakeDocumentUser user;
-    TEcoDocument document{user};
+    Ecoform::TProgramState program;
+    TEcoDocument document;
     bool loaded = false;
 
-    explicit TOpenedWindow(const std::string &name)
+    TOpenedWindow(const std::string &name, Ecoform::TFileSystem &files) : document(user, program, files)
     {
         document.Ecofrom1OnCreate();
         document.FormActivate();
@@ -63,7 +63,7 @@ void RequireLoaded(const TOpenedWindow &window, const std::string &name)
     const int generations = document.GeneEng1().Data->GenCount;
     Require(generations >= 0 && generations <= GeneEng::MaxGeneration, "the generation count fits the series",
             std::to_string(generations));
-    Require(Ecoform::GenerationsRun == generations, "a load sets GenerationsRun to its count");
+    Require(window.program.GenerationsRun == generations, "a load sets GenerationsRun to its count");
     Require(document.FileName() == name && !document.Modified(), "a load names the document, unmodified");
     Require(document.DataOutputText().empty() == (Kind == DocumentKind::BaseValues),
             "a load writes a report exactly when the file holds results");
@@ -148,14 +148,13 @@ std::string Save(TEcoDocument &document, Ecoform::TMemoryFileSystem &fileSystem,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Fuzz::TDocumentsInMemory memory;
-    Ecoform::TMemoryFileSystem &fileSystem = memory.fileSystem;
+    // Fuzzed names and contents never reach the disk.
+    Ecoform::TMemoryFileSystem fileSystem;
     const std::string opened = "opened" + Extension;
     const std::string saved = "saved" + Extension;
     fileSystem.files[opened].assign(reinterpret_cast<const char *>(data), size);
-    Ecoform::GenerationsRun = 0;
 
-    TOpenedWindow first(opened);
+    TOpenedWindow first(opened, fileSystem);
     if (!first.loaded) {
         RequireFailedCleanly(first);
         return 0;
@@ -163,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     RequireLoaded(first, opened);
     const std::string savedText = Save(first.document, fileSystem, saved);
 
-    TOpenedWindow second(saved);
+    TOpenedWindow second(saved, fileSystem);
     Require(second.loaded, "a saved document loads again", second.user.errors.empty() ? "" : second.user.errors.front());
     RequireLoaded(second, saved);
     RequireSameValues(second.document.GeneEng1(), first.document.GeneEng1());

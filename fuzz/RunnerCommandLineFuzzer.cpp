@@ -14,10 +14,8 @@
 #include "Batch/BatchRun.h"
 #include "Batch/CommandLine.h"
 #include "Ecoform/DocumentFormats.h"
-#include "Ecoform/GenerationsRun.h"
 #include "FuzzChecks.h"
-#include "GeneEng/UniformRandom.h"
-#include "DocumentsInMemory.h"
+#include "testsupport/TMemoryFileSystem.h"
 
 namespace {
 
@@ -116,15 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     request->runs = std::min(request->runs, MostRuns);
 
-    Fuzz::TDocumentsInMemory memory;
-    PutDocuments(memory.fileSystem);
-    const auto before = memory.fileSystem.files;
-    GeneEng::ResetUniformRandom();
-    Ecoform::GenerationsRun = 0;
+    // Fuzzed names and contents never reach the disk.
+    Ecoform::TMemoryFileSystem fileSystem;
+    PutDocuments(fileSystem);
+    const auto before = fileSystem.files;
 
     std::ostringstream out;
     std::ostringstream err;
-    const int status = Batch::RunBatch(*request, out, err);
-    RequireAnswer(status, out.str(), err.str(), memory.fileSystem.files != before);
+    const int status = Batch::RunBatch(*request, fileSystem, out, err);
+    RequireAnswer(status, out.str(), err.str(), fileSystem.files != before);
     return 0;
 }

@@ -5,7 +5,7 @@
 
 #include "Ecoform/Conversions.h"
 #include "Ecoform/DocumentKind.h"
-#include "Ecoform/GenerationsRun.h"
+#include "Ecoform/ProgramState.h"
 #include "Ecoform/TEcoDocument.h"
 #include "PreciseTable.h"
 #include "TConsoleUser.h"
@@ -35,8 +35,8 @@ bool IsNumber(const std::string &text)
 
 class TBatchRun {
 public:
-    TBatchRun(const TRunRequest &request, std::ostream &out, std::ostream &err)
-        : m_request(request), m_out(out), m_err(err), m_document(m_user)
+    TBatchRun(const TRunRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err)
+        : m_request(request), m_out(out), m_err(err), m_document(m_user, m_program, files)
     {
     }
 
@@ -54,6 +54,7 @@ private:
     std::ostream &m_out;
     std::ostream &m_err;
     TConsoleUser m_user;
+    Ecoform::TProgramState m_program;
     TEcoDocument m_document;
 };
 
@@ -136,7 +137,7 @@ bool TBatchRun::ApplyChange(const TFormChange &change)
 void TBatchRun::WriteOutput()
 {
     if (m_request.precise) {
-        WritePreciseTable(m_out, m_document.GeneEng1(), Ecoform::GenerationsRun);
+        WritePreciseTable(m_out, m_document.GeneEng1(), m_program.GenerationsRun);
     } else {
         m_out << m_document.DataOutputText();
         for (const auto summary : {Ecoform::TSummary::NeIharm, Ecoform::TSummary::Netharm, Ecoform::TSummary::Neaharm})
@@ -175,9 +176,9 @@ void TBatchRun::Print(const std::string &prefix)
 
 } // namespace
 
-int RunBatch(const TRunRequest &request, std::ostream &out, std::ostream &err)
+int RunBatch(const TRunRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err)
 {
-    return TBatchRun(request, out, err).Run();
+    return TBatchRun(request, files, out, err).Run();
 }
 
 } // namespace Batch

@@ -3,13 +3,15 @@
 #include <ostream>
 
 #include "CommandLine.h"
+#include "Ecoform/TFileSystem.h"
 
 namespace Batch {
 
 enum TExitStatus { Success = 0, Failure = 1, Refused = 2, StoppedEarly = 3 };
 
 // One new document window driven by the request: FILE loaded, the form
-// changed, then the runs, each printed as it ends, then the save.
-int RunBatch(const TRunRequest &request, std::ostream &out, std::ostream &err);
+// changed, then the runs, each printed as it ends, then the save; files are
+// read and written through `files`.
+int RunBatch(const TRunRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err);
 
 } // namespace Batch

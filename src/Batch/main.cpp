@@ -21,5 +21,6 @@ int main(int argc, char **argv)
             std::cout << "quillmere-run " QUILLMERE_VERSION "\n";
         return Batch::Success;
     }
-    return Batch::RunBatch(std::get<Batch::TRunRequest>(parsed), std::cout, std::cerr);
+    Ecoform::TPosixFileSystem files;
+    return Batch::RunBatch(std::get<Batch::TRunRequest>(parsed), files, std::cout, std::cerr);
 }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "FileError.h"
-#include "GenerationsRun.h"
 #include "NumberText.h"
 #include "TDocumentReader.h"
 
@@ -91,7 +90,6 @@ public:
             throw FileError::GenerationOutOfRange(line, count);
         m_reader.SkipLine();
         engine.Data->GenCount = static_cast<std::int16_t>(count);
-        GenerationsRun = engine.Data->GenCount;
     }
 
 private:
@@ -211,7 +209,6 @@ void ReadTable(std::string_view text, TGeneEng &engine)
         ++row;
     } while (!reader.OnlyWhiteSpaceLeft());
     engine.Data->GenCount = static_cast<std::int16_t>(row - 1);
-    GenerationsRun = engine.Data->GenCount;
 }
 
 } // namespace Ecoform

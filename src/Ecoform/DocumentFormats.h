@@ -15,8 +15,7 @@ std::string AllValuesText(const GeneEng::TGeneEng &engine, int generations);
 std::string TableText(const GeneEng::TGeneEng &engine, int generations);
 
 // The readers fill the engine as they read, so that what came before a
-// failure stays stored, and set its GenCount and the program's
-// GenerationsRun. A failure throws FileError.
+// failure stays stored, and set its GenCount. A failure throws FileError.
 void ReadBaseValues(std::string_view text, GeneEng::TGeneEng &engine);
 void ReadAllValues(std::string_view text, GeneEng::TGeneEng &engine);
 void ReadTable(std::string_view text, GeneEng::TGeneEng &engine);

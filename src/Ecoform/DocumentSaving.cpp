@@ -7,31 +7,31 @@
 
 namespace Ecoform {
 
-void SaveTable(const std::string &fileName, const GeneEng::TGeneEng &engine, int generations)
+void SaveTable(TFileSystem &files, const std::string &fileName, const GeneEng::TGeneEng &engine, int generations)
 {
-    SaveFileSafely(DocumentFileSystem(), fileName, TableText(engine, generations));
+    SaveFileSafely(files, fileName, TableText(engine, generations));
 }
 
-void SaveBaseValues(const std::string &fileName, const GeneEng::TGeneEng &engine, int generations)
+void SaveBaseValues(TFileSystem &files, const std::string &fileName, const GeneEng::TGeneEng &engine, int generations)
 {
-    SaveFileSafely(DocumentFileSystem(), fileName, BaseValuesText(engine, generations));
+    SaveFileSafely(files, fileName, BaseValuesText(engine, generations));
 }
 
-void SaveAllValues(const std::string &fileName, const GeneEng::TGeneEng &engine, int generations)
+void SaveAllValues(TFileSystem &files, const std::string &fileName, const GeneEng::TGeneEng &engine, int generations)
 {
-    SaveFileSafely(DocumentFileSystem(), fileName, AllValuesText(engine, generations));
+    SaveFileSafely(files, fileName, AllValuesText(engine, generations));
 }
 
-void SaveDocument(const std::string &fileName, const GeneEng::TGeneEng &engine, int generations)
+void SaveDocument(TFileSystem &files, const std::string &fileName, const GeneEng::TGeneEng &engine, int generations)
 {
     switch (WriterKindOf(fileName)) {
     case DocumentKind::ResultsTable:
-        return SaveTable(fileName, engine, generations);
+        return SaveTable(files, fileName, engine, generations);
     case DocumentKind::BaseValues:
-        return SaveBaseValues(fileName, engine, generations);
+        return SaveBaseValues(files, fileName, engine, generations);
     case DocumentKind::Chart:
     case DocumentKind::AllValues:
-        return SaveAllValues(fileName, engine, generations);
+        return SaveAllValues(files, fileName, engine, generations);
     }
 }
 

@@ -3,16 +3,17 @@
 #include <string>
 
 #include "GeneEng/TGeneEng.h"
+#include "TFileSystem.h"
 
 namespace Ecoform {
 
 // The writers: create or replace fileName with the engine's document, kept
 // whole on failure (FileError).
-void SaveTable(const std::string &fileName, const GeneEng::TGeneEng &engine, int generations);
-void SaveBaseValues(const std::string &fileName, const GeneEng::TGeneEng &engine, int generations);
-void SaveAllValues(const std::string &fileName, const GeneEng::TGeneEng &engine, int generations);
+void SaveTable(TFileSystem &files, const std::string &fileName, const GeneEng::TGeneEng &engine, int generations);
+void SaveBaseValues(TFileSystem &files, const std::string &fileName, const GeneEng::TGeneEng &engine, int generations);
+void SaveAllValues(TFileSystem &files, const std::string &fileName, const GeneEng::TGeneEng &engine, int generations);
 
 // The writer that the name's extension chooses.
-void SaveDocument(const std::string &fileName, const GeneEng::TGeneEng &engine, int generations);
+void SaveDocument(TFileSystem &files, const std::string &fileName, const GeneEng::TGeneEng &engine, int generations);
 
 } // namespace Ecoform

@@ -3,7 +3,6 @@
 #include "Conversions.h"
 #include "DefaultValues.h"
 #include "EditRanges.h"
-#include "GenerationsRun.h"
 #include "GeneEng/GenerationLoop.h"
 #include "NumberText.h"
 #include "PhiFromEdits.h"
@@ -51,7 +50,8 @@ private:
 
 } // namespace
 
-TEcoDocument::TEcoDocument(TDocumentUser &user) : m_user(user)
+TEcoDocument::TEcoDocument(TDocumentUser &user, TProgramState &program, TFileSystem &files)
+    : m_user(user), m_program(program), m_files(files), m_engine(program.Random)
 {
     m_enabled.fill(true);
     SetResultCommands(false);
@@ -222,7 +222,7 @@ void TEcoDocument::EcoForm1Cancel()
 void TEcoDocument::FormActivate()
 {
     TransferToEngine();
-    GenerationsRun = m_engine.Data->GenCount;
+    m_program.GenerationsRun = m_engine.Data->GenCount;
 }
 
 void TEcoDocument::TransferToEngine()
@@ -238,7 +238,7 @@ void TEcoDocument::TransferToEngine()
         }
     };
     const auto checked = [this](TCheck check) { return Checked(check); };
-    GenerationsRun = d.GenCount;
+    m_program.GenerationsRun = d.GenCount;
 
     d.s[0] = lenient(TEdit::GroupSize);
     d.n[0] = OneAdjusted(lenient(TEdit::Females));
@@ -255,7 +255,7 @@ void TEcoDocument::TransferToEngine()
     if (checked(TCheck::CyclesCheckBox)) {
         m_engine.CyclePeriod = lenient(TEdit::CyclePeriod);
         m_engine.CycleScale = lenient(TEdit::CycleScale);
-        GenerationLimit = LenientInt(Text(TEdit::GenerationTime));
+        m_program.GenerationLimit = LenientInt(Text(TEdit::GenerationTime));
         m_engine.CycleN = checked(TCheck::CycleNCheck);
         m_engine.CycleM = checked(TCheck::CycleMCheck);
         m_engine.CycleP = checked(TCheck::CyclePCheck);
@@ -265,7 +265,7 @@ void TEcoDocument::TransferToEngine()
     }
     if (checked(TCheck::StochasticCheckBox)) {
         m_engine.StochasticVariance = Real6(GeneEng::Extended(lenient(TEdit::StochasticVariance)) / 100);
-        GenerationLimit = LenientInt(Text(TEdit::GenerationTime));
+        m_program.GenerationLimit = LenientInt(Text(TEdit::GenerationTime));
         m_engine.StochasticN = checked(TCheck::StochasticNCheck);
         m_engine.StochasticM = checked(TCheck::StochasticMCheck);
         m_engine.StochasticP = checked(TCheck::StochasticPCheck);
@@ -290,6 +290,12 @@ TRunResult TEcoDocument::EcoForm1OK(std::optional<TEdit> focusedEdit)
     return result;
 }
 
+int TEcoDocument::RunGenerationLimit() const
+{
+    const bool variation = Checked(TCheck::CyclesCheckBox) || Checked(TCheck::StochasticCheckBox);
+    return variation ? m_program.GenerationLimit : 0;
+}
+
 TRunResult TEcoDocument::RunModel()
 {
     const TBusyCursor busy(m_user);
@@ -299,10 +305,8 @@ TRunResult TEcoDocument::RunModel()
         m_dataOutput.clear();
         m_shown[Index(TShown::DataOutput)] = false;
         m_shown[Index(TShown::MeansPanel)] = false;
-        const bool variation = Checked(TCheck::CyclesCheckBox) || Checked(TCheck::StochasticCheckBox);
-        const GeneEng::GenerationLoopResult loop =
-            GeneEng::RunGenerations(m_engine, variation ? GenerationLimit : 0);
-        GenerationsRun = static_cast<std::int16_t>(loop.generation);
+        const GeneEng::GenerationLoopResult loop = GeneEng::RunGenerations(m_engine, RunGenerationLimit());
+        m_program.GenerationsRun = static_cast<std::int16_t>(loop.generation);
         ShowResults();
         m_enabled[Index(TCommand::Chart1)] = true;
         if (loop.stopped)
@@ -316,9 +320,10 @@ TRunResult TEcoDocument::RunModel()
 
 void TEcoDocument::ShowResults()
 {
-    for (const std::string &line : ReportLines(m_engine, GenerationsRun, m_thousandsSeparator, m_decimalSeparator))
+    for (const std::string &line :
+         ReportLines(m_engine, m_program.GenerationsRun, m_thousandsSeparator, m_decimalSeparator))
         AppendLine(line);
-    m_summaryCaptions = SummaryCaptions(m_engine, GenerationsRun);
+    m_summaryCaptions = SummaryCaptions(m_engine, m_program.GenerationsRun);
     for (TShown control : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
         m_shown[Index(control)] = true;
     SetResultCommands(true);

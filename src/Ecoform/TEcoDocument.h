@@ -7,7 +7,9 @@
 
 #include "FormControls.h"
 #include "GeneEng/TGeneEng.h"
+#include "ProgramState.h"
 #include "TDocumentUser.h"
+#include "TFileSystem.h"
 
 namespace Ecoform {
 
@@ -38,10 +40,11 @@ struct TRunResult {
 // window binds its widgets to this and reads the state back after each call.
 //
 // Call Ecofrom1OnCreate once after construction, and FormActivate whenever
-// the window becomes the active one.
+// the window becomes the active one. The user, the program's state and the
+// file system are the caller's and must outlive the document.
 class TEcoDocument {
 public:
-    explicit TEcoDocument(TDocumentUser &user);
+    TEcoDocument(TDocumentUser &user, TProgramState &program, TFileSystem &files);
     TEcoDocument(const TEcoDocument &) = delete;
     TEcoDocument &operator=(const TEcoDocument &) = delete;
 
@@ -73,13 +76,16 @@ public:
     // The report's separators, from the user's regional settings.
     void SetSeparators(std::string thousands, std::string decimal);
 
-    // The last generation of a run with cyclic or stochastic variation; 0 sets
-    // no limit. A run without variation ignores it.
-    std::int16_t GenerationLimit = 0;
-
     GeneEng::TGeneEng &GeneEng1() { return m_engine; }
     const GeneEng::TGeneEng &GeneEng1() const { return m_engine; }
     TDocumentUser &User() { return m_user; }
+    TProgramState &Program() { return m_program; }
+    const TProgramState &Program() const { return m_program; }
+    TFileSystem &Files() { return m_files; }
+
+    // The limit a run of the form as it stands stops at: the program's
+    // GenerationLimit while a variation mode is on, none otherwise.
+    int RunGenerationLimit() const;
 
     // Handlers.
     TExitCheck sValue1Change(std::optional<TEdit> sender);
@@ -128,6 +134,8 @@ private:
     bool ModeBoxClick(TCheck box, TShown panel, bool &engineSwitch, TCheck otherBox);
 
     TDocumentUser &m_user;
+    TProgramState &m_program;
+    TFileSystem &m_files;
     GeneEng::TGeneEng m_engine;
     TEditTexts m_texts;
     std::array<bool, CheckCount> m_checked{};

@@ -10,7 +10,6 @@
 #include "DocumentKind.h"
 #include "DocumentSaving.h"
 #include "FileError.h"
-#include "GenerationsRun.h"
 #include "NumberText.h"
 #include "TFileSystem.h"
 
@@ -35,16 +34,20 @@ std::string ExtensionOfMask(const std::string &mask)
 
 using TReader = void (*)(std::string_view, TGeneEng &);
 
-// What is read before a failure stays in the engine; the failure is shown.
+// What is read before a failure stays in the engine, the generation count
+// included; the failure is shown.
 bool ReadDocument(const std::string &name, TReader reader, TEcoDocument &document)
 {
+    TGeneEng &engine = document.GeneEng1();
     try {
         std::string text;
-        if (const int error = DocumentFileSystem().ReadAll(name, text))
+        if (const int error = document.Files().ReadAll(name, text))
             throw FileError::FromErrno(error);
-        reader(text, document.GeneEng1());
+        reader(text, engine);
+        document.Program().GenerationsRun = engine.Data->GenCount;
         return true;
     } catch (const FileError &error) {
+        document.Program().GenerationsRun = engine.Data->GenCount;
         document.User().ShowError(error.what());
         return false;
     }
@@ -55,7 +58,7 @@ void ShowLoadedResults(TEcoDocument &document)
 {
     TGeneEng &engine = document.GeneEng1();
     engine.Converged = false;
-    engine.HarmonicMeansFromSeries(GenerationsRun);
+    engine.HarmonicMeansFromSeries(document.Program().GenerationsRun);
     document.ShowResults();
 }
 
@@ -89,7 +92,7 @@ bool TEcoDocument::FileSaveItemClick()
     if (m_fileName.empty())
         return FileSaveAsItemClick();
     try {
-        SaveDocument(m_fileName, m_engine, GenerationsRun);
+        SaveDocument(m_files, m_fileName, m_engine, m_program.GenerationsRun);
     } catch (const FileError &error) {
         m_user.ShowError(error.what());
         return false;
@@ -113,7 +116,7 @@ bool TEcoDocument::FileSaveAsItemClick()
     m_fileName = answer->fileName;
     if (ExtensionOf(m_fileName).empty())
         m_fileName += ExtensionOfMask(answer->typeMask);
-    if (DocumentFileSystem().Exists(m_fileName)
+    if (m_files.Exists(m_fileName)
         && !m_user.AskYesNo(TDocumentUser::TQuestion::Information, "Replace existing " + m_fileName)) {
         m_fileName = remembered;
         return false;
@@ -169,7 +172,7 @@ bool TEcoDocument::LoadFile(const std::string &name)
 void TEcoDocument::ShowLoadedValues()
 {
     const TGeneData &data = *m_engine.Data;
-    SetText(TEdit::GenerationTime, std::to_string(GenerationsRun));
+    SetText(TEdit::GenerationTime, std::to_string(m_program.GenerationsRun));
     sValue1Change(TEdit::GenerationTime);
 
     const std::pair<TEdit, int> baseValues[] = {

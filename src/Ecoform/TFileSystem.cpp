@@ -240,19 +240,4 @@ bool TPosixFileSystem::IsAbandoned(const std::string &path, long pid)
     return processGone && std::time(nullptr) - info.st_mtime >= AbandonedAfterSeconds;
 }
 
-namespace {
-TPosixFileSystem RealFileSystem;
-TFileSystem *CurrentFileSystem = &RealFileSystem;
-} // namespace
-
-TFileSystem &DocumentFileSystem()
-{
-    return *CurrentFileSystem;
-}
-
-void SetDocumentFileSystem(TFileSystem *fileSystem)
-{
-    CurrentFileSystem = fileSystem ? fileSystem : &RealFileSystem;
-}
-
 } // namespace Ecoform

@@ -82,9 +82,4 @@ public:
     bool IsAbandoned(const std::string &path, long pid) override;
 };
 
-// The file system the documents read and write; a test may put another in
-// its place (nullptr puts the real one back).
-TFileSystem &DocumentFileSystem();
-void SetDocumentFileSystem(TFileSystem *fileSystem);
-
 } // namespace Ecoform

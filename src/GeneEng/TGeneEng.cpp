@@ -20,9 +20,9 @@ inline Extended X(Real6 r) { return r; }
 
 } // namespace
 
-TGeneEng::TGeneEng(TUniformRandom &random) : Data(std::make_unique<TGeneData>()), m_random(random) {}
+TGeneEng::TGeneEng(TUniformRandom &random) : Data(std::make_unique<TGeneData>()), m_random(&random) {}
 
-TGeneEng::TGeneEng() : TGeneEng(ProgramRandom()) {}
+TGeneEng::TGeneEng() : Data(std::make_unique<TGeneData>()), m_random(&m_ownRandom) {}
 
 void TGeneEng::InitRun()
 {
@@ -45,9 +45,9 @@ Real6 TGeneEng::NormalDeviate(Real6 mean, Real6 scale)
     // A zero first draw would make the logarithm fail; draw it again.
     Real6 u1;
     do
-        u1 = Real6(m_random.Next());
+        u1 = Real6(m_random->Next());
     while (u1 == Real6());
-    const Real6 u2(m_random.Next());
+    const Real6 u2(m_random->Next());
     const Extended r = Sqrt(Ln(u1) * -2);
     Real6 z(std::cos(u2 * TwoPi) * r);
     if (X(scale) >= 0)

@@ -14,6 +14,7 @@ class TGeneEng {
 public:
     // The engine draws from `random`, which must outlive it.
     explicit TGeneEng(TUniformRandom &random);
+    // An engine of its own draws from a source of its own, at the fixed start.
     TGeneEng();
     TGeneEng(const TGeneEng &) = delete;
     TGeneEng &operator=(const TGeneEng &) = delete;
@@ -54,7 +55,7 @@ public:
     void HarmonicMeansFromSeries(int lastGeneration);
 
     Real6 NormalDeviate(Real6 mean, Real6 scale);
-    TUniformRandom &Random() const { return m_random; }
+    TUniformRandom &Random() const { return *m_random; }
 
 private:
     void CycleSize(Series &size, int t, bool females);
@@ -66,7 +67,8 @@ private:
     void BlockB(int t);
     static void FollowDispersal(Series &rate, const Series &size, int t);
 
-    TUniformRandom &m_random;
+    TUniformRandom m_ownRandom;
+    TUniformRandom *m_random;
 };
 
 } // namespace GeneEng

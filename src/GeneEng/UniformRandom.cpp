@@ -19,14 +19,4 @@ void TUniformRandom::Skip(std::uint64_t draws)
     m_state = m_state * multiplier + increment;
 }
 
-TUniformRandom &ProgramRandom()
-{
-    static TUniformRandom source;
-    return source;
-}
-
-Extended UniformRandom() { return ProgramRandom().Next(); }
-
-void ResetUniformRandom(std::uint32_t state) { ProgramRandom() = TUniformRandom(state); }
-
 } // namespace GeneEng

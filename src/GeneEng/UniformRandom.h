@@ -35,11 +35,4 @@ private:
     std::uint32_t m_state;
 };
 
-// The source shared by every window and run of the program.
-TUniformRandom &ProgramRandom();
-
-// The program's source: its next draw, and a reset to a state.
-Extended UniformRandom();
-void ResetUniformRandom(std::uint32_t state = 0);
-
 } // namespace GeneEng

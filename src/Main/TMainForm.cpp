@@ -46,8 +46,9 @@ TEcoChild *DocumentIn(QMdiSubWindow *window)
 
 } // namespace
 
-TMainForm::TMainForm(Ecoform::TDialogs &dialogs)
-    : dialogs(dialogs), mdiArea(new QMdiArea), chartHost(new Chartfrm::TChartWindowHost(*mdiArea, dialogs, this))
+TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program, Ecoform::TFileSystem &files)
+    : dialogs(dialogs), program(program), files(files), mdiArea(new QMdiArea),
+      chartHost(new Chartfrm::TChartWindowHost(*mdiArea, dialogs, this))
 {
     setObjectName("MainForm");
     setWindowTitle("Quillmere");
@@ -180,7 +181,7 @@ TEcoChild *TMainForm::OpenFirstDocument()
 
 TEcoChild *TMainForm::CreateDocument(const QString &caption)
 {
-    auto *child = new TEcoChild(dialogs, *chartHost);
+    auto *child = new TEcoChild(dialogs, *chartHost, program, files);
     child->SetCaption(caption);
     QMdiSubWindow *window = mdiArea->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);

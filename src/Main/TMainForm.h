@@ -18,6 +18,8 @@ class TChartWindowHost;
 
 namespace Ecoform {
 class TDialogs;
+class TFileSystem;
+struct TProgramState;
 class TEcoChild;
 } // namespace Ecoform
 
@@ -32,7 +34,8 @@ class TRecentFilesMenu;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(Ecoform::TDialogs &dialogs);
+    // The program's state and file system are main()'s; every document gets them.
+    TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program, Ecoform::TFileSystem &files);
     ~TMainForm() override;
 
     QMdiArea *MdiArea() const { return mdiArea; }
@@ -86,6 +89,8 @@ private:
     QAction *ItemOf(TFrameCommand command) const { return items[static_cast<std::size_t>(command)]; }
 
     Ecoform::TDialogs &dialogs;
+    Ecoform::TProgramState &program;
+    Ecoform::TFileSystem &files;
     QMdiArea *mdiArea;
     Chartfrm::TChartWindowHost *chartHost;
     QLabel *statusLine = nullptr;

@@ -1,5 +1,7 @@
 #include "ApplicationIdentity.h"
 #include "Ecoform/ui/RememberedSettings.h"
+#include "Ecoform/ProgramState.h"
+#include "Ecoform/TFileSystem.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "TMainForm.h"
 
@@ -40,7 +42,9 @@ int main(int argc, char *argv[])
         Ecoform::RememberedSettings::KeepSettingsIn(settingsOfThisSession.emplace().path());
 
     Ecoform::TModalDialogs dialogs;
-    Main::TMainForm mainForm(dialogs);
+    Ecoform::TProgramState program;
+    Ecoform::TPosixFileSystem fileSystem;
+    Main::TMainForm mainForm(dialogs, program, fileSystem);
     mainForm.OpenFirstDocument();
     mainForm.ShowAsRemembered();
     // Once the frame is on the screen, so that a message about a file has its window.

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Ecoform/ChartBuilding.h"
-#include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
 #include "testsupport/DefaultRun.h"
 #include "testsupport/FakeDocumentUser.h"
 #include "testsupport/RecordingChartHost.h"
+#include "testsupport/TMemoryFileSystem.h"
 
 namespace {
 
@@ -243,16 +243,18 @@ TEST(ChartBuilding, ARejectedValueEndsTheCommandAndLeavesTheWindowAsFilled)
 TEST(ChartBuilding, ADocumentChartsItsOwnGenerationsWhateverWindowIsActive)
 {
     EcoformTesting::FakeDocumentUser user;
-    TEcoDocument background(user);
+    TProgramState program;
+    TMemoryFileSystem files;
+    TEcoDocument background(user, program, files);
     background.Ecofrom1OnCreate();
     background.SetCaption("v.ECO");
     background.SetFileName("/data/wolves/v.ECO");
     background.EcoForm1OK();
     ASSERT_EQ(background.GeneEng1().Data->GenCount, 14);
-    TEcoDocument active(user);
+    TEcoDocument active(user, program, files);
     active.Ecofrom1OnCreate();
     active.FormActivate();
-    ASSERT_EQ(GenerationsRun, 0);
+    ASSERT_EQ(program.GenerationsRun, 0);
 
     RecordingChartHost host;
     MakeCorrChart(host, ChartSourceOf(background));

@@ -5,7 +5,6 @@
 
 #include "Ecoform/DocumentFormats.h"
 #include "Ecoform/FileError.h"
-#include "Ecoform/GenerationsRun.h"
 
 namespace Ecoform {
 namespace {
@@ -89,7 +88,6 @@ TEST(DocumentFormatsTest, SwitchedOffSettingsAreNeitherWrittenNorRead)
     EXPECT_EQ(loaded.CorrelationValue, Real6(0.25L));
     EXPECT_EQ(loaded.CyclePeriod, Real6(7.0L));
     EXPECT_EQ(loaded.Data->GenCount, 100);
-    EXPECT_EQ(GenerationsRun, 100);
 }
 
 TEST(DocumentFormatsTest, WritersAndReadersAgreeLineForLine)
@@ -120,7 +118,7 @@ TEST(DocumentFormatsTest, AllValuesOfTheDefaultRunLoadBack)
     const std::string file = DataFile("defaults.ECO");
     TGeneEng engine;
     ReadAllValues(file, engine);
-    EXPECT_EQ(GenerationsRun, 14);
+    EXPECT_EQ(engine.Data->GenCount, 14);
     EXPECT_EQ(engine.Data->s[0], Real6(20.83L));
     EXPECT_EQ(engine.Data->Theta[1], Real6(0.131L));
     EXPECT_EQ(engine.Data->Nea[14], Real6(94.823L));
@@ -145,7 +143,6 @@ TEST(DocumentFormatsTest, ResultsTableOfTwoLinesIsOneRowOfZeros)
     engine.Data->F[0] = Real6(0.5L);
     ReadTable(DataFile("twolines.TAB"), engine);
     EXPECT_EQ(engine.Data->GenCount, 0);
-    EXPECT_EQ(GenerationsRun, 0);
     EXPECT_EQ(engine.Data->F[0], Real6());
 }
 

@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
 #include "testsupport/FakeDocumentUser.h"
-#include "GeneEng/UniformRandom.h"
+#include "testsupport/TMemoryFileSystem.h"
 
 using namespace Ecoform;
 using EcoformTesting::FakeDocumentUser;
@@ -34,9 +33,10 @@ class GoldenReport : public testing::TestWithParam<ReportCase> {};
 TEST_P(GoldenReport, RunWritesTheReportAndCaptions)
 {
     const ReportCase &c = GetParam();
-    GeneEng::ResetUniformRandom();
     FakeDocumentUser user;
-    TEcoDocument doc(user);
+    TProgramState program;
+    TMemoryFileSystem files;
+    TEcoDocument doc(user, program, files);
     doc.Ecofrom1OnCreate();
     doc.FormActivate();
     for (TCheck check : c.checks)
@@ -90,9 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportSeparators, ComeFromTheCaller)
 {
-    GeneEng::ResetUniformRandom();
     FakeDocumentUser user;
-    TEcoDocument doc(user);
+    TProgramState program;
+    TMemoryFileSystem files;
+    TEcoDocument doc(user, program, files);
     doc.Ecofrom1OnCreate();
     doc.SetSeparators(".", ",");
     for (const auto &[edit, text] : {std::pair{TEdit::GroupSize, "100"}, std::pair{TEdit::Females, "10"}}) {

@@ -49,13 +49,14 @@ TEST(SaveFileSafelyTest, ReplacesTheFileFromBesideIt)
 
 TEST(SaveFileSafelyTest, RealFilesKeepTheirPermissions)
 {
+    TPosixFileSystem realFiles;
     const auto folder = std::filesystem::temp_directory_path() / ("quillmere-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string target = (folder / "run.BAS").string();
     std::ofstream(target) << "old";
     ::chmod(target.c_str(), 0640);
 
-    SaveFileSafely(DocumentFileSystem(), target, "new\r\n");
+    SaveFileSafely(realFiles, target, "new\r\n");
     std::ifstream file(target, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
@@ -66,7 +67,7 @@ TEST(SaveFileSafelyTest, RealFilesKeepTheirPermissions)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 
     try {
-        SaveFileSafely(DocumentFileSystem(), (folder / "missing" / "run.BAS").string(), "x");
+        SaveFileSafely(realFiles, (folder / "missing" / "run.BAS").string(), "x");
         ADD_FAILURE() << "saved into a missing folder";
     } catch (const FileError &error) {
         EXPECT_STREQ(error.what(), "File not found");
@@ -76,6 +77,7 @@ TEST(SaveFileSafelyTest, RealFilesKeepTheirPermissions)
 
 TEST(SaveFileSafelyTest, ASymbolicLinkKeepsPointingAtTheSavedFile)
 {
+    TPosixFileSystem realFiles;
     const auto folder = std::filesystem::temp_directory_path() / ("quillmere-link-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "real");
     const auto file = folder / "real" / "run.BAS";
@@ -83,7 +85,7 @@ TEST(SaveFileSafelyTest, ASymbolicLinkKeepsPointingAtTheSavedFile)
     std::ofstream(file) << "old";
     std::filesystem::create_symlink(file, link);
 
-    SaveFileSafely(DocumentFileSystem(), link.string(), "new");
+    SaveFileSafely(realFiles, link.string(), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     std::ifstream saved(file, std::ios::binary);
     std::ostringstream text;

@@ -36,7 +36,8 @@ std::string Contents(const fs::path &path)
 std::string Save(const fs::path &name, const std::string &contents)
 {
     try {
-        SaveFileSafely(DocumentFileSystem(), name.string(), contents);
+        TPosixFileSystem files;
+        SaveFileSafely(files, name.string(), contents);
     } catch (const FileError &error) {
         return error.what();
     }

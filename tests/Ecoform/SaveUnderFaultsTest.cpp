@@ -14,11 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
 #include "Ecoform/TFileSystem.h"
 #include "testsupport/FakeDocumentUser.h"
-#include "GeneEng/UniformRandom.h"
 
 namespace Ecoform {
 namespace {
@@ -107,9 +105,6 @@ protected:
         char pattern[] = "/tmp/quillmere-faults-XXXXXX";
         folder = ::mkdtemp(pattern);
         target = folder / "run.ECO";
-        SetDocumentFileSystem(&fileSystem);
-        GeneEng::ResetUniformRandom();
-        GenerationsRun = 0;
         doc.Ecofrom1OnCreate();
         doc.FormActivate();
         doc.SetFileName(target.string());
@@ -123,7 +118,6 @@ protected:
     }
     ~SaveUnderFaultsTest() override
     {
-        SetDocumentFileSystem(nullptr);
         fs::permissions(folder, fs::perms::owner_all);
         fs::remove_all(folder);
     }
@@ -142,7 +136,8 @@ protected:
     std::string previous;
     TFaultyFileSystem fileSystem;
     EcoformTesting::FakeDocumentUser user;
-    TEcoDocument doc{user};
+    TProgramState program;
+    TEcoDocument doc{user, program, fileSystem};
 };
 
 struct TFault {

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Ecoform/DocumentFormats.h"
-#include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
 #include "testsupport/FakeDocumentUser.h"
-#include "GeneEng/UniformRandom.h"
 #include "testsupport/TMemoryFileSystem.h"
 
 namespace Ecoform {
@@ -29,16 +27,12 @@ class DocumentFilesTest : public testing::Test {
 protected:
     DocumentFilesTest()
     {
-        SetDocumentFileSystem(&files);
-        GeneEng::ResetUniformRandom();
-        GenerationsRun = 0;
         for (const char *name : {"defaults.BAS", "defaults.ECO", "twolines.TAB", "varb5.BAS"})
             files.files[name] = DataFile(name);
         doc.Ecofrom1OnCreate();
         doc.SetCaption("Breeding Group Data -- 1");
         doc.FormActivate();
     }
-    ~DocumentFilesTest() override { SetDocumentFileSystem(nullptr); }
 
     void Run() { ASSERT_EQ(doc.EcoForm1OK().outcome, TRunOutcome::Completed); }
 
@@ -50,7 +44,8 @@ protected:
 
     TMemoryFileSystem files;
     FakeDocumentUser user;
-    TEcoDocument doc{user};
+    TProgramState program;
+    TEcoDocument doc{user, program, files};
 };
 
 TEST_F(DocumentFilesTest, SaveChoosesTheWriterByTheExtension)
@@ -172,7 +167,7 @@ TEST_F(DocumentFilesTest, BaseValuesLoadIntoTheFormWithoutAReport)
     EXPECT_EQ(doc.Text(TEdit::Females), "2.650");
     EXPECT_EQ(doc.Text(TEdit::GroupSize), "20.830");
     EXPECT_EQ(doc.Text(TEdit::GenerationTime), "14");
-    EXPECT_EQ(GenerationsRun, 14);
+    EXPECT_EQ(program.GenerationsRun, 14);
     EXPECT_EQ(doc.GeneEng1().Data->GenCount, 14);
     EXPECT_EQ(doc.DataOutputText(), "");
     EXPECT_FALSE(doc.Enabled(TCommand::FileSaveItem));
@@ -223,7 +218,7 @@ TEST_F(DocumentFilesTest, ASavedFormLoadsBackIntoTheSameForm)
     ASSERT_TRUE(doc.FileSaveItemClick());
 
     FakeDocumentUser otherUser;
-    TEcoDocument loaded(otherUser);
+    TEcoDocument loaded(otherUser, program, files);
     loaded.Ecofrom1OnCreate();
     loaded.FormActivate();
     ASSERT_TRUE(loaded.LoadBaseValues("run.BAS"));
@@ -237,7 +232,7 @@ TEST_F(DocumentFilesTest, ASavedFormLoadsBackIntoTheSameForm)
 TEST_F(DocumentFilesTest, AllValuesLoadWithTheReportAndTheHarmonicMeansOfTheLoadedSizes)
 {
     ASSERT_TRUE(doc.LoadAllValues("defaults.ECO"));
-    EXPECT_EQ(GenerationsRun, 14);
+    EXPECT_EQ(program.GenerationsRun, 14);
     const std::string &report = doc.DataOutputText();
     EXPECT_EQ(report.substr(0, 3), "\nt ");
     EXPECT_NE(report.find("\n14 \t 0.067 \t 0.209 \t"), std::string::npos);
@@ -251,7 +246,7 @@ TEST_F(DocumentFilesTest, ATableLoadsWithoutTouchingTheForm)
 {
     doc.SetText(TEdit::Females, "3.000");
     ASSERT_TRUE(doc.LoadTable("twolines.TAB"));
-    EXPECT_EQ(GenerationsRun, 0);
+    EXPECT_EQ(program.GenerationsRun, 0);
     EXPECT_EQ(doc.Text(TEdit::Females), "3.000");
     EXPECT_EQ(SummaryCaptions(), "Harmonic NeI = 0.000|Harmonic Net = 0.000|Harmonic Nea = 0.000");
     EXPECT_TRUE(doc.Shown(TShown::DataOutput));

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Ecoform/GenerationsRun.h"
 #include "Ecoform/TEcoDocument.h"
 #include "testsupport/FakeDocumentUser.h"
 #include "testsupport/TMemoryFileSystem.h"
-#include "GeneEng/UniformRandom.h"
 
 using namespace Ecoform;
 using EcoformTesting::FakeDocumentUser;
@@ -16,8 +14,6 @@ class DocumentTest : public testing::Test {
 protected:
     DocumentTest()
     {
-        GeneEng::ResetUniformRandom();
-        GenerationsRun = 0;
         doc.Ecofrom1OnCreate();
         doc.FormActivate();
     }
@@ -37,7 +33,9 @@ protected:
     bool RunEnabled() const { return doc.Enabled(TCommand::BitBtn1); }
 
     FakeDocumentUser user;
-    TEcoDocument doc{user};
+    TProgramState program;
+    TMemoryFileSystem files;
+    TEcoDocument doc{user, program, files};
 };
 
 constexpr TCommand ResultCommands[] = {
@@ -228,7 +226,7 @@ TEST_F(DocumentTest, ResetAfterARunEmptiesTheResultsAndDisablesTheirCommands)
         EXPECT_FALSE(doc.Shown(control));
     ExpectResultCommands(doc, false);
     EXPECT_TRUE(RunEnabled());
-    EXPECT_EQ(GenerationsRun, 14); // the engine keeps its results
+    EXPECT_EQ(program.GenerationsRun, 14); // the engine keeps its results
 }
 
 TEST_F(DocumentTest, TheMemoShowsTheReportWithoutItsLastLineBreakAndAnEditComesBackWhole)
@@ -268,7 +266,7 @@ TEST_F(DocumentTest, TransferCopiesTheFormIntoElementZeroAndTheSettings)
     EXPECT_EQ(engine.StochasticVariance, Real6(0.125L));
     EXPECT_TRUE(engine.StochasticM);
     EXPECT_FALSE(engine.StochasticN);
-    EXPECT_EQ(doc.GenerationLimit, 40);
+    EXPECT_EQ(program.GenerationLimit, 40);
     // The correlation only counts while "Corr." is checked.
     EXPECT_EQ(engine.CorrelationValue, Real6(0));
     doc.SetChecked(TCheck::CorrelatedCheckButton, true);
@@ -280,7 +278,7 @@ TEST_F(DocumentTest, WithoutVariationTheTransferLeavesTheLimit)
 {
     Enter(TEdit::GenerationTime, "40");
     doc.TransferToEngine();
-    EXPECT_EQ(doc.GenerationLimit, 0);
+    EXPECT_EQ(program.GenerationLimit, 0);
 }
 
 TEST_F(DocumentTest, RunFirstCompletesTheFocusedEditsCheck)
@@ -300,9 +298,9 @@ TEST_F(DocumentTest, RunFirstCompletesTheFocusedEditsCheck)
 
 TEST_F(DocumentTest, ALimitDoesNotStopARunWithoutVariation)
 {
-    doc.GenerationLimit = 5;
+    program.GenerationLimit = 5;
     EXPECT_EQ(doc.EcoForm1OK().outcome, TRunOutcome::Completed);
-    EXPECT_EQ(GenerationsRun, 14);
+    EXPECT_EQ(program.GenerationsRun, 14);
     EXPECT_TRUE(doc.GeneEng1().Converged);
 }
 
@@ -317,7 +315,7 @@ TEST_F(DocumentTest, AnErrorBeforeTheFirstGenerationKeepsThePreviousReport)
     EXPECT_EQ(doc.DataOutputText(), report);
     EXPECT_TRUE(doc.Shown(TShown::DataOutput));
     EXPECT_TRUE(doc.Shown(TShown::MeansPanel));
-    EXPECT_EQ(GenerationsRun, 14);
+    EXPECT_EQ(program.GenerationsRun, 14);
     ExpectResultCommands(doc, true);
     EXPECT_EQ(user.cursors.back(), false);
 }
@@ -332,19 +330,19 @@ TEST_F(DocumentTest, AnErrorInTheFirstGenerationsThrowsTheReportAway)
     EXPECT_EQ(doc.DataOutputText(), "");
     EXPECT_FALSE(doc.Shown(TShown::DataOutput));
     EXPECT_FALSE(doc.Shown(TShown::MeansPanel));
-    EXPECT_EQ(GenerationsRun, 14);
+    EXPECT_EQ(program.GenerationsRun, 14);
 }
 
 TEST_F(DocumentTest, ActivationMirrorsTheGenerationCountOfItsDocument)
 {
     doc.EcoForm1OK();
     FakeDocumentUser otherUser;
-    TEcoDocument other(otherUser);
+    TEcoDocument other(otherUser, program, files);
     other.Ecofrom1OnCreate();
     other.FormActivate();
-    EXPECT_EQ(GenerationsRun, 0);
+    EXPECT_EQ(program.GenerationsRun, 0);
     doc.FormActivate();
-    EXPECT_EQ(GenerationsRun, 14);
+    EXPECT_EQ(program.GenerationsRun, 14);
 }
 
 TEST_F(DocumentTest, TheCloseQuestionComesOnlyForAModifiedDocument)
@@ -361,8 +359,6 @@ TEST_F(DocumentTest, TheCloseQuestionComesOnlyForAModifiedDocument)
 // After Yes the window may close only when the document was written.
 TEST_F(DocumentTest, TheWindowStaysWhenTheSaveDoesNotComplete)
 {
-    TMemoryFileSystem files;
-    SetDocumentFileSystem(&files);
     doc.EcoForm1OK();
 
     user.answers = {true};
@@ -380,7 +376,6 @@ TEST_F(DocumentTest, TheWindowStaysWhenTheSaveDoesNotComplete)
     EXPECT_TRUE(doc.AskSaveFile());
     EXPECT_FALSE(doc.Modified());
     EXPECT_EQ(files.files.count("run.ECO"), 1u);
-    SetDocumentFileSystem(nullptr);
 }
 
 TEST(ControlNames, MapBothWays)

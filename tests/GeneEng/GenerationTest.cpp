@@ -14,7 +14,6 @@ class Generations : public testing::Test {
 protected:
     void SetUp() override
     {
-        ResetUniformRandom();
         base(TGeneData::sIndex, 20.83L);
         base(TGeneData::nIndex, 2.65L);
         base(TGeneData::mIndex, 1.33L);
@@ -155,11 +154,11 @@ TEST_F(Generations, ZeroStochasticVarianceStillDrawsTwoNumbersAGeneration)
     for (int t = 0; t <= 10; ++t)
         ASSERT_EQ(d.zn[t], Real6());
     EXPECT_EQ(d.n[10], d.n[0]);
-    const Extended next = UniformRandom();
-    ResetUniformRandom();
+    const Extended next = engine.Random().Next();
+    engine.Random() = TUniformRandom();
     for (int draw = 0; draw < 20; ++draw)
-        UniformRandom();
-    EXPECT_EQ(UniformRandom(), next);
+        engine.Random().Next();
+    EXPECT_EQ(engine.Random().Next(), next);
 }
 
 TEST_F(Generations, AZeroFirstDrawIsDrawnAgain)
@@ -169,12 +168,12 @@ TEST_F(Generations, AZeroFirstDrawIsDrawnAgain)
     for (int i = 0; i < 5; ++i)
         inverse *= 2u - 134775813u * inverse;
     const std::uint32_t beforeZero = (0x80000000u - 1u) * inverse;
-    ResetUniformRandom(beforeZero);
-    ASSERT_EQ(UniformRandom(), 0.0L);
+    engine.Random() = TUniformRandom(beforeZero);
+    ASSERT_EQ(engine.Random().Next(), 0.0L);
 
-    ResetUniformRandom(beforeZero);
+    engine.Random() = TUniformRandom(beforeZero);
     const Real6 afterRedraw = engine.NormalDeviate(Real6(), Real6(-1.0L));
-    ResetUniformRandom(0x80000000u);
+    engine.Random() = TUniformRandom(0x80000000u);
     EXPECT_EQ(afterRedraw, engine.NormalDeviate(Real6(), Real6(-1.0L)));
 }
 

@@ -6,23 +6,23 @@ namespace {
 
 TEST(UniformRandom, ReferenceSequenceFromItsFixedStart)
 {
-    GeneEng::ResetUniformRandom();
+    GeneEng::TUniformRandom source;
     // States 1, 134775814 and 134775813 * 134775814 + 1 (mod 2^32).
-    EXPECT_EQ(GeneEng::UniformRandom(), (1.0L + 2147483648.0L) / 4294967296.0L);
-    EXPECT_EQ(GeneEng::UniformRandom(), (134775814.0L + 2147483648.0L) / 4294967296.0L);
+    EXPECT_EQ(source.Next(), (1.0L + 2147483648.0L) / 4294967296.0L);
+    EXPECT_EQ(source.Next(), (134775814.0L + 2147483648.0L) / 4294967296.0L);
     const std::uint32_t third = 134775813u * 134775814u + 1u;
     ASSERT_TRUE(third & 0x80000000u);
-    EXPECT_EQ(GeneEng::UniformRandom(), (static_cast<GeneEng::Extended>(third) - 2147483648.0L) / 4294967296.0L);
+    EXPECT_EQ(source.Next(), (static_cast<GeneEng::Extended>(third) - 2147483648.0L) / 4294967296.0L);
     EXPECT_NEAR(static_cast<double>((third - 2147483648.0L) / 4294967296.0L), 0.361, 0.001);
 }
 
 TEST(UniformRandom, ResetStartsTheSequenceAgain)
 {
-    GeneEng::ResetUniformRandom();
-    const GeneEng::Extended first = GeneEng::UniformRandom();
-    GeneEng::UniformRandom();
-    GeneEng::ResetUniformRandom();
-    EXPECT_EQ(GeneEng::UniformRandom(), first);
+    GeneEng::TUniformRandom source;
+    const GeneEng::Extended first = source.Next();
+    source.Next();
+    source = GeneEng::TUniformRandom();
+    EXPECT_EQ(source.Next(), first);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "UiFixture.h"
 
-#include "Ecoform/GenerationsRun.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -118,7 +117,7 @@ private slots:
         QCOMPARE(lines.at(0), QString());
         QCOMPARE(lines.at(1), QString("t \t F \t Theta \t Alpha \t Fis \t Fit \t Fst \t Inbr. \t Coan. \t Intgrp."));
         QVERIFY(lines.at(2).startsWith("1 \t "));
-        QCOMPARE(lines.size(), 2 + Ecoform::GenerationsRun);
+        QCOMPARE(lines.size(), 2 + document->Document().Program().GenerationsRun);
         QVERIFY(ControlOf<QLabel>(document, "NeIharm")->text().startsWith("Final NeI = "));
         QVERIFY(ControlOf<QLabel>(document, "Neaharm")->text().startsWith("Final Nea = "));
         for (const char *name : {"OutputPanel", "DataOutput", "MeansPanel"})

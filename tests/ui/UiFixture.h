@@ -18,12 +18,14 @@
 // whose dialogs are answered by the test.
 struct TUiFixture {
     TAnsweringDialogs dialogs;
+    Ecoform::TProgramState program;
+    Ecoform::TPosixFileSystem files;
     std::unique_ptr<Main::TMainForm> frame;
 
     TUiFixture()
     {
         Main::SetApplicationIdentity();
-        frame = std::make_unique<Main::TMainForm>(dialogs);
+        frame = std::make_unique<Main::TMainForm>(dialogs, program, files);
         frame->OpenFirstDocument();
         frame->resize(1400, 900);
         frame->show();

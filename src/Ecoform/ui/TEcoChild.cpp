@@ -62,9 +62,10 @@ constexpr TCommandBinding CommandBindings[] = {
 
 } // namespace
 
-TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, QWidget *parent)
+TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramState &program, TFileSystem &files,
+                     QWidget *parent)
     : QWidget(parent), dialogs(dialogs), chartHost(chartHost),
-      document(std::make_unique<TEcoDocument>(static_cast<TDocumentUser &>(*this)))
+      document(std::make_unique<TEcoDocument>(static_cast<TDocumentUser &>(*this), program, files))
 {
     setObjectName("EcoChild");
 

@@ -30,7 +30,8 @@ public:
     static constexpr QSize FormSize{792, 610};
 
     // chartHost makes the chart windows of the Chart commands and chart files.
-    TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, QWidget *parent = nullptr);
+    TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramState &program, TFileSystem &files,
+              QWidget *parent = nullptr);
     ~TEcoChild() override;
 
     TEcoDocument &Document() { return *document; }
