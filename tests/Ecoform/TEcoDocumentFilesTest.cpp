@@ -265,12 +265,12 @@ TEST_F(DocumentFilesTest, FileOpenChoosesTheReaderByTheExtension)
     // Base values bring no report; a table brings no generations.
     for (const auto &[name, generations, report] : {Case{"copy.BAS", 14, false}, Case{"twolines.TAB", 0, true},
                                                     Case{"copy.CHF", 14, true}, Case{"copy.dat", 14, true}}) {
-        GenerationsRun = 0;
-        TEcoDocument opened(user);
+        program.GenerationsRun = 0;
+        TEcoDocument opened(user, program, files);
         opened.Ecofrom1OnCreate();
         opened.FormActivate();
         ASSERT_TRUE(opened.LoadFile(name)) << name;
-        EXPECT_EQ(GenerationsRun, generations) << name;
+        EXPECT_EQ(program.GenerationsRun, generations) << name;
         EXPECT_EQ(!opened.DataOutputText().empty(), report) << name;
         EXPECT_EQ(opened.FileName(), name);
     }
