@@ -233,7 +233,8 @@ ChartDocument ParseChartFile(const QByteArray &text)
 void WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
     try {
-        Ecoform::SaveFileSafely(Ecoform::DocumentFileSystem(), path.toStdString(),
+        Ecoform::TPosixFileSystem files;
+        Ecoform::SaveFileSafely(files, path.toStdString(),
                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const Ecoform::FileError &error) {
         throw ChartFileError(QStringLiteral("%1 could not be written: %2")
