@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "Ecoform/Conversions.h"
-#include "Ecoform/NumberText.h"
+#include "Ecoform/form/Conversions.h"
+#include "Ecoform/report/NumberText.h"
 #include "FuzzChecks.h"
 
 namespace Fuzz {

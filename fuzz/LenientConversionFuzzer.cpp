@@ -8,9 +8,9 @@
 
 #include "DisplayRoundTrip.h"
 #include "DocumentedMessages.h"
-#include "Ecoform/Conversions.h"
-#include "Ecoform/EditRanges.h"
-#include "Ecoform/TEcoDocument.h"
+#include "Ecoform/form/Conversions.h"
+#include "Ecoform/form/EditRanges.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "FuzzChecks.h"
 #include "testsupport/FakeDocumentUser.h"
 #include "testsupport/TMemoryFileSystem.h"

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "DocumentedMessages.h"
-#include "Ecoform/Conversions.h"
-#include "Ecoform/DocumentKind.h"
-#include "Ecoform/NumberText.h"
-#include "Ecoform/TEcoDocument.h"
+#include "Ecoform/form/Conversions.h"
+#include "Ecoform/files/DocumentKind.h"
+#include "Ecoform/report/NumberText.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "FuzzChecks.h"
 #include "testsupport/FakeDocumentUser.h"
 #include "testsupport/TMemoryFileSystem.h"

@@ -13,7 +13,7 @@
 
 #include "Batch/BatchRun.h"
 #include "Batch/CommandLine.h"
-#include "Ecoform/DocumentFormats.h"
+#include "Ecoform/files/DocumentFormats.h"
 #include "FuzzChecks.h"
 #include "testsupport/TMemoryFileSystem.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DisplayRoundTrip.h"
-#include "Ecoform/Conversions.h"
+#include "Ecoform/form/Conversions.h"
 #include "FuzzChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

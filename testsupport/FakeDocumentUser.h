@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Ecoform/TDocumentUser.h"
+#include "Ecoform/form/TDocumentUser.h"
 
 namespace EcoformTesting {
 

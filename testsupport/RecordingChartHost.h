@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Ecoform/ChartDataBlock.h"
-#include "Ecoform/ChartWindowHost.h"
+#include "Ecoform/charts/ChartDataBlock.h"
+#include "Ecoform/charts/ChartWindowHost.h"
 
 namespace EcoformTesting {
 

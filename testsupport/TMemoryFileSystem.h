@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Ecoform/TFileSystem.h"
+#include "Ecoform/files/TFileSystem.h"
 
 namespace Ecoform {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Ecoform/Conversions.h"
-#include "Ecoform/DocumentKind.h"
-#include "Ecoform/ProgramState.h"
-#include "Ecoform/TEcoDocument.h"
+#include "Ecoform/form/Conversions.h"
+#include "Ecoform/files/DocumentKind.h"
+#include "Ecoform/form/ProgramState.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "PreciseTable.h"
 #include "TConsoleUser.h"
 

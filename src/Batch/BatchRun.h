@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "CommandLine.h"
-#include "Ecoform/TFileSystem.h"
+#include "Ecoform/files/TFileSystem.h"
 
 namespace Batch {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "Ecoform/FormControls.h"
+#include "Ecoform/form/FormControls.h"
 
 namespace Batch {
 

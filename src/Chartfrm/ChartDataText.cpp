@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "Ecoform/ChartContent.h"
+#include "Ecoform/charts/ChartContent.h"
 #include "ShortestNumber.h"
 
 namespace Chartfrm {

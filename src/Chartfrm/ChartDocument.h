@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Ecoform/ChartContent.h"
+#include "Ecoform/charts/ChartContent.h"
 
 namespace Chartfrm {
 

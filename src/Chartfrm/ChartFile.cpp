@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "Ecoform/FileError.h"
-#include "Ecoform/SaveFileSafely.h"
+#include "Ecoform/files/FileError.h"
+#include "Ecoform/files/SaveFileSafely.h"
 #include "ShortestNumber.h"
 
 namespace Chartfrm {

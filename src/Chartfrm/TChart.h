@@ -8,7 +8,7 @@
 
 #include <QMdiSubWindow>
 
-#include "Ecoform/ChartWindowHost.h"
+#include "Ecoform/charts/ChartWindowHost.h"
 #include "TChartControl.h"
 
 namespace Ecoform {

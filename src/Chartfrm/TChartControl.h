@@ -21,8 +21,8 @@
 #include "ChartDataText.h"
 #include "ChartDocument.h"
 #include "ChartPictures.h"
-#include "Ecoform/ChartControl.h"
-#include "Ecoform/ChartDataBlock.h"
+#include "Ecoform/charts/ChartControl.h"
+#include "Ecoform/charts/ChartDataBlock.h"
 
 class QAction;
 class QChart;

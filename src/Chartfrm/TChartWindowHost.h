@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Ecoform/ChartWindowHost.h"
+#include "Ecoform/charts/ChartWindowHost.h"
 
 class QMdiArea;
 

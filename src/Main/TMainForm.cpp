@@ -2,7 +2,7 @@
 
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
-#include "Ecoform/DocumentKind.h"
+#include "Ecoform/files/DocumentKind.h"
 #include "Ecoform/ui/MenuBuilder.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/StandardDialogs.h"

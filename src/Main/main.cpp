@@ -1,7 +1,7 @@
 #include "ApplicationIdentity.h"
 #include "Ecoform/ui/RememberedSettings.h"
-#include "Ecoform/ProgramState.h"
-#include "Ecoform/TFileSystem.h"
+#include "Ecoform/form/ProgramState.h"
+#include "Ecoform/files/TFileSystem.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "TMainForm.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Ecoform/FormControls.h"
+#include "Ecoform/form/FormControls.h"
 #include "RunSummary.h"
 #include "StudyControl.h"
 #include "StudyForm.h"

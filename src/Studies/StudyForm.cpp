@@ -1,7 +1,7 @@
 #include "StudyForm.h"
 
-#include "Ecoform/DefaultValues.h"
-#include "Ecoform/TEcoDocument.h"
+#include "Ecoform/form/DefaultValues.h"
+#include "Ecoform/form/TEcoDocument.h"
 
 namespace Studies {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Ecoform/FormControls.h"
+#include "Ecoform/form/FormControls.h"
 
 namespace Ecoform {
 class TEcoDocument;

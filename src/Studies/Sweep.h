@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "Ecoform/FormControls.h"
+#include "Ecoform/form/FormControls.h"
 #include "RunSummary.h"
 #include "Statistics.h"
 #include "StudyControl.h"

@@ -10,7 +10,7 @@
 #include "Chartfrm/TChartWindowHost.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "testsupport/DefaultRun.h"
-#include "Ecoform/ChartBuilding.h"
+#include "Ecoform/charts/ChartBuilding.h"
 
 int main(int argc, char **argv)
 {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Ecoform/ChartControl.h"
-#include "Ecoform/ChartContent.h"
+#include "Ecoform/charts/ChartControl.h"
+#include "Ecoform/charts/ChartContent.h"
 
 namespace ChartTesting {
 

@@ -20,7 +20,7 @@
 #include "testsupport/DefaultRun.h"
 #include "AnsweringDialogs.h"
 #include "ChartTesting.h"
-#include "Ecoform/ChartBuilding.h"
+#include "Ecoform/charts/ChartBuilding.h"
 
 using namespace Chartfrm;
 using namespace ChartTesting;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/ChartBuilding.h"
-#include "Ecoform/TEcoDocument.h"
+#include "Ecoform/charts/ChartBuilding.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "testsupport/DefaultRun.h"
 #include "testsupport/FakeDocumentUser.h"
 #include "testsupport/RecordingChartHost.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/ChartDataBlock.h"
+#include "Ecoform/charts/ChartDataBlock.h"
 
 namespace {
 

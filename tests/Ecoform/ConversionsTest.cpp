@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Ecoform/Conversions.h"
+#include "Ecoform/form/Conversions.h"
 
 using namespace Ecoform;
 using GeneEng::FloatError;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/DocumentFormats.h"
-#include "Ecoform/FileError.h"
+#include "Ecoform/files/DocumentFormats.h"
+#include "Ecoform/files/FileError.h"
 
 namespace Ecoform {
 namespace {

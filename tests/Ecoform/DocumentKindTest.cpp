@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Ecoform/DocumentKind.h"
+#include "Ecoform/files/DocumentKind.h"
 
 namespace Ecoform {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Ecoform/Conversions.h"
-#include "Ecoform/DefaultValues.h"
-#include "Ecoform/EditRanges.h"
-#include "Ecoform/NumberText.h"
-#include "Ecoform/PhiFromEdits.h"
+#include "Ecoform/form/Conversions.h"
+#include "Ecoform/form/DefaultValues.h"
+#include "Ecoform/form/EditRanges.h"
+#include "Ecoform/report/NumberText.h"
+#include "Ecoform/form/PhiFromEdits.h"
 
 using namespace Ecoform;
 using GeneEng::FloatError;

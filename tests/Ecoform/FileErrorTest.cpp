@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/FileError.h"
+#include "Ecoform/files/FileError.h"
 
 namespace Ecoform {
 namespace {

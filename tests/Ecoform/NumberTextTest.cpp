@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Ecoform/NumberText.h"
+#include "Ecoform/report/NumberText.h"
 #include "GeneEng/Real6.h"
 
 using namespace Ecoform;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/TEcoDocument.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "testsupport/FakeDocumentUser.h"
 #include "testsupport/TMemoryFileSystem.h"
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/FileError.h"
-#include "Ecoform/SaveFileSafely.h"
+#include "Ecoform/files/FileError.h"
+#include "Ecoform/files/SaveFileSafely.h"
 #include "testsupport/TMemoryFileSystem.h"
 
 namespace Ecoform {

@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/FileError.h"
-#include "Ecoform/SaveFileSafely.h"
+#include "Ecoform/files/FileError.h"
+#include "Ecoform/files/SaveFileSafely.h"
 
 namespace Ecoform {
 namespace {

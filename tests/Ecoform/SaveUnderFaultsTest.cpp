@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/TEcoDocument.h"
-#include "Ecoform/TFileSystem.h"
+#include "Ecoform/form/TEcoDocument.h"
+#include "Ecoform/files/TFileSystem.h"
 #include "testsupport/FakeDocumentUser.h"
 
 namespace Ecoform {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Ecoform/FileError.h"
-#include "Ecoform/TDocumentReader.h"
+#include "Ecoform/files/FileError.h"
+#include "Ecoform/files/TDocumentReader.h"
 
 namespace Ecoform {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Ecoform/DocumentFormats.h"
-#include "Ecoform/TEcoDocument.h"
+#include "Ecoform/files/DocumentFormats.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "testsupport/FakeDocumentUser.h"
 #include "testsupport/TMemoryFileSystem.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Ecoform/TEcoDocument.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "testsupport/FakeDocumentUser.h"
 #include "testsupport/TMemoryFileSystem.h"
 

@@ -1,4 +1,4 @@
-#include "Ecoform/DocumentKind.h"
+#include "Ecoform/files/DocumentKind.h"
 #include "Main/ApplicationIdentity.h"
 
 #include <QApplication>

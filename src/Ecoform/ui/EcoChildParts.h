@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ecoform/FormControls.h"
+#include "Ecoform/form/FormControls.h"
 
 #include <array>
 

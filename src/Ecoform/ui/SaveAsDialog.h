@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ecoform/TDocumentUser.h"
+#include "Ecoform/form/TDocumentUser.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "TEcoChild.h"
 
 #include "ControlNames.h"
-#include "Ecoform/ChartBuilding.h"
+#include "Ecoform/charts/ChartBuilding.h"
 #include "MessageBoxes.h"
 #include "RememberedSettings.h"
 #include "SaveAsDialog.h"

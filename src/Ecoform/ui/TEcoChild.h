@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Ecoform/TDocumentUser.h"
-#include "Ecoform/TEcoDocument.h"
+#include "Ecoform/form/TDocumentUser.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "EcoChildParts.h"
 #include "EcoMenus.h"
 

@@ -1,0 +1,157 @@
+#include "Ecoform/files/SaveFileSafely.h"
+
+#include <cerrno>
+#include <charconv>
+#include <unistd.h>
+
+#include "Ecoform/files/DocumentKind.h"
+#include "Ecoform/files/FileError.h"
+
+namespace Ecoform {
+
+namespace {
+
+constexpr int MaxNameAttempts = 100;
+constexpr std::size_t LongestName = 255;
+constexpr std::string_view TemporaryEnd = ".tmp";
+// "PID-ATTEMPT.tmp" with the longest pid and attempt there may be.
+constexpr std::size_t LongestSuffix = 10 + 1 + 2 + TemporaryEnd.size();
+
+std::string_view FolderOf(const std::string &target)
+{
+    return std::string_view(target).substr(0, target.size() - NamePartOf(target).size());
+}
+
+// At most size bytes of name, not ending inside a UTF-8 character.
+std::string_view Cut(std::string_view name, std::size_t size)
+{
+    if (name.size() <= size)
+        return name;
+    while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
+        --size;
+    return name.substr(0, size);
+}
+
+// The part of a temporary name before its pid: "." and the name part, cut
+// to leave room for the longest suffix, and ".".
+std::string TemporaryStart(const std::string &target)
+{
+    std::string start(1, '.');
+    start.append(Cut(NamePartOf(target), LongestName - 2 - LongestSuffix));
+    start.push_back('.');
+    return start;
+}
+
+// The pid of a temporary name of target's (0 when it is none), read from
+// "PID-ATTEMPT.tmp" after the start that every temporary name of target has.
+long TemporaryPid(std::string_view name, std::string_view start)
+{
+    if (name.substr(0, start.size()) != start || name.size() < start.size() + TemporaryEnd.size()
+        || name.substr(name.size() - TemporaryEnd.size()) != TemporaryEnd)
+        return 0;
+    const std::string_view rest = name.substr(start.size(), name.size() - start.size() - TemporaryEnd.size());
+    long pid = 0;
+    int attempt = 0;
+    const char *end = rest.data() + rest.size();
+    const auto [dash, pidError] = std::from_chars(rest.data(), end, pid);
+    if (pidError != std::errc() || dash == end || *dash != '-')
+        return 0;
+    const auto [stop, attemptError] = std::from_chars(dash + 1, end, attempt);
+    return attemptError == std::errc() && stop == end ? pid : 0;
+}
+
+// A save that was killed half-way left its temporary file; it is removed
+// once it is certain that nobody will finish it.
+void RemoveAbandonedFiles(TFileSystem &fileSystem, const std::string &target)
+{
+    const std::string folder(FolderOf(target));
+    const std::string start = TemporaryStart(target);
+    const long ownPid = ::getpid();
+    for (const std::string &name : fileSystem.Names(folder)) {
+        const long pid = TemporaryPid(name, start);
+        if (pid > 0 && pid != ownPid && fileSystem.IsAbandoned(folder + name, pid))
+            fileSystem.Remove(folder + name);
+    }
+}
+
+[[noreturn]] void Discard(TFileSystem &fileSystem, const std::string &temporary, int error)
+{
+    if (!temporary.empty())
+        fileSystem.Remove(temporary);
+    throw FileError::FromErrno(error);
+}
+
+void WriteInto(TFileSystem &fileSystem, const std::string &target, std::string_view contents)
+{
+    TFileSystem::Handle handle = -1;
+    int error = fileSystem.OpenToWrite(target, handle);
+    if (error)
+        throw FileError::FromErrno(error);
+    error = fileSystem.Write(handle, contents.data(), contents.size());
+    const int closeError = fileSystem.Close(handle);
+    if (error || (error = closeError))
+        throw FileError::FromErrno(error);
+}
+
+// The first free temporary name beside target, given to the new file by
+// name (a named file is created there, an unnamed one linked there).
+template <typename TGiveName>
+int FirstFreeName(const std::string &target, std::string &temporary, TGiveName giveName)
+{
+    int error = EEXIST;
+    for (int attempt = 0; error == EEXIST && attempt < MaxNameAttempts; ++attempt) {
+        temporary = TemporaryName(target, ::getpid(), attempt);
+        error = giveName(temporary);
+    }
+    if (error)
+        temporary.clear();
+    return error;
+}
+
+} // namespace
+
+std::string TemporaryName(const std::string &target, long pid, int attempt)
+{
+    std::string name(FolderOf(target));
+    name.append(TemporaryStart(target)).append(std::to_string(pid)).append(1, '-');
+    name.append(std::to_string(attempt)).append(TemporaryEnd);
+    return name;
+}
+
+void SaveFileSafely(TFileSystem &fileSystem, const std::string &name, std::string_view contents)
+{
+    std::string target;
+    if (const int error = fileSystem.Resolve(name, target))
+        throw FileError::FromErrno(error);
+    if (fileSystem.IsSpecialFile(target))
+        return WriteInto(fileSystem, target, contents);
+    if (const int error = fileSystem.CheckReplaceable(target))
+        throw FileError::FromErrno(error);
+    RemoveAbandonedFiles(fileSystem, target);
+
+    std::string temporary;
+    TFileSystem::Handle handle = -1;
+    int error = fileSystem.CreateUnnamed(std::string(FolderOf(target)), target, handle);
+    const bool unnamed = error == 0;
+    if (error == EOPNOTSUPP)
+        error = FirstFreeName(target, temporary, [&](const std::string &candidate) {
+            return fileSystem.CreateNew(candidate, target, handle);
+        });
+    if (error)
+        throw FileError::FromErrno(error);
+
+    error = fileSystem.Write(handle, contents.data(), contents.size());
+    if (!error)
+        error = fileSystem.Sync(handle);
+    if (!error && unnamed)
+        error = FirstFreeName(target, temporary,
+                              [&](const std::string &candidate) { return fileSystem.Link(handle, candidate); });
+    if (error) {
+        fileSystem.Close(handle);
+        Discard(fileSystem, temporary, error);
+    }
+    if ((error = fileSystem.Close(handle)) || (error = fileSystem.Rename(temporary, target)))
+        Discard(fileSystem, temporary, error);
+}
+
+} // namespace Ecoform

@@ -1,0 +1,123 @@
+#include "Ecoform/form/Conversions.h"
+
+#include <charconv>
+#include <optional>
+
+namespace Ecoform {
+
+using GeneEng::Extended;
+using GeneEng::FloatError;
+using GeneEng::Real6;
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    return at;
+}
+
+// The length of the decimal number at the start of text: a sign, digits
+// with an optional point and fraction (one digit at least), an exponent.
+std::size_t NumberLength(std::string_view text, bool integerOnly)
+{
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    const std::size_t integerStart = at;
+    at = SkipDigits(text, at);
+    std::size_t digitCount = at - integerStart;
+    if (!integerOnly && at < text.size() && text[at] == '.') {
+        const std::size_t fractionStart = ++at;
+        at = SkipDigits(text, at);
+        digitCount += at - fractionStart;
+    }
+    if (digitCount == 0)
+        return 0;
+    if (!integerOnly && at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        const std::size_t end = SkipDigits(text, exponent);
+        if (end == exponent)
+            return 0;
+        at = end;
+    }
+    return at;
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+// The value of text if all of it is one number; beyond the stored range it
+// raises "Floating point overflow".
+std::optional<Real6> WholeNumber(std::string_view text)
+{
+    if (text.empty() || NumberLength(text, false) != text.size())
+        return std::nullopt;
+    const bool explicitPlus = text.front() == '+';
+    const std::string_view digits = explicitPlus ? text.substr(1) : text;
+    Extended value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too small to store is zero; too large is an overflow.
+        if (digits.find("e-") != std::string_view::npos || digits.find("E-") != std::string_view::npos)
+            return Real6();
+        throw FloatError(FloatError::Kind::Overflow);
+    }
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return Real6(value);
+}
+
+} // namespace
+
+Real6 StrictReal(std::string_view text)
+{
+    std::string_view number = WithoutLeadingBlanks(text);
+    number = number.substr(0, number.find_last_not_of(' ') + 1);
+    if (const std::optional<Real6> value = WholeNumber(number))
+        return *value;
+    throw ConversionError(std::string(text));
+}
+
+Real6 LenientReal(std::string_view text)
+{
+    return WholeNumber(WithoutLeadingBlanks(text)).value_or(Real6());
+}
+
+std::int16_t LenientInt(std::string_view text)
+{
+    const std::string_view number = WithoutLeadingBlanks(text);
+    if (number.empty() || NumberLength(number, true) != number.size())
+        return 0;
+    const std::string_view digits = number.front() == '+' ? number.substr(1) : number;
+    std::int16_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() ? value : 0;
+}
+
+bool RealInRange(std::string_view text, Real6 high, Real6 low, Real6 &value)
+{
+    value = LenientReal(text);
+    return Extended(low) <= value && value <= Extended(high);
+}
+
+bool IntInRange(std::string_view text, int high, int low, std::int16_t &value)
+{
+    value = LenientInt(text);
+    return low <= value && value <= high;
+}
+
+Real6 OneAdjusted(Real6 value)
+{
+    return value == Real6(1) ? GeneEng::OnePlus : value;
+}
+
+} // namespace Ecoform

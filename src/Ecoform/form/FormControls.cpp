@@ -1,0 +1,57 @@
+#include "Ecoform/form/FormControls.h"
+
+namespace Ecoform {
+
+namespace {
+
+constexpr std::array<std::string_view, EditCount> EditNames = {
+    "GroupSize", "Females", "Males", "ProgenyNumber", "ProgenyVariance", "MaleProgeny",
+    "MaleProgenyVariance", "FemaleMates", "FemaleMatesVariance", "MaleDispersal", "FemaleDispersal",
+    "CyclePeriod", "CycleScale", "StochasticVariance", "CorrelationValue", "GenerationTime",
+};
+
+constexpr std::array<std::string_view, CheckCount> CheckNames = {
+    "CyclesCheckBox", "StochasticCheckBox", "CorrelatedCheckButton",
+    "CycleNCheck", "CycleMCheck", "CyclePCheck", "CycleBCheck", "CycleDMCheck", "CycleDFCheck",
+    "StochasticNCheck", "StochasticMCheck", "StochasticPCheck", "StochasticBCheck",
+    "StochasticDMCheck", "StochasticDFCheck",
+};
+
+constexpr std::array<std::string_view, ShownCount> ShownNames = {
+    "CyclePanel", "StochasticPanel", "CorrelationValue", "TimeCaption", "GenerationTime",
+    "OutputPanel", "DataOutput", "MeansPanel",
+};
+
+constexpr std::array<std::string_view, CommandCount> CommandNames = {
+    "FileNewItem", "FileOpenItem", "FileCloseItem", "FileSaveItem", "FileSaveAsItem", "Print1",
+    "PrintSetup1", "FileExitItem", "CutItem", "CopyItem", "PasteItem", "SelectAll1", "Font1",
+    "GeneCorrelations1", "FixationIndices1", "EffectiveSizes1", "Chart1",
+    "OpenBtn", "SaveBtn", "PrintBtn", "PrintSetupBtn", "CutBtn", "CopyBtn", "PasteBtn", "FontBtn",
+    "ChartBtn", "ExitBtn", "BitBtn1", "BitBtn2", "BitBtn3",
+};
+
+constexpr std::array<std::string_view, 3> PhiPanelNames = {"phimPanel", "phifPanel", "phiwPanel"};
+constexpr std::array<std::string_view, 3> SummaryNames = {"NeIharm", "Netharm", "Neaharm"};
+
+template <typename Control, std::size_t N>
+std::optional<Control> Named(const std::array<std::string_view, N> &names, std::string_view name)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == name)
+            return static_cast<Control>(i);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string_view ControlName(TEdit edit) { return EditNames[static_cast<int>(edit)]; }
+std::string_view ControlName(TCheck check) { return CheckNames[static_cast<int>(check)]; }
+std::string_view ControlName(TShown shown) { return ShownNames[static_cast<int>(shown)]; }
+std::string_view ControlName(TCommand command) { return CommandNames[static_cast<int>(command)]; }
+std::string_view ControlName(TPhiPanel panel) { return PhiPanelNames[static_cast<int>(panel)]; }
+std::string_view ControlName(TSummary summary) { return SummaryNames[static_cast<int>(summary)]; }
+
+std::optional<TEdit> EditNamed(std::string_view name) { return Named<TEdit>(EditNames, name); }
+std::optional<TCheck> CheckNamed(std::string_view name) { return Named<TCheck>(CheckNames, name); }
+
+} // namespace Ecoform

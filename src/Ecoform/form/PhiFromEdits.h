@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Ecoform/form/FormControls.h"
+#include "GeneEng/Real6.h"
+
+namespace Ecoform {
+
+struct TPhi {
+    GeneEng::Real6 phim; // two offspring of different mothers of a group share their father
+    GeneEng::Real6 phif; // two offspring of a group share their mother
+    GeneEng::Real6 phiw; // two offspring of one mother share their father
+};
+
+// From Females, Males, ProgenyNumber, ProgenyVariance, MaleProgeny,
+// MaleProgenyVariance, FemaleMates and FemaleMatesVariance, read strictly in
+// that order (ConversionError); a zero denominator raises the FloatError.
+// Clamping puts each value into [0, 1].
+TPhi PhiFromEdits(const TEditTexts &texts, bool clamp);
+
+} // namespace Ecoform

@@ -1,0 +1,354 @@
+#include "Ecoform/form/TEcoDocument.h"
+
+#include "Ecoform/form/Conversions.h"
+#include "Ecoform/form/DefaultValues.h"
+#include "Ecoform/form/EditRanges.h"
+#include "GeneEng/GenerationLoop.h"
+#include "Ecoform/report/NumberText.h"
+#include "Ecoform/form/PhiFromEdits.h"
+#include "Ecoform/report/ResultsReport.h"
+
+namespace Ecoform {
+
+using GeneEng::FloatError;
+using GeneEng::Real6;
+
+namespace {
+
+template <typename Control> int Index(Control control) { return static_cast<int>(control); }
+
+// The commands that only make sense with results, in the order the report enables them.
+constexpr TCommand ResultCommands[] = {
+    TCommand::GeneCorrelations1, TCommand::FixationIndices1, TCommand::EffectiveSizes1,
+    TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::SelectAll1, TCommand::Font1,
+    TCommand::SaveBtn, TCommand::CopyBtn, TCommand::CutBtn, TCommand::PasteBtn, TCommand::PrintBtn,
+    TCommand::FontBtn, TCommand::ChartBtn, TCommand::FileSaveItem, TCommand::FileSaveAsItem,
+    TCommand::Print1,
+};
+
+constexpr TCheck CycleChecks[] = {TCheck::CycleNCheck, TCheck::CycleMCheck, TCheck::CyclePCheck,
+                                  TCheck::CycleBCheck, TCheck::CycleDMCheck, TCheck::CycleDFCheck};
+constexpr TCheck StochasticChecks[] = {TCheck::StochasticNCheck, TCheck::StochasticMCheck,
+                                       TCheck::StochasticPCheck, TCheck::StochasticBCheck,
+                                       TCheck::StochasticDMCheck, TCheck::StochasticDFCheck};
+
+constexpr const char *AllGenerations = "250";
+
+bool IsProbability(Real6 phi) { return 0 <= phi && phi <= 1; }
+
+// Keeps a check's own message boxes from starting another check.
+class CheckUnderWay {
+public:
+    explicit CheckUnderWay(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~CheckUnderWay() { m_flag = false; }
+    CheckUnderWay(const CheckUnderWay &) = delete;
+    CheckUnderWay &operator=(const CheckUnderWay &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+} // namespace
+
+TEcoDocument::TEcoDocument(TDocumentUser &user, TProgramState &program, TFileSystem &files)
+    : m_user(user), m_program(program), m_files(files), m_engine(program.Random)
+{
+    m_enabled.fill(true);
+    SetResultCommands(false);
+    // The results side stands empty in a new window; only a run or Reset hides it.
+    for (TShown control : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
+        m_shown[Index(control)] = true;
+}
+
+const std::string &TEcoDocument::Text(TEdit edit) const { return m_texts[Index(edit)]; }
+
+void TEcoDocument::SetText(TEdit edit, std::string text) { m_texts[Index(edit)] = std::move(text); }
+
+bool TEcoDocument::Checked(TCheck check) const { return m_checked[Index(check)]; }
+
+void TEcoDocument::SetChecked(TCheck check, bool checked)
+{
+    if (m_checked[Index(check)] == checked)
+        return;
+    m_checked[Index(check)] = checked;
+    switch (check) {
+    case TCheck::CyclesCheckBox: CyclesCheckBox1Click(); break;
+    case TCheck::StochasticCheckBox: StochasticCheckBox1Click(); break;
+    case TCheck::CorrelatedCheckButton: CorrelatedRadioButtonClick(); break;
+    default: break;
+    }
+}
+
+bool TEcoDocument::Shown(TShown control) const { return m_shown[Index(control)]; }
+
+bool TEcoDocument::Enabled(TCommand command) const { return m_enabled[Index(command)]; }
+
+const std::string &TEcoDocument::PhiCaption(TPhiPanel panel) const { return m_phiCaptions[Index(panel)]; }
+
+const std::string &TEcoDocument::SummaryCaption(TSummary summary) const
+{
+    return m_summaryCaptions[Index(summary)];
+}
+
+std::string TEcoDocument::MemoText() const
+{
+    return m_dataOutput.empty() ? std::string() : m_dataOutput.substr(0, m_dataOutput.size() - 1);
+}
+
+void TEcoDocument::SetMemoText(const std::string &text)
+{
+    m_dataOutput = text.empty() ? std::string() : text + '\n';
+    m_modified = true;
+}
+
+void TEcoDocument::SetSeparators(std::string thousands, std::string decimal)
+{
+    m_thousandsSeparator = std::move(thousands);
+    m_decimalSeparator = std::move(decimal);
+}
+
+TExitCheck TEcoDocument::sValue1Change(std::optional<TEdit> sender)
+{
+    if (m_checking)
+        return TExitCheck::NotChecked;
+    const CheckUnderWay underWay(m_checking);
+    try {
+        PhiFromEdits(m_texts, true);
+        if (sender) {
+            const TRangeCheck check = CheckRange(*sender, m_texts);
+            if (!check.accepted) {
+                m_user.ShowRangeMessage(*sender, check.text);
+                SetText(*sender, std::string());
+                m_user.FocusEdit(*sender);
+                return TExitCheck::Rejected;
+            }
+            SetText(*sender, check.text);
+        }
+        ShowPhiPanels();
+    } catch (const ConversionError &error) {
+        m_user.ShowError(error.what());
+        return TExitCheck::ConversionFailed;
+    } catch (const FloatError &error) {
+        m_user.ShowError(error.what());
+        return TExitCheck::FloatFailed;
+    }
+    return TExitCheck::Accepted;
+}
+
+void TEcoDocument::ShowPhiPanels()
+{
+    const TPhi phi = PhiFromEdits(m_texts, false);
+    m_phiCaptions = {"\tphi(m) = " + FormatFixed(phi.phim, 3), "\tphi(f) = " + FormatFixed(phi.phif, 3),
+                     "\tphi(w) = " + FormatFixed(phi.phiw, 3)};
+    m_enabled[Index(TCommand::BitBtn1)] =
+        IsProbability(phi.phim) && IsProbability(phi.phif) && IsProbability(phi.phiw);
+}
+
+bool TEcoDocument::ModeBoxClick(TCheck box, TShown panel, bool &engineSwitch, TCheck otherBox)
+{
+    const bool on = Checked(box);
+    m_shown[Index(panel)] = on;
+    engineSwitch = on;
+    if (!Checked(otherBox))
+        ShowGenerationTime(on);
+    return on;
+}
+
+void TEcoDocument::CyclesCheckBox1Click()
+{
+    if (ModeBoxClick(TCheck::CyclesCheckBox, TShown::CyclePanel, m_engine.CyclesOn, TCheck::StochasticCheckBox))
+        return;
+    SetText(TEdit::CyclePeriod, "1.000");
+    SetText(TEdit::CycleScale, "0.000");
+    for (TCheck check : CycleChecks)
+        SetChecked(check, false);
+}
+
+void TEcoDocument::StochasticCheckBox1Click()
+{
+    if (ModeBoxClick(TCheck::StochasticCheckBox, TShown::StochasticPanel, m_engine.StochasticOn,
+                     TCheck::CyclesCheckBox))
+        return;
+    SetText(TEdit::StochasticVariance, "0.0");
+    SetText(TEdit::CorrelationValue, "0.000");
+    SetChecked(TCheck::CorrelatedCheckButton, false);
+    for (TCheck check : StochasticChecks)
+        SetChecked(check, false);
+}
+
+void TEcoDocument::ShowGenerationTime(bool shown)
+{
+    m_shown[Index(TShown::TimeCaption)] = shown;
+    m_shown[Index(TShown::GenerationTime)] = shown;
+    if (!shown)
+        SetText(TEdit::GenerationTime, AllGenerations);
+}
+
+void TEcoDocument::CorrelatedRadioButtonClick()
+{
+    const bool on = Checked(TCheck::CorrelatedCheckButton);
+    m_engine.CorrelatedOn = on;
+    m_shown[Index(TShown::CorrelationValue)] = on;
+}
+
+void TEcoDocument::SetDefaultValues()
+{
+    m_texts = DefaultEditTexts();
+    for (int check = 0; check < CheckCount; ++check)
+        SetChecked(static_cast<TCheck>(check), false);
+}
+
+void TEcoDocument::Ecofrom1OnCreate()
+{
+    SetDefaultValues();
+    m_engine.Converged = false;
+    m_engine.CyclesOn = false;
+    m_engine.StochasticOn = false;
+    m_engine.CorrelatedOn = false;
+    sValue1Change(std::nullopt);
+}
+
+void TEcoDocument::EcoForm1Cancel()
+{
+    SetDefaultValues();
+    m_dataOutput.clear();
+    for (TShown control : {TShown::OutputPanel, TShown::MeansPanel, TShown::DataOutput})
+        m_shown[Index(control)] = false;
+    SetResultCommands(false);
+    m_enabled[Index(TCommand::BitBtn1)] = true;
+    sValue1Change(std::nullopt);
+}
+
+void TEcoDocument::FormActivate()
+{
+    TransferToEngine();
+    m_program.GenerationsRun = m_engine.Data->GenCount;
+}
+
+void TEcoDocument::TransferToEngine()
+{
+    GeneEng::TGeneData &d = *m_engine.Data;
+    // Like text that is no number, a number too large to store goes over as 0:
+    // activation must not fail, and the engine meets the 0.
+    const auto lenient = [this](TEdit edit) {
+        try {
+            return LenientReal(Text(edit));
+        } catch (const FloatError &) {
+            return Real6();
+        }
+    };
+    const auto checked = [this](TCheck check) { return Checked(check); };
+    m_program.GenerationsRun = d.GenCount;
+
+    d.s[0] = lenient(TEdit::GroupSize);
+    d.n[0] = OneAdjusted(lenient(TEdit::Females));
+    d.m[0] = OneAdjusted(lenient(TEdit::Males));
+    d.k[0] = OneAdjusted(lenient(TEdit::ProgenyNumber));
+    d.vk[0] = lenient(TEdit::ProgenyVariance);
+    d.p[0] = lenient(TEdit::MaleProgeny);
+    d.vp[0] = lenient(TEdit::MaleProgenyVariance);
+    d.b[0] = OneAdjusted(lenient(TEdit::FemaleMates));
+    d.vb[0] = lenient(TEdit::FemaleMatesVariance);
+    d.dm[0] = lenient(TEdit::MaleDispersal);
+    d.df[0] = lenient(TEdit::FemaleDispersal);
+
+    if (checked(TCheck::CyclesCheckBox)) {
+        m_engine.CyclePeriod = lenient(TEdit::CyclePeriod);
+        m_engine.CycleScale = lenient(TEdit::CycleScale);
+        m_program.GenerationLimit = LenientInt(Text(TEdit::GenerationTime));
+        m_engine.CycleN = checked(TCheck::CycleNCheck);
+        m_engine.CycleM = checked(TCheck::CycleMCheck);
+        m_engine.CycleP = checked(TCheck::CyclePCheck);
+        m_engine.CycleB = checked(TCheck::CycleBCheck);
+        m_engine.CycleDM = checked(TCheck::CycleDMCheck);
+        m_engine.CycleDF = checked(TCheck::CycleDFCheck);
+    }
+    if (checked(TCheck::StochasticCheckBox)) {
+        m_engine.StochasticVariance = Real6(GeneEng::Extended(lenient(TEdit::StochasticVariance)) / 100);
+        m_program.GenerationLimit = LenientInt(Text(TEdit::GenerationTime));
+        m_engine.StochasticN = checked(TCheck::StochasticNCheck);
+        m_engine.StochasticM = checked(TCheck::StochasticMCheck);
+        m_engine.StochasticP = checked(TCheck::StochasticPCheck);
+        m_engine.StochasticB = checked(TCheck::StochasticBCheck);
+        m_engine.StochasticDM = checked(TCheck::StochasticDMCheck);
+        m_engine.StochasticDF = checked(TCheck::StochasticDFCheck);
+        // A cleared "Corr." means uncorrelated, not the value last transferred.
+        m_engine.CorrelationValue =
+            checked(TCheck::CorrelatedCheckButton) ? lenient(TEdit::CorrelationValue) : Real6();
+    }
+}
+
+TRunResult TEcoDocument::EcoForm1OK(std::optional<TEdit> focusedEdit)
+{
+    if (focusedEdit && sValue1Change(*focusedEdit) != TExitCheck::Accepted)
+        return {};
+    if (!Enabled(TCommand::BitBtn1))
+        return {};
+    const TRunResult result = RunModel();
+    if (!result.message.empty())
+        m_user.ShowError(result.message);
+    return result;
+}
+
+int TEcoDocument::RunGenerationLimit() const
+{
+    const bool variation = Checked(TCheck::CyclesCheckBox) || Checked(TCheck::StochasticCheckBox);
+    return variation ? m_program.GenerationLimit : 0;
+}
+
+TRunResult TEcoDocument::RunModel()
+{
+    const TBusyCursor busy(m_user);
+    try {
+        TransferToEngine();
+        m_engine.InitRun();
+        m_dataOutput.clear();
+        m_shown[Index(TShown::DataOutput)] = false;
+        m_shown[Index(TShown::MeansPanel)] = false;
+        const GeneEng::GenerationLoopResult loop = GeneEng::RunGenerations(m_engine, RunGenerationLimit());
+        m_program.GenerationsRun = static_cast<std::int16_t>(loop.generation);
+        ShowResults();
+        m_enabled[Index(TCommand::Chart1)] = true;
+        if (loop.stopped)
+            return {TRunOutcome::Stopped,
+                    "Run stopped after generation " + std::to_string(loop.generation) + ": " + *loop.stopped};
+        return {TRunOutcome::Completed, {}};
+    } catch (const FloatError &error) {
+        return {TRunOutcome::Failed, error.what()};
+    }
+}
+
+void TEcoDocument::ShowResults()
+{
+    for (const std::string &line :
+         ReportLines(m_engine, m_program.GenerationsRun, m_thousandsSeparator, m_decimalSeparator))
+        AppendLine(line);
+    m_summaryCaptions = SummaryCaptions(m_engine, m_program.GenerationsRun);
+    for (TShown control : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
+        m_shown[Index(control)] = true;
+    SetResultCommands(true);
+}
+
+void TEcoDocument::AppendLine(const std::string &line)
+{
+    m_dataOutput += line + '\n';
+    m_modified = true;
+}
+
+void TEcoDocument::SetResultCommands(bool enabled)
+{
+    for (TCommand command : ResultCommands)
+        m_enabled[Index(command)] = enabled;
+}
+
+bool TEcoDocument::AskSaveFile()
+{
+    if (!m_modified)
+        return true;
+    if (!m_user.AskYesNo(TDocumentUser::TQuestion::Warning, "Save the File " + m_caption))
+        return true;
+    // A save that fails or is cancelled keeps the window, so nothing is lost.
+    return FileSaveItemClick();
+}
+
+} // namespace Ecoform

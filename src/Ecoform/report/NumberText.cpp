@@ -1,0 +1,210 @@
+#include "Ecoform/report/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace Ecoform {
+
+using GeneEng::Extended;
+
+namespace {
+
+constexpr int MaxSignificantDigits = 18;
+
+// The exact decimal expansion of a finite binary value: digits (no leading
+// zeros, "0" for zero) and how many of them lie after the decimal point.
+struct ExactDecimal {
+    bool negative = false;
+    std::string digits;
+    int fractionDigits = 0;
+};
+
+// A natural number as little-endian base-10^9 limbs.
+class Natural {
+public:
+    explicit Natural(std::uint64_t value)
+    {
+        do {
+            m_limbs.push_back(static_cast<std::uint32_t>(value % Base));
+            value /= Base;
+        } while (value != 0);
+    }
+
+    void Multiply(std::uint32_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &limb : m_limbs) {
+            const std::uint64_t product = std::uint64_t(limb) * factor + carry;
+            limb = static_cast<std::uint32_t>(product % Base);
+            carry = product / Base;
+        }
+        while (carry != 0) {
+            m_limbs.push_back(static_cast<std::uint32_t>(carry % Base));
+            carry /= Base;
+        }
+    }
+
+    // Multiplies by base^exponent in steps whose products fit 64 bits.
+    void MultiplyByPower(std::uint32_t base, std::uint32_t step, int stepExponent, int exponent)
+    {
+        for (; exponent >= stepExponent; exponent -= stepExponent)
+            Multiply(step);
+        for (; exponent > 0; --exponent)
+            Multiply(base);
+    }
+
+    std::string Decimal() const
+    {
+        std::string text = std::to_string(m_limbs.back());
+        for (auto limb = m_limbs.rbegin() + 1; limb != m_limbs.rend(); ++limb) {
+            const std::string part = std::to_string(*limb);
+            text += std::string(9 - part.size(), '0') + part;
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint32_t Base = 1000000000;
+    std::vector<std::uint32_t> m_limbs;
+};
+
+ExactDecimal Exact(Extended value)
+{
+    ExactDecimal exact;
+    exact.negative = std::signbit(value) && value != 0;
+    if (value == 0) {
+        exact.digits.assign(1, '0');
+        return exact;
+    }
+    int exponent = 0;
+    const Extended fraction = std::frexp(std::fabs(value), &exponent);
+    Natural number(static_cast<std::uint64_t>(std::ldexp(fraction, 64)));
+    exponent -= 64;
+    if (exponent >= 0) {
+        number.MultiplyByPower(2, 1u << 29, 29, exponent);
+    } else {
+        // m / 2^e = m * 5^e / 10^e
+        number.MultiplyByPower(5, 244140625, 12, -exponent);
+        exact.fractionDigits = -exponent;
+    }
+    exact.digits = number.Decimal();
+    return exact;
+}
+
+// Rounds a digit string to its first `keep` digits, halves away from zero
+// (the value is exact, so a next digit of 5 or more rounds up). The result
+// may be one digit longer after a carry.
+std::string RoundDigits(const std::string &digits, std::size_t keep)
+{
+    std::string kept = digits.substr(0, keep);
+    if (keep >= digits.size() || digits[keep] < '5')
+        return kept;
+    for (auto digit = kept.rbegin(); digit != kept.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return kept;
+        }
+        *digit = '0';
+    }
+    return "1" + kept;
+}
+
+struct FixedDigits {
+    bool negative = false;
+    std::string integer; // at least one digit
+    std::string fraction;
+};
+
+FixedDigits Rounded(Extended value, int decimals)
+{
+    const ExactDecimal exact = Exact(value);
+    const int digitCount = static_cast<int>(exact.digits.size());
+    std::string integer = digitCount > exact.fractionDigits
+                              ? exact.digits.substr(0, digitCount - exact.fractionDigits)
+                              : "0";
+    std::string fraction = exact.fractionDigits > digitCount
+                               ? std::string(exact.fractionDigits - digitCount, '0') + exact.digits
+                               : exact.digits.substr(digitCount - exact.fractionDigits);
+
+    const int integerDigits = static_cast<int>(integer.size());
+    const int keptDecimals = std::min(decimals, MaxSignificantDigits - integerDigits);
+    const std::size_t keep = static_cast<std::size_t>(integerDigits + keptDecimals);
+    std::string digits = integer + fraction;
+    digits.resize(std::max(digits.size(), keep), '0');
+    std::string rounded = RoundDigits(digits, keep);
+    const std::size_t carry = rounded.size() - keep;
+    const std::size_t integerSize = static_cast<std::size_t>(integerDigits) + carry;
+
+    FixedDigits fixed;
+    fixed.negative = exact.negative;
+    rounded.resize(std::max(rounded.size(), integerSize), '0');
+    fixed.integer = rounded.substr(0, integerSize);
+    fixed.fraction = rounded.substr(integerSize);
+    fixed.fraction.resize(static_cast<std::size_t>(decimals), '0');
+    return fixed;
+}
+
+std::string Grouped(const std::string &integer, const std::string &thousands)
+{
+    std::string text;
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i != 0 && (integer.size() - i) % 3 == 0)
+            text += thousands;
+        text += integer[i];
+    }
+    return text;
+}
+
+std::string Scientific(const std::string &integer, const std::string &decimal)
+{
+    std::string significant = integer.substr(0, MaxSignificantDigits);
+    significant.erase(significant.find_last_not_of('0') + 1);
+    std::string text(1, significant[0]);
+    if (significant.size() > 1)
+        text += decimal + significant.substr(1);
+    return text + "E" + std::to_string(integer.size() - 1);
+}
+
+} // namespace
+
+std::string FormatFixed(Extended value, int decimals)
+{
+    const FixedDigits fixed = Rounded(value, decimals);
+    std::string text = (fixed.negative ? "-" : "") + fixed.integer;
+    if (decimals > 0)
+        text += "." + fixed.fraction;
+    return text;
+}
+
+std::string FormatReportNumber(Extended value, int decimals, const std::string &thousands,
+                               const std::string &decimal)
+{
+    const FixedDigits fixed = Rounded(value, decimals);
+    const std::string sign = fixed.negative ? "-" : "";
+    if (fixed.integer.size() > MaxSignificantDigits)
+        return sign + Scientific(fixed.integer, decimal);
+    return sign + Grouped(fixed.integer, thousands) + decimal + fixed.fraction;
+}
+
+std::string FormatFloat23(Extended value)
+{
+    constexpr std::size_t Significant = 15;
+    const ExactDecimal exact = Exact(value);
+    const std::string sign = exact.negative ? "-" : " ";
+    if (value == 0)
+        return sign + "0.00000000000000E+0000";
+    std::string digits = RoundDigits(exact.digits, Significant);
+    int exponent = static_cast<int>(exact.digits.size()) - exact.fractionDigits - 1;
+    if (digits.size() > Significant) {
+        digits.pop_back();
+        ++exponent;
+    }
+    digits.resize(Significant, '0');
+    const std::string power = std::to_string(std::abs(exponent));
+    return sign + digits.substr(0, 1) + "." + digits.substr(1) + "E" + (exponent < 0 ? "-" : "+") +
+           std::string(4 - power.size(), '0') + power;
+}
+
+} // namespace Ecoform

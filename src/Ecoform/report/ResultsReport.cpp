@@ -1,0 +1,55 @@
+#include "Ecoform/report/ResultsReport.h"
+
+#include <algorithm>
+
+#include "Ecoform/report/NumberText.h"
+
+namespace Ecoform {
+
+using GeneEng::Extended;
+using GeneEng::MaxGeneration;
+using GeneEng::Series;
+
+namespace {
+
+constexpr const char *Separator = " \t ";
+constexpr Extended InfiniteSize = 9e29L; // the engine stores 1e30 for an infinite Nea
+
+} // namespace
+
+std::vector<std::string> ReportLines(const GeneEng::TGeneEng &engine, int generationsRun,
+                                     const std::string &thousands, const std::string &decimal)
+{
+    const GeneEng::TGeneData &d = *engine.Data;
+    std::vector<std::string> lines{
+        "",
+        "t \t F \t Theta \t Alpha \t Fis \t Fit \t Fst \t Inbr. \t Coan. \t Intgrp.",
+    };
+    const Series *correlations[] = {&d.F, &d.Theta, &d.Alpha, &d.Fis, &d.Fit, &d.Fst};
+    const Series *sizes[] = {&d.NeI, &d.Net, &d.Nea};
+    for (int t = 1; t <= std::min(generationsRun, MaxGeneration); ++t) {
+        std::string row = std::to_string(t);
+        for (const Series *series : correlations)
+            row += Separator + FormatReportNumber((*series)[t], 3, thousands, decimal);
+        for (const Series *series : sizes)
+            row += Separator + FormatReportNumber((*series)[t], 2, thousands, decimal);
+        lines.push_back(std::move(row));
+    }
+    return lines;
+}
+
+std::array<std::string, 3> SummaryCaptions(const GeneEng::TGeneEng &engine, int generationsRun)
+{
+    const GeneEng::TGeneData &d = *engine.Data;
+    if (!engine.Converged)
+        return {"Harmonic NeI = " + FormatFixed(engine.HarmNeI, 3),
+                "Harmonic Net = " + FormatFixed(engine.HarmNet, 3),
+                "Harmonic Nea = " + FormatFixed(engine.HarmNea, 3)};
+    // A loaded count below 1 has no last generation; generation 0 stands in.
+    const int last = std::clamp(generationsRun, 0, MaxGeneration);
+    const Extended nea = d.Nea[last];
+    return {"Final NeI = " + FormatFixed(d.NeI[last], 3), "Final Net = " + FormatFixed(d.Net[last], 3),
+            "Final Nea = " + (nea > InfiniteSize ? std::string("Infinity") : FormatFixed(nea, 3))};
+}
+
+} // namespace Ecoform
