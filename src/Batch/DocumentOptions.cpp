@@ -1,34 +1,6 @@
 #include "DocumentOptions.h"
 
-#include <string_view>
-
 namespace Batch {
-
-namespace {
-
-struct TSymbol {
-    std::string_view symbol;
-    Ecoform::TEdit edit;
-};
-
-constexpr TSymbol Symbols[] = {
-    {"s", Ecoform::TEdit::GroupSize},         {"n", Ecoform::TEdit::Females},
-    {"m", Ecoform::TEdit::Males},             {"k", Ecoform::TEdit::ProgenyNumber},
-    {"vk", Ecoform::TEdit::ProgenyVariance},  {"p", Ecoform::TEdit::MaleProgeny},
-    {"vp", Ecoform::TEdit::MaleProgenyVariance}, {"b", Ecoform::TEdit::FemaleMates},
-    {"vb", Ecoform::TEdit::FemaleMatesVariance}, {"dm", Ecoform::TEdit::MaleDispersal},
-    {"df", Ecoform::TEdit::FemaleDispersal},
-};
-
-std::optional<Ecoform::TEdit> EditOrSymbol(std::string_view name)
-{
-    for (const auto &[symbol, edit] : Symbols)
-        if (symbol == name)
-            return edit;
-    return Ecoform::EditNamed(name);
-}
-
-} // namespace
 
 std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std::vector<std::string> &arguments,
                                                                       std::size_t &at)
@@ -45,7 +17,7 @@ std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std:
         const auto equals = assignment ? assignment->find('=') : std::string::npos;
         if (equals == std::string::npos)
             return TUsageError{"--set needs NAME=VALUE"};
-        const auto edit = EditOrSymbol(std::string_view(*assignment).substr(0, equals));
+        const auto edit = Ecoform::EditNamedOrSymbol(std::string_view(*assignment).substr(0, equals));
         if (!edit)
             return TUsageError{"no edit is named " + assignment->substr(0, equals)};
         return TFormChange{TSetEdit{*edit, assignment->substr(equals + 1)}};

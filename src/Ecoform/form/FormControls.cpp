@@ -10,6 +10,12 @@ constexpr std::array<std::string_view, EditCount> EditNames = {
     "CyclePeriod", "CycleScale", "StochasticVariance", "CorrelationValue", "GenerationTime",
 };
 
+// The base values' symbols in the form's order; the cycle and stochastic
+// edits and GenerationTime have none.
+constexpr std::array<std::string_view, EditCount> EditSymbols = {
+    "s", "n", "m", "k", "vk", "p", "vp", "b", "vb", "dm", "df", "", "", "", "", "",
+};
+
 constexpr std::array<std::string_view, CheckCount> CheckNames = {
     "CyclesCheckBox", "StochasticCheckBox", "CorrelatedCheckButton",
     "CycleNCheck", "CycleMCheck", "CyclePCheck", "CycleBCheck", "CycleDMCheck", "CycleDFCheck",
@@ -53,5 +59,16 @@ std::string_view ControlName(TSummary summary) { return SummaryNames[static_cast
 
 std::optional<TEdit> EditNamed(std::string_view name) { return Named<TEdit>(EditNames, name); }
 std::optional<TCheck> CheckNamed(std::string_view name) { return Named<TCheck>(CheckNames, name); }
+
+std::string_view EditSymbol(TEdit edit) { return EditSymbols[static_cast<int>(edit)]; }
+
+std::optional<TEdit> EditNamedOrSymbol(std::string_view name)
+{
+    if (name.empty())
+        return std::nullopt;
+    if (const auto edit = Named<TEdit>(EditSymbols, name))
+        return edit;
+    return EditNamed(name);
+}
 
 } // namespace Ecoform

@@ -63,4 +63,11 @@ std::string_view ControlName(TSummary summary);
 std::optional<TEdit> EditNamed(std::string_view name);
 std::optional<TCheck> CheckNamed(std::string_view name);
 
+// The symbol of one of the eleven base values (s n m k vk p vp b vb dm df),
+// empty for the other edits.
+std::string_view EditSymbol(TEdit edit);
+// An edit by its name or its symbol.
+std::optional<TEdit> EditNamedOrSymbol(std::string_view name);
+std::optional<TCheck> CheckNamed(std::string_view name);
+
 } // namespace Ecoform
