@@ -21,8 +21,8 @@ bool Matches(const std::string &message, const char *pattern)
 
 bool IsFileMessage(const std::string &message)
 {
-    return Matches(message, "File not found|Invalid filename|Too many open files|File access denied|Disk full"
-                            "|Invalid numeric input|I/O error [0-9]+"
+    return Matches(message, "File not found|Invalid filename|Too many open files|File access denied|Disk full|File too large"
+                            "|Invalid numeric input|The file holds no values|I/O error [0-9]+"
                             "|Line [1-9][0-9]*: a results table holds at most 251 rows"
                             "|Line [1-9][0-9]*: generation -?[0-9]+ lies outside 0 to 250");
 }

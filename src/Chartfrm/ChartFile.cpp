@@ -1,12 +1,14 @@
 #include "ChartFile.h"
 
-#include <QFile>
+#include <QList>
 #include <QStringDecoder>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
+#include "Ecoform/files/TFileSystem.h"
 #include "ShortestNumber.h"
 
 namespace Chartfrm {
@@ -18,7 +20,6 @@ using Ecoform::ChartSeries;
 
 constexpr const char *Signature = "Quillmere chart";
 constexpr int FormatVersion = 1;
-constexpr qint64 LargestFile = 64 * 1024 * 1024;
 
 struct TypeName {
     ChartType type;
@@ -250,13 +251,16 @@ void WriteChartFile(const QString &path, const ChartDocument &document)
 
 ChartDocument ReadChartFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ChartFileError(
-            QStringLiteral("The chart file %1 could not be opened: %2").arg(path, file.errorString()).toStdString());
-    if (file.size() > LargestFile)
-        throw ChartFileError(QStringLiteral("%1 is too large to be a chart file").arg(path).toStdString());
-    const QByteArray text = file.readAll();
+    std::string contents;
+    Ecoform::TPosixFileSystem files;
+    if (const int error = files.ReadAll(path.toStdString(), contents)) {
+        if (error == EFBIG)
+            throw ChartFileError(QStringLiteral("%1 is too large to be a chart file").arg(path).toStdString());
+        throw ChartFileError(QStringLiteral("The chart file %1 could not be opened: %2")
+                                 .arg(path, QString::fromStdString(Ecoform::MessageForErrno(error)))
+                                 .toStdString());
+    }
+    const QByteArray text = QByteArray::fromStdString(contents);
     try {
         return ParseChartFile(text);
     } catch (const ChartFileError &error) {

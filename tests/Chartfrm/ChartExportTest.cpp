@@ -71,6 +71,7 @@ private slots:
     void suggestedNamesEndInTheirExtension_data();
     void suggestedNamesEndInTheirExtension();
     void aChartSavedUnderItsSuggestedNameOpensAgain();
+    void aChartFileThatNeverEndsIsRefused();
     void anExistingFileIsReplacedOnlyWhenTheUserSaysSo();
     void aFailedSaveIsReportedAndKeepsTheOldFile();
     void exportedDataHoldTheChartsSeriesAndValues_data();
@@ -162,6 +163,22 @@ void ChartExportTest::aChartSavedUnderItsSuggestedNameOpensAgain()
     m_dialogs.answer = SaveAs(m_dir.filePath(QStringLiteral("w.BAS -- Sizes")));
     control->Actions().save->trigger();
     QCOMPARE(ReadChartFile(m_dir.filePath(QStringLiteral("w.BAS -- Sizes.CHF"))), control->Document());
+}
+
+void ChartExportTest::aChartFileThatNeverEndsIsRefused()
+{
+    const QString endless = m_dir.filePath(QStringLiteral("endless.CHF"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), endless));
+    const QString missing = m_dir.filePath(QStringLiteral("missing.CHF"));
+    for (const auto &[path, message] : {std::pair{endless, endless + QStringLiteral(" is too large to be a chart file")},
+                                        std::pair{missing, QStringLiteral("The chart file %1 could not be opened: File not found").arg(missing)}}) {
+        try {
+            ReadChartFile(path);
+            QFAIL("read");
+        } catch (const ChartFileError &error) {
+            QCOMPARE(QString::fromStdString(error.what()), message);
+        }
+    }
 }
 
 void ChartExportTest::anExistingFileIsReplacedOnlyWhenTheUserSaysSo()

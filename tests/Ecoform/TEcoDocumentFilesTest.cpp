@@ -277,6 +277,20 @@ TEST_F(DocumentFilesTest, FileOpenChoosesTheReaderByTheExtension)
     EXPECT_TRUE(user.errors.empty());
 }
 
+TEST_F(DocumentFilesTest, AnEmptyOrBlankFileHoldsNoValues)
+{
+    for (const char *name : {"empty.BAS", "blank.ECO", "blank.TAB", "ended.BAS"}) {
+        files.files["empty.BAS"] = "";
+        files.files["blank.ECO"] = files.files["blank.TAB"] = " \r\n\t\r\n";
+        files.files["ended.BAS"] = "\r\n\x1a" "1\r\n2.000\r\n";
+        user.errors.clear();
+        EXPECT_FALSE(doc.LoadFile(name)) << name;
+        EXPECT_EQ(user.errors, std::vector<std::string>{"The file holds no values"}) << name;
+        EXPECT_EQ(doc.FileName(), "");
+        EXPECT_EQ(doc.Text(TEdit::GroupSize), "20.830");
+    }
+}
+
 TEST_F(DocumentFilesTest, AFailedLoadShowsItsErrorAndStopsThere)
 {
     EXPECT_FALSE(doc.LoadAllValues("missing.ECO"));

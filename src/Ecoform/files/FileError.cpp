@@ -24,6 +24,8 @@ std::string MessageForErrno(int error)
     case ENOSPC:
     case EDQUOT:
         return "Disk full";
+    case EFBIG:
+        return "File too large";
     default:
         return "I/O error " + std::to_string(error);
     }
@@ -37,6 +39,11 @@ FileError FileError::FromErrno(int error)
 FileError FileError::InvalidNumericInput()
 {
     return FileError("Invalid numeric input");
+}
+
+FileError FileError::NoValues()
+{
+    return FileError("The file holds no values");
 }
 
 FileError FileError::TooManyRows(int line)

@@ -14,6 +14,9 @@ public:
     // The message for a failed system call, by its errno value.
     static FileError FromErrno(int error);
     static FileError InvalidNumericInput();
+    // Read as it stands, an empty or blank file would give a document of
+    // zeros that no run accepts.
+    static FileError NoValues();
     static FileError TooManyRows(int line);
     static FileError GenerationOutOfRange(int line, long generation);
 };

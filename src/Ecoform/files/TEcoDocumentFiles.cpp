@@ -10,8 +10,9 @@
 #include "Ecoform/files/DocumentKind.h"
 #include "Ecoform/files/DocumentSaving.h"
 #include "Ecoform/files/FileError.h"
-#include "Ecoform/report/NumberText.h"
+#include "Ecoform/files/TDocumentReader.h"
 #include "Ecoform/files/TFileSystem.h"
+#include "Ecoform/report/NumberText.h"
 
 namespace Ecoform {
 
@@ -43,6 +44,8 @@ bool ReadDocument(const std::string &name, TReader reader, TEcoDocument &documen
         std::string text;
         if (const int error = document.Files().ReadAll(name, text))
             throw FileError::FromErrno(error);
+        if (TDocumentReader(text).OnlyWhiteSpaceLeft())
+            throw FileError::NoValues();
         reader(text, engine);
         document.Program().GenerationsRun = engine.Data->GenCount;
         return true;
