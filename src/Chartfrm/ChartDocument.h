@@ -13,6 +13,7 @@ struct ChartSettings {
     ChartType type = ChartType::Lines;
     bool grid = true;
     bool legend = true;
+    bool logarithmic = false; // the y axis; Bars are drawn on a linear one
     friend bool operator==(const ChartSettings &, const ChartSettings &) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "ChartDrawing.h"
 
 #include <QBarSeries>
+#include <QLegendMarker>
 #include <QBarSet>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -8,6 +9,9 @@
 #include <QScatterSeries>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "ChartTicks.h"
 
 namespace Chartfrm {
 
@@ -27,13 +31,53 @@ const QColor TextColour(0x33, 0x33, 0x33);
 constexpr int LineWidth = 2;
 constexpr qreal PointSize = 7;
 constexpr qreal LinePointSize = 5;
-constexpr int AxisDecimals = 2;
-constexpr int TicksWanted = 6;
-constexpr double LargestFixedLabel = 1e7; // beyond it labels take the exponent form
+
+// The margins hold the tool bar, top right, on the screen.
+const QMargins WideMargins(50, 40, 50, 40);
+const QMargins NarrowMargins(12, 30, 16, 4);
+constexpr qreal TitledHeight = 360; // below it the title goes, then the margins
+constexpr qreal LegendAboveHeight = 240; // below it the legend stands beside the plot
+const char *const CaptionProperty = "caption";
 
 QColor ColourOf(int series) { return SeriesColours[series % std::size(SeriesColours)]; }
 
-QAbstractSeries *XYSeries(const ChartSeries &data, ChartType type, const QColor &colour)
+// Where a series can be drawn: on a logarithmic axis its logarithm, and
+// nothing for 0 and below; nothing where it holds the infinite-size marker.
+std::optional<double> DrawnY(float y, bool logarithmic)
+{
+    if (Ecoform::IsInfiniteSize(y) || (logarithmic && !(y > 0)))
+        return std::nullopt;
+    return logarithmic ? std::log10(static_cast<double>(y)) : y;
+}
+
+// A series as drawn: the runs of points between the points it cannot draw.
+struct DrawnSeries {
+    QList<QList<QPointF>> runs;
+    QList<qreal> infiniteAt;  // x of the infinite-size markers
+    bool notPositive = false; // points left out of a logarithmic axis
+};
+
+DrawnSeries Drawn(const ChartSeries &data, bool logarithmic)
+{
+    DrawnSeries drawn;
+    bool broken = true;
+    for (const auto &point : data.points) {
+        const std::optional<double> y = DrawnY(point.y, logarithmic);
+        if (y) {
+            if (broken)
+                drawn.runs.append(QList<QPointF>());
+            drawn.runs.last().append(QPointF(point.x, *y));
+        } else if (Ecoform::IsInfiniteSize(point.y)) {
+            drawn.infiniteAt.append(point.x);
+        } else {
+            drawn.notPositive = true;
+        }
+        broken = !y;
+    }
+    return drawn;
+}
+
+QXYSeries *RunSeries(const QList<QPointF> &points, ChartType type, const QColor &colour)
 {
     QXYSeries *series = nullptr;
     if (type == ChartType::Points) {
@@ -43,20 +87,66 @@ QAbstractSeries *XYSeries(const ChartSeries &data, ChartType type, const QColor 
         series = scatter;
     } else {
         series = new QLineSeries;
-        series->setPointsVisible(type == ChartType::LinesWithPoints);
+        // A line needs two points: a point alone is drawn as a point.
+        series->setPointsVisible(type == ChartType::LinesWithPoints || points.size() == 1);
     }
     series->setMarkerSize(type == ChartType::Points ? PointSize : LinePointSize);
     series->setPen(QPen(colour, LineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     series->setColor(colour);
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(data.points.size()));
-    for (const auto &point : data.points)
-        points.append(QPointF(point.x, point.y));
     series->replace(points);
     return series;
 }
 
-// Bars stand at their point numbers, which are the generations charts are made of.
+QString InfiniteLegend(const QString &legend)
+{
+    // Nea's denominator is the change of Alpha.
+    return legend == u"Nea" ? QStringLiteral("Nea infinite: Alpha does not change") : legend + QStringLiteral(" infinite");
+}
+
+// Triangles along the top edge of the plot, where the size is infinite;
+// they stay on the edge while the chart is zoomed.
+QScatterSeries *InfiniteMarkers(const QList<qreal> &xs, const QString &legend, const QColor &colour, QValueAxis &yAxis)
+{
+    auto *markers = new QScatterSeries;
+    markers->setName(InfiniteLegend(legend));
+    markers->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    markers->setMarkerSize(PointSize + 3);
+    markers->setColor(colour);
+    markers->setBorderColor(colour);
+    const auto place = [markers, xs, &yAxis] {
+        QList<QPointF> points;
+        for (qreal x : xs)
+            points.append(QPointF(x, yAxis.max()));
+        markers->replace(points);
+    };
+    place();
+    QObject::connect(&yAxis, &QValueAxis::rangeChanged, markers, place);
+    return markers;
+}
+
+struct NamedSeries {
+    QAbstractSeries *series;
+    bool inLegend;
+};
+
+QList<NamedSeries> LineSeries(const ChartSeries &data, int index, ChartType type, bool logarithmic, QValueAxis &yAxis)
+{
+    const QColor colour = ColourOf(index);
+    const QString legend = QString::fromStdString(data.legend);
+    const DrawnSeries drawn = Drawn(data, logarithmic);
+    QList<NamedSeries> all;
+    for (const QList<QPointF> &run : drawn.runs)
+        all.append({RunSeries(run, type, colour), all.isEmpty()});
+    if (all.isEmpty()) // still in the legend, with nothing to draw
+        all.append({RunSeries({}, type, colour), true});
+    all.first().series->setName(drawn.notPositive ? legend + QStringLiteral(" (values \u2264 0 not drawn)") : legend);
+    if (!drawn.infiniteAt.isEmpty())
+        all.append({InfiniteMarkers(drawn.infiniteAt, legend, colour, yAxis), true});
+    return all;
+}
+
+// Bars stand at their point numbers, which are the generations charts are
+// made of. An infinite size has no bar; its marker stands above.
 QAbstractSeries *BarSeries(const std::vector<ChartSeries> &all)
 {
     auto *bars = new QBarSeries;
@@ -65,7 +155,7 @@ QAbstractSeries *BarSeries(const std::vector<ChartSeries> &all)
         set->setColor(ColourOf(static_cast<int>(j)));
         set->setBorderColor(ColourOf(static_cast<int>(j)));
         for (const auto &point : all[j].points)
-            set->append(point.y);
+            set->append(Ecoform::IsInfiniteSize(point.y) ? 0 : point.y);
         bars->append(set);
     }
     bars->setBarWidth(0.8);
@@ -73,19 +163,24 @@ QAbstractSeries *BarSeries(const std::vector<ChartSeries> &all)
 }
 
 const char *const WholeNumbersProperty = "wholeNumbers";
+const char *const LogarithmicProperty = "logarithmic";
 
 void Relabel(QCategoryAxis &axis)
 {
     for (const QString &label : axis.categoriesLabels())
         axis.remove(label);
     axis.setStartValue(axis.min());
-    for (const Tick &tick : Ticks(axis.min(), axis.max(), axis.property(WholeNumbersProperty).toBool()))
+    const QList<Tick> ticks = axis.property(LogarithmicProperty).toBool()
+                                  ? LogTicks(axis.min(), axis.max())
+                                  : Ticks(axis.min(), axis.max(), axis.property(WholeNumbersProperty).toBool());
+    for (const Tick &tick : ticks)
         axis.append(tick.label, tick.value);
 }
 
-void SetTicks(QCategoryAxis &axis, const Ecoform::AxisRange &range, bool wholeNumbers, bool grid)
+void SetTicks(QCategoryAxis &axis, const Ecoform::AxisRange &range, bool wholeNumbers, bool logarithmic, bool grid)
 {
     axis.setProperty(WholeNumbersProperty, wholeNumbers);
+    axis.setProperty(LogarithmicProperty, logarithmic);
     axis.setGridLineVisible(grid);
     axis.setRange(range.low, range.high);
     Relabel(axis);
@@ -121,42 +216,49 @@ bool WholeNumbers(const Ecoform::ChartContent &content)
     return whole(content.limits.lowestX) && whole(content.limits.highestX);
 }
 
-} // namespace
-
-namespace {
-
-// A round step, 1, 2 or 5 times a power of ten, for about `ticks` ticks.
-double TickStep(double span, int ticks)
+// The values drawn on the y axis between the x limits.
+QList<double> DrawnValues(const Ecoform::ChartContent &content, bool logarithmic)
 {
-    if (!(span > 0))
-        return 1;
-    const double raw = span / ticks;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double normal = raw / magnitude;
-    const double round = normal < 1.5 ? 1 : normal < 3 ? 2 : normal < 7 ? 5 : 10;
-    return round * magnitude;
+    const Ecoform::AxisRange x = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
+    QList<double> values;
+    for (const ChartSeries &series : content.series)
+        for (const auto &point : series.points)
+            if (point.x >= x.low && point.x <= x.high)
+                if (const std::optional<double> y = DrawnY(point.y, logarithmic))
+                    values.append(*y);
+    return values;
 }
 
-} // namespace
-
-QList<Tick> Ticks(double low, double high, bool wholeNumbers)
+Ecoform::AxisRange YRange(const Ecoform::ChartContent &content, bool logarithmic)
 {
-    double step = TickStep(high - low, TicksWanted);
-    if (wholeNumbers)
-        step = std::max(1.0, std::round(step));
-    const bool large = std::max(std::abs(low), std::abs(high)) >= LargestFixedLabel;
-    const int decimals = wholeNumbers ? 0 : std::max(AxisDecimals, static_cast<int>(std::ceil(-std::log10(step))));
-    const double tolerance = step * 1e-9;
-    QList<Tick> ticks;
-    for (double k = std::ceil((low - tolerance) / step); k * step <= high + tolerance; ++k) {
-        // A multiple, not a running sum, and no "-0.00" for a value a rounding away from 0.
-        const double value = std::abs(k * step) < tolerance ? 0.0 : k * step;
-        const QString label = large ? QString::number(value, 'e', AxisDecimals) : QString::number(value, 'f', decimals);
-        if (ticks.isEmpty() || ticks.last().label != label)
-            ticks.append({label, std::clamp(value, low, high)});
+    const QList<double> values = DrawnValues(content, logarithmic);
+    if (logarithmic) {
+        // Whole decades around the positive values; 1 to 10 when there are none.
+        if (values.isEmpty())
+            return {0, 1};
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        const double lowDecade = std::floor(*low);
+        return {lowDecade, std::max(std::ceil(*high), lowDecade + 1)};
     }
-    return ticks;
+    // Limits at the infinite-size marker come from charts saved before the
+    // marker was left out of them: the finite values decide there.
+    float lowest = content.limits.lowestY;
+    float highest = content.limits.highestY;
+    if (!values.isEmpty()) {
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        if (Ecoform::IsInfiniteSize(lowest))
+            lowest = static_cast<float>(*low);
+        if (Ecoform::IsInfiniteSize(highest))
+            highest = static_cast<float>(*high);
+    } else if (Ecoform::IsInfiniteSize(highest)) {
+        highest = lowest = 0;
+    }
+    return Ecoform::ShownRange(lowest, highest);
 }
+
+QString Number(double value) { return QString::number(value, 'g', 6); }
+
+} // namespace
 
 void StyleChart(QChart &chart)
 {
@@ -166,7 +268,7 @@ void StyleChart(QChart &chart)
     chart.setPlotAreaBackgroundBrush(Qt::white);
     chart.setPlotAreaBackgroundPen(QPen(AxisColour, 1));
     chart.setPlotAreaBackgroundVisible(true);
-    chart.setMargins(QMargins(50, 40, 50, 40));
+    chart.setMargins(WideMargins);
     chart.layout()->setContentsMargins(0, 0, 0, 0);
     chart.setAnimationOptions(QChart::NoAnimation);
     QFont title = chart.titleFont();
@@ -186,35 +288,79 @@ void DrawChart(QChart &chart, const ChartDocument &document)
     chart.removeAllSeries();
     const Ecoform::ChartContent &content = document.content;
     const ChartSettings &settings = document.settings;
-    chart.setTitle(document.caption);
+    const bool bars = settings.type == ChartType::Bars;
+    const bool logarithmic = settings.logarithmic && !bars;
+    chart.setProperty(CaptionProperty, document.caption);
     chart.legend()->setVisible(settings.legend);
+    // Bar sets have no marker shape of their own: "from series" draws them
+    // hollow and cuts their labels.
+    chart.legend()->setMarkerShape(bars ? QLegend::MarkerShapeRectangle : QLegend::MarkerShapeFromSeries);
 
     QCategoryAxis *xAxis = AxisOf(chart, Qt::Horizontal);
     QCategoryAxis *yAxis = AxisOf(chart, Qt::Vertical);
     Ecoform::AxisRange xRange = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
-    if (settings.type == ChartType::Bars) {
+    if (bars) {
         // Room for the half bars at both ends.
         xRange.low -= 0.5;
         xRange.high += 0.5;
     }
-    SetTicks(*xAxis, xRange, WholeNumbers(content), settings.grid);
-    SetTicks(*yAxis, Ecoform::ShownRange(content.limits.lowestY, content.limits.highestY), false, settings.grid);
+    SetTicks(*xAxis, xRange, WholeNumbers(content), false, settings.grid);
+    SetTicks(*yAxis, YRange(content, logarithmic), false, logarithmic, settings.grid);
 
-    QList<QAbstractSeries *> series;
-    if (settings.type == ChartType::Bars) {
-        series.append(BarSeries(content.series));
-    } else {
-        for (std::size_t j = 0; j < content.series.size(); ++j) {
-            QAbstractSeries *one = XYSeries(content.series[j], settings.type, ColourOf(static_cast<int>(j)));
-            one->setName(QString::fromStdString(content.series[j].legend));
-            series.append(one);
+    QList<NamedSeries> series;
+    if (bars)
+        series.append({BarSeries(content.series), true});
+    for (std::size_t j = 0; j < content.series.size(); ++j) {
+        const int index = static_cast<int>(j);
+        if (!bars) {
+            series.append(LineSeries(content.series[j], index, settings.type, logarithmic, *yAxis));
+            continue;
         }
+        const DrawnSeries drawn = Drawn(content.series[j], false);
+        if (!drawn.infiniteAt.isEmpty())
+            series.append({InfiniteMarkers(drawn.infiniteAt, QString::fromStdString(content.series[j].legend),
+                                           ColourOf(index), *yAxis),
+                           true});
     }
-    for (QAbstractSeries *one : series) {
-        chart.addSeries(one);
-        one->attachAxis(xAxis);
-        one->attachAxis(yAxis);
+    for (const NamedSeries &one : series) {
+        chart.addSeries(one.series);
+        one.series->attachAxis(xAxis);
+        one.series->attachAxis(yAxis);
+        if (!one.inLegend)
+            for (QLegendMarker *marker : chart.legend()->markers(one.series))
+                marker->setVisible(false);
     }
+    FitChartToSize(chart, chart.size());
+}
+
+void FitChartToSize(QChart &chart, QSizeF size)
+{
+    const bool titled = size.height() >= TitledHeight;
+    chart.setTitle(titled ? chart.property(CaptionProperty).toString() : QString());
+    chart.setMargins(titled ? WideMargins : NarrowMargins);
+    chart.legend()->setAlignment(size.height() >= LegendAboveHeight ? Qt::AlignTop : Qt::AlignRight);
+}
+
+QString ChartDescription(const ChartDocument &document)
+{
+    const Ecoform::ChartContent &content = document.content;
+    QStringList legends;
+    for (const ChartSeries &series : content.series)
+        legends << QString::fromStdString(series.legend);
+    if (legends.isEmpty())
+        return QStringLiteral("An empty chart.");
+    const bool logarithmic = document.settings.logarithmic && document.settings.type != ChartType::Bars;
+    const Ecoform::AxisRange x = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
+    Ecoform::AxisRange y = YRange(content, logarithmic);
+    if (logarithmic)
+        y = {std::pow(10.0, y.low), std::pow(10.0, y.high)};
+    QString text = QStringLiteral("Series %1 over generations %2 to %3; y axis%4 from %5 to %6.")
+                       .arg(legends.join(QStringLiteral(", ")), Number(x.low), Number(x.high),
+                            logarithmic ? QStringLiteral(" (logarithmic)") : QString(), Number(y.low), Number(y.high));
+    for (const ChartSeries &series : content.series)
+        if (!Drawn(series, false).infiniteAt.isEmpty())
+            text += u' ' + InfiniteLegend(QString::fromStdString(series.legend)) + QStringLiteral(" at some generations.");
+    return text;
 }
 
 } // namespace Chartfrm

@@ -9,17 +9,19 @@ namespace Chartfrm {
 // The look of every chart: set once on a new chart.
 void StyleChart(QChart &chart);
 
-// Replaces the chart's series and axes by the document's.
+// Replaces the chart's series and axes by the document's. The infinite-size
+// marker counts for no axis: it is drawn as triangles along the top edge,
+// with a legend of its own, and the series' line is broken there. On a
+// logarithmic y axis values of 0 and below are not drawn either, and the
+// series' legend says so.
 void DrawChart(QChart &chart, const ChartDocument &document);
 
-struct Tick {
-    QString label;
-    double value;
-};
+// Keeps the axes readable in a small window: below a height the title goes
+// (the window's caption still shows it) and the margins narrow, lower
+// still the legend moves beside the plot.
+void FitChartToSize(QChart &chart, QSizeF size);
 
-// The ticks of an axis from low to high: whole multiples of a round step,
-// labelled with two decimals (more where the step needs them, none for
-// whole numbers, the exponent form for very large values).
-QList<Tick> Ticks(double low, double high, bool wholeNumbers);
+// The chart in words, for screen readers: its series and its axes' ranges.
+QString ChartDescription(const ChartDocument &document);
 
 } // namespace Chartfrm

@@ -19,7 +19,9 @@ using Ecoform::ChartPoint;
 using Ecoform::ChartSeries;
 
 constexpr const char *Signature = "Quillmere chart";
-constexpr int FormatVersion = 1;
+constexpr int FormatVersion = 2;
+constexpr int FirstVersionWithYAxis = 2;
+constexpr const char *YAxisKey = "y axis";
 
 struct TypeName {
     ChartType type;
@@ -136,6 +138,13 @@ public:
         return value;
     }
 
+    bool Logarithmic(const QByteArray &field) const
+    {
+        if (field == "linear" || field == "logarithmic")
+            return field == "logarithmic";
+        Fail(QStringLiteral("\"linear\" or \"logarithmic\" expected"));
+    }
+
     bool Switch(const QByteArray &field) const
     {
         if (field == "on" || field == "off")
@@ -163,13 +172,14 @@ bool IsUtf8(const QByteArray &text)
     return !utf8.hasError();
 }
 
-void CheckSignature(LineReader &reader)
+int CheckSignature(LineReader &reader)
 {
     const QList<QByteArray> fields = reader.Next(Signature, 1);
     const int version = reader.Integer(fields[0], 1, 0xFFFF);
     if (version > FormatVersion)
         reader.Fail(QStringLiteral("chart file format %1 is newer than this program, which reads format %2")
                         .arg(version).arg(FormatVersion));
+    return version;
 }
 
 } // namespace
@@ -179,13 +189,16 @@ QByteArray ChartFileText(const ChartDocument &document)
     const auto &content = document.content;
     const auto &limits = content.limits;
     QByteArray text;
-    text += QByteArray(Signature) + '\t' + QByteArray::number(FormatVersion) + '\n';
+    const bool logarithmic = document.settings.logarithmic;
+    text += QByteArray(Signature) + '\t' + QByteArray::number(logarithmic ? FirstVersionWithYAxis : 1) + '\n';
     text += "caption\t" + Escaped(document.caption) + '\n';
     for (const TypeName &entry : TypeNames)
         if (entry.type == document.settings.type)
             text += QByteArray("type\t") + entry.name + '\n';
     text += "grid\t" + OnOff(document.settings.grid) + '\n';
     text += "legend\t" + OnOff(document.settings.legend) + '\n';
+    if (logarithmic)
+        text += QByteArray(YAxisKey) + "\tlogarithmic\n";
     text += "limits\t" + ShortestNumber(limits.lowestY) + '\t' + ShortestNumber(limits.highestY) + '\t' +
             ShortestNumber(limits.lowestX) + '\t' + ShortestNumber(limits.highestX) + '\n';
     const qsizetype points = content.series.empty() ? 0 : content.series.front().points.size();
@@ -202,7 +215,7 @@ QByteArray ChartFileText(const ChartDocument &document)
 ChartDocument ParseChartFile(const QByteArray &text)
 {
     LineReader reader(text);
-    CheckSignature(reader);
+    const int version = CheckSignature(reader);
     if (!IsUtf8(text))
         throw ChartFileError("the file is not UTF-8 text");
 
@@ -211,6 +224,8 @@ ChartDocument ParseChartFile(const QByteArray &text)
     document.settings.type = reader.Type(reader.Next("type", 1)[0]);
     document.settings.grid = reader.Switch(reader.Next("grid", 1)[0]);
     document.settings.legend = reader.Switch(reader.Next("legend", 1)[0]);
+    if (version >= FirstVersionWithYAxis)
+        document.settings.logarithmic = reader.Logarithmic(reader.Next(YAxisKey, 1)[0]);
     const QList<QByteArray> limits = reader.Next("limits", 4);
     document.content.limits = {reader.Real(limits[0]), reader.Real(limits[1]), reader.Real(limits[2]),
                                reader.Real(limits[3])};

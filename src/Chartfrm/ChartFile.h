@@ -2,11 +2,12 @@
 
 // The chart file (".CHF"): UTF-8 text, one item a line, TAB between fields:
 //
-//   Quillmere chart <TAB> 1              signature and format version
+//   Quillmere chart <TAB> 1 | 2          signature and format version
 //   caption <TAB> text
 //   type <TAB> lines | lines-with-points | points | bars
 //   grid <TAB> on | off
 //   legend <TAB> on | off
+//   y axis <TAB> linear | logarithmic    format 2 only
 //   limits <TAB> lowest y, highest y, lowest x, highest x
 //   points <TAB> points per series
 //   series <TAB> legend                  then one "x <TAB> y" line per point;
@@ -15,6 +16,8 @@
 //
 // Numbers are the shortest decimal text that reads back as the same single;
 // a backslash escapes TAB (\t), line ends (\n, \r) and itself in texts.
+// A chart with a linear y axis is written in format 1, so that programs
+// that read only format 1 still read it.
 
 #include <QByteArray>
 #include <QString>

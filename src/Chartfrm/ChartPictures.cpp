@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 
+#include "ChartDrawing.h"
+
 namespace Chartfrm {
 
 namespace {
@@ -24,12 +26,14 @@ public:
     PictureLook(QChart &chart, QSizeF size) : m_chart(chart), m_size(chart.size()), m_background(chart.backgroundBrush())
     {
         m_chart.setBackgroundBrush(Qt::white);
+        FitChartToSize(m_chart, size);
         m_chart.resize(size);
         LayOut();
     }
     ~PictureLook()
     {
         m_chart.setBackgroundBrush(m_background);
+        FitChartToSize(m_chart, m_size);
         m_chart.resize(m_size);
         LayOut();
     }

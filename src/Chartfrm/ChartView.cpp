@@ -1,6 +1,9 @@
 #include "ChartView.h"
 
+#include "ChartDrawing.h"
+
 #include <QContextMenuEvent>
+#include <QResizeEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -38,6 +41,7 @@ void ChartView::contextMenuEvent(QContextMenuEvent *event)
 
 void ChartView::resizeEvent(QResizeEvent *event)
 {
+    FitChartToSize(*chart(), event->size());
     QChartView::resizeEvent(event);
     PlaceToolBar();
 }

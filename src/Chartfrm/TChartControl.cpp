@@ -100,6 +100,7 @@ TChartControl::TChartControl(Ecoform::TDialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_dialogs(dialogs), m_chart(new QChart), m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ChartControl1"));
+    setAccessibleName(tr("Chart control"));
     setToolTip(QLatin1String(Hint));
     setStatusTip(QLatin1String(Hint));
     StyleChart(*m_chart);
@@ -135,16 +136,22 @@ void TChartControl::CreateActions()
         m_actions.types.append(action);
         connect(action, &QAction::triggered, this, [this, type = entry.type] {
             m_settings.type = type;
+            ShowSettings();
             Redraw();
         });
     }
     m_actions.grid = AddAction(QStringLiteral("GridAction"), tr("Grid"), QStringLiteral("view-grid"));
     m_actions.legend = AddAction(QStringLiteral("LegendAction"), tr("Legend"), QStringLiteral("view-list"));
-    for (QAction *toggle : {m_actions.grid, m_actions.legend}) {
+    m_actions.logarithmic = AddAction(QStringLiteral("LogarithmicAction"), tr("Logarithmic y axis"), {});
+    m_actions.logarithmic->setIconText(tr("Log"));
+    m_actions.logarithmic->setToolTip(tr("Logarithmic y axis: values of 0 and below are not drawn; not for bars"));
+    m_actions.logarithmic->setStatusTip(m_actions.logarithmic->toolTip());
+    for (QAction *toggle : {m_actions.grid, m_actions.legend, m_actions.logarithmic}) {
         toggle->setCheckable(true);
         connect(toggle, &QAction::triggered, this, [this] {
             m_settings.grid = m_actions.grid->isChecked();
             m_settings.legend = m_actions.legend->isChecked();
+            m_settings.logarithmic = m_actions.logarithmic->isChecked();
             Redraw();
         });
     }
@@ -186,10 +193,11 @@ QToolBar *TChartControl::BuildToolBar()
 
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ChartToolBar"));
+    toolBar->setAccessibleName(tr("Chart tools"));
     toolBar->setIconSize(QSize(16, 16));
     toolBar->addWidget(MenuButton(QStringLiteral("ChartTypeButton"), tr("Type"),
                                   QIcon::fromTheme(QStringLiteral("view-statistics")), typeMenu));
-    toolBar->addActions({m_actions.grid, m_actions.legend, m_actions.zoomBack});
+    toolBar->addActions({m_actions.grid, m_actions.legend, m_actions.logarithmic, m_actions.zoomBack});
     toolBar->addSeparator();
     toolBar->addActions({m_actions.print, m_actions.printPreview, m_actions.save});
     toolBar->addWidget(MenuButton(QStringLiteral("ExportButton"), exportMenu->title(),
@@ -198,7 +206,7 @@ QToolBar *TChartControl::BuildToolBar()
                                   QIcon::fromTheme(QStringLiteral("edit-copy")), copyMenu));
     // The right-button menu offers the same commands.
     m_menu->addMenu(typeMenu);
-    m_menu->addActions({m_actions.grid, m_actions.legend, m_actions.zoomBack});
+    m_menu->addActions({m_actions.grid, m_actions.legend, m_actions.logarithmic, m_actions.zoomBack});
     m_menu->addSeparator();
     m_menu->addActions({m_actions.print, m_actions.printPreview, m_actions.save});
     m_menu->addMenu(exportMenu);
@@ -265,9 +273,17 @@ void TChartControl::ShowSettings()
         m_actions.types[static_cast<qsizetype>(i)]->setChecked(TypeEntries[i].type == m_settings.type);
     m_actions.grid->setChecked(m_settings.grid);
     m_actions.legend->setChecked(m_settings.legend);
+    m_actions.logarithmic->setChecked(m_settings.logarithmic);
+    m_actions.logarithmic->setEnabled(m_settings.type != ChartType::Bars);
 }
 
-void TChartControl::Redraw() { DrawChart(*m_chart, Document()); }
+void TChartControl::Redraw()
+{
+    const ChartDocument document = Document();
+    DrawChart(*m_chart, document);
+    m_view->setAccessibleName(m_caption.isEmpty() ? QStringLiteral("Chart") : m_caption);
+    m_view->setAccessibleDescription(ChartDescription(document));
+}
 
 void TChartControl::SaveChartFile(const QString &path) const { WriteChartFile(path, Document()); }
 

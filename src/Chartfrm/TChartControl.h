@@ -3,7 +3,7 @@
 // TChartControl: the chart control of a chart window. Chart building fills
 // it through Ecoform::ChartControl; ChartFileName reads a chart file into it.
 // It has its own tool bar (top right, above the title) and right-button
-// menu: chart type, grid, legend, zoom back (drag a rectangle with the left
+// menu: chart type, grid, legend, logarithmic y axis, zoom back (drag a rectangle with the left
 // button to zoom in), print, print preview, save as a chart file, export
 // the picture (PNG, SVG, PDF) or the data (TSV, CSV), copy (Ctrl+C: the
 // picture and the data as text). Every dialog goes through TDialogs.
@@ -43,6 +43,7 @@ struct ChartActions {
     QList<QAction *> types; // in the order of ChartType
     QAction *grid;
     QAction *legend;
+    QAction *logarithmic;
     QAction *zoomBack;
     QAction *print;
     QAction *printPreview;

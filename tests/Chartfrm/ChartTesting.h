@@ -1,12 +1,17 @@
 #pragma once
 
 // What the chart tests share: filling a control as chart building does and
-// looking at the pictures it draws.
+// looking at the pictures and texts it draws.
 
+#include <QChart>
 #include <QColor>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -61,6 +66,32 @@ inline int PixelsOf(const QImage &image, QColor colour)
                 ++count;
         }
     return count;
+}
+
+// Every text the chart draws (title, legend, axis labels and titles), as
+// drawn: an elided one ends in an ellipsis.
+inline QStringList DrawnTexts(const QChart &chart)
+{
+    QStringList texts;
+    for (QGraphicsItem *item : chart.scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+            texts << text->toPlainText();
+        else if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            texts << simple->text();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+inline QStringList Elided(const QStringList &texts)
+{
+    QStringList elided;
+    for (const QString &text : texts)
+        if (text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026)))
+            elided << text;
+    return elided;
 }
 
 } // namespace ChartTesting

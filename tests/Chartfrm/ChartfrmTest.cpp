@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "Chartfrm/ChartDrawing.h"
+#include "Chartfrm/ChartTicks.h"
 #include "Chartfrm/ChartFile.h"
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
@@ -88,6 +88,13 @@ void ChartfrmTest::aChartFileReadsBackEveryValueAndSetting()
     read.ChartFileName(path.toStdString());
     QCOMPARE(read.Document(), written.Document());
     QCOMPARE(read.Document().content.series[1].points[1].y, 1.0f / 3);
+
+    // A logarithmic y axis needs format 2; a linear one stays readable as format 1.
+    written.SetSettings({ChartType::Points, true, true, true});
+    written.SaveChartFile(path);
+    QVERIFY(ReadAll(path).startsWith("Quillmere chart\t2\n"));
+    read.ChartFileName(path.toStdString());
+    QCOMPARE(read.Document(), written.Document());
 }
 
 void ChartfrmTest::foreignFilesAreRejected_data()
@@ -98,7 +105,10 @@ void ChartfrmTest::foreignFilesAreRejected_data()
                               "limits\t0\t1\t0\t1\npoints\t1\n";
     QTest::newRow("an all-values file") << QByteArray("1\r\n20.830\r\n2.650\r\n") << "line 1";
     QTest::newRow("empty") << QByteArray() << "the file ends before \"Quillmere chart\"";
-    QTest::newRow("newer format") << QByteArray("Quillmere chart\t2\n") << "format 2 is newer";
+    QTest::newRow("newer format") << QByteArray("Quillmere chart\t3\n") << "format 3 is newer";
+    QTest::newRow("format 2 without its y axis") << QByteArray(header).replace("chart\t1", "chart\t2") << "\"y axis\" expected";
+    QTest::newRow("an unknown y axis") << QByteArray(header).replace("chart\t1", "chart\t2").replace("on\nlimits", "on\ny axis\tcubic\nlimits")
+                                       << "\"linear\" or \"logarithmic\"";
     QTest::newRow("unknown type") << QByteArray(header).replace("lines", "pie") << "unknown chart type";
     QTest::newRow("switch not on or off") << QByteArray(header).replace("grid\ton", "grid\t1") << "\"on\" or \"off\"";
     QTest::newRow("too few limits") << QByteArray(header).replace("\t0\t1\t0\t1", "\t0\t1") << "4 field(s)";

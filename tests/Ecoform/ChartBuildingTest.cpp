@@ -267,3 +267,21 @@ TEST(ChartBuilding, ADocumentChartsItsOwnGenerationsWhateverWindowIsActive)
     EXPECT_EQ(host.windows[0]->caption, "v.ECO -- Gene Correlations");
     EXPECT_EQ(host.windows[0]->folder, "/data/wolves");
 }
+
+TEST(ChartBuilding, TheInfiniteSizeMarkerIsChartedButCountsForNoAxisLimit)
+{
+    TGeneData data;
+    Fill(data.NeI, {0.0, 0.0, 40.0, 41.0});
+    Fill(data.Net, {0.0, 0.0, 60.0, 61.0});
+    Fill(data.Nea, {0.0, 0.0, 1e30, 52.0});
+    RecordingChartHost host;
+
+    MakeEffectiveChart(host, {data, 3, Caption});
+
+    const ChartContent &content = host.windows[0]->control.block.Content();
+    EXPECT_EQ(content.limits.highestY, 61.0f);
+    EXPECT_EQ(content.limits.lowestY, 0.0f);
+    EXPECT_EQ(content.series[2].points[2].y, Single(Real6(1e30)));
+    EXPECT_TRUE(IsInfiniteSize(content.series[2].points[2].y));
+    EXPECT_FALSE(IsInfiniteSize(content.series[2].points[3].y));
+}

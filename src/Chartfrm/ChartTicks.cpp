@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartTicks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Chartfrm {
+
+namespace {
+
+constexpr int AxisDecimals = 2;
+constexpr int TicksWanted = 6;
+constexpr double LargestFixedLabel = 1e7; // beyond it labels take the exponent form
+
+// A round step, 1, 2 or 5 times a power of ten, for about `ticks` ticks.
+double TickStep(double span, int ticks)
+{
+    if (!(span > 0))
+        return 1;
+    const double raw = span / ticks;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double normal = raw / magnitude;
+    const double round = normal < 1.5 ? 1 : normal < 3 ? 2 : normal < 7 ? 5 : 10;
+    return round * magnitude;
+}
+
+} // namespace
+
+QList<Tick> Ticks(double low, double high, bool wholeNumbers)
+{
+    double step = TickStep(high - low, TicksWanted);
+    if (wholeNumbers)
+        step = std::max(1.0, std::round(step));
+    const bool large = std::max(std::abs(low), std::abs(high)) >= LargestFixedLabel;
+    const int decimals = wholeNumbers ? 0 : std::max(AxisDecimals, static_cast<int>(std::ceil(-std::log10(step))));
+    const double tolerance = step * 1e-9;
+    QList<Tick> ticks;
+    for (double k = std::ceil((low - tolerance) / step); k * step <= high + tolerance; ++k) {
+        // A multiple, not a running sum, and no "-0.00" for a value a rounding away from 0.
+        const double value = std::abs(k * step) < tolerance ? 0.0 : k * step;
+        const QString label = large ? QString::number(value, 'e', AxisDecimals) : QString::number(value, 'f', decimals);
+        if (ticks.isEmpty() || ticks.last().label != label)
+            ticks.append({label, std::clamp(value, low, high)});
+    }
+    return ticks;
+}
+
+QList<Tick> LogTicks(double lowLog, double highLog)
+{
+    const double span = highLog - lowLog;
+    // Whole decades while there are enough of them, else 1, 2 and 5 (or every
+    // digit) of each decade.
+    QList<double> mantissas{1};
+    if (span < 0.5)
+        mantissas = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    else if (span < 2)
+        mantissas = {1, 2, 5};
+    const double decadeStep = std::max(1.0, std::ceil(span / TicksWanted));
+    QList<Tick> ticks;
+    for (double decade = std::floor(lowLog); decade <= std::ceil(highLog); decade += decadeStep)
+        for (double mantissa : mantissas) {
+            const double position = decade + std::log10(mantissa);
+            if (position < lowLog - 1e-9 || position > highLog + 1e-9)
+                continue;
+            const double value = mantissa * std::pow(10.0, decade);
+            ticks.append({QString::number(value, 'g', 6), std::clamp(position, lowLog, highLog)});
+        }
+    return ticks;
+}
+
+} // namespace Chartfrm

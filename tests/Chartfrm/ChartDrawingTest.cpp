@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
+#include <QCategoryAxis>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+
+#include "AnsweringDialogs.h"
+#include "ChartTesting.h"
+#include "Chartfrm/ChartFile.h"
+#include "Chartfrm/TChartControl.h"
+#include "Ecoform/charts/ChartContent.h"
+
+using namespace Chartfrm;
+using namespace ChartTesting;
+
+namespace {
+
+const double Infinite = 1e30; // the engine's marker for an infinite Nea
+
+// A run without dispersal: Nea is infinite from generation 2 on.
+const std::vector<KnownSeries> NoDispersal = {
+    {"NeI", {{0, 0}, {1, 0}, {2, 38.5}, {3, 52.25}, {4, 61.0}}},
+    {"Net", {{0, 0}, {1, 0}, {2, 40.0}, {3, 55.0}, {4, 63.5}}},
+    {"Nea", {{0, 0}, {1, 0}, {2, Infinite}, {3, Infinite}, {4, Infinite}}},
+};
+
+// Nea infinite at one generation only, between finite ones.
+const std::vector<KnownSeries> StoppedEarly = {
+    {"Nea", {{0, 0}, {1, 0}, {2, 80}, {3, Infinite}, {4, 90}, {5, 95}}},
+};
+
+QChart &ChartOf(TChartControl &control) { return *control.findChild<QChartView *>()->chart(); }
+
+QValueAxis &YAxis(TChartControl &control)
+{
+    return *static_cast<QValueAxis *>(ChartOf(control).axes(Qt::Vertical).first());
+}
+
+QList<QXYSeries *> XYSeriesNamed(TChartControl &control, const QString &name)
+{
+    QList<QXYSeries *> found;
+    for (QAbstractSeries *series : ChartOf(control).series())
+        if (series->name() == name)
+            found << static_cast<QXYSeries *>(series);
+    return found;
+}
+
+// The series' points drawn, each run of a broken line apart.
+QList<QList<QPointF>> LinesOf(TChartControl &control, const QColor &colour)
+{
+    QList<QList<QPointF>> lines;
+    for (QAbstractSeries *series : ChartOf(control).series())
+        if (auto *line = qobject_cast<QLineSeries *>(series); line && line->color() == colour)
+            lines << line->points();
+    return lines;
+}
+
+QStringList LegendLabels(TChartControl &control)
+{
+    QStringList labels;
+    QCoreApplication::processEvents(); // markers are shown or hidden as the legend is laid out
+    for (QLegendMarker *marker : ChartOf(control).legend()->markers())
+        if (marker->isVisible())
+            labels << marker->label();
+    return labels;
+}
+
+} // namespace
+
+class ChartDrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis_data();
+    void theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis();
+    void aLineIsBrokenWhereNeaIsInfinite();
+    void aLogarithmicAxisLeavesOutValuesOfZeroAndBelowAndSaysSo();
+    void barsHaveFilledColouredMarkersAndWholeLabels();
+    void aSinglePointIsDrawnInTheLinesType();
+
+private:
+    TChartControl &Control(const std::vector<KnownSeries> &series, Ecoform::ChartLimits limits);
+    TAnsweringDialogs m_dialogs;
+    std::unique_ptr<TChartControl> m_control;
+};
+
+void ChartDrawingTest::init() { m_control.reset(); }
+
+TChartControl &ChartDrawingTest::Control(const std::vector<KnownSeries> &series, Ecoform::ChartLimits limits)
+{
+    m_control = std::make_unique<TChartControl>(m_dialogs);
+    m_control->resize(621, 410);
+    m_control->show();
+    Fill(*m_control, series, limits);
+    return *m_control;
+}
+
+void ChartDrawingTest::theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis_data()
+{
+    QTest::addColumn<float>("highestY");
+    QTest::newRow("as chart building sets it") << 63.5f;
+    QTest::newRow("a chart saved with the marker as its limit") << static_cast<float>(Infinite);
+}
+
+void ChartDrawingTest::theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis()
+{
+    QFETCH(float, highestY);
+    TChartControl &control = Control(NoDispersal, {0, highestY, 2, 4});
+    QVERIFY2(YAxis(control).max() < 100, qPrintable(QString::number(YAxis(control).max())));
+    QCOMPARE(YAxis(control).min(), 0.0);
+
+    const QList<QXYSeries *> markers = XYSeriesNamed(control, QStringLiteral("Nea infinite: Alpha does not change"));
+    QCOMPARE(markers.size(), 1);
+    QVERIFY(qobject_cast<QScatterSeries *>(markers[0]));
+    QCOMPARE(markers[0]->points(), (QList<QPointF>{{2, YAxis(control).max()}, {3, YAxis(control).max()}, {4, YAxis(control).max()}}));
+    QVERIFY(LegendLabels(control).contains(QStringLiteral("Nea infinite: Alpha does not change")));
+    // NeI and Net no longer lie flat at the bottom: they rise through the plot.
+    const QRectF plot = ChartOf(control).plotArea();
+    const QImage picture = control.Picture();
+    QVERIFY(PixelsOf(picture.copy(plot.adjusted(0, 0, 0, -plot.height() / 2).toRect()), SecondColour) > 100);
+    // Zoomed, the markers stay on the edge.
+    ChartOf(control).zoomIn(QRectF(ChartOf(control).plotArea().center() - QPointF(50, 50), QSizeF(100, 100)));
+    QCOMPARE(markers[0]->points().first().y(), YAxis(control).max());
+
+    // The true values stay in the chart and its file.
+    QCOMPARE(control.Document().content.series[2].points[3].y, static_cast<float>(Infinite));
+    QVERIFY(control.DataText().contains(QStringLiteral("\t1e+30\n")));
+}
+
+void ChartDrawingTest::aLineIsBrokenWhereNeaIsInfinite()
+{
+    TChartControl &control = Control(StoppedEarly, {0, 95, 2, 5});
+    const QList<QList<QPointF>> lines = LinesOf(control, FirstColour);
+    QCOMPARE(lines, (QList<QList<QPointF>>{{{0, 0}, {1, 0}, {2, 80}}, {{4, 90}, {5, 95}}}));
+    QCOMPARE(LegendLabels(control), (QStringList{"Nea", "Nea infinite: Alpha does not change"})); // one entry per series
+    QVERIFY(control.accessibleName().size() > 0);
+}
+
+void ChartDrawingTest::aLogarithmicAxisLeavesOutValuesOfZeroAndBelowAndSaysSo()
+{
+    TChartControl &control = Control({{"NeI", {{0, 0}, {1, -2}, {2, 3}, {3, 40}, {4, 5000}}}}, {-2, 5000, 0, 4});
+    QAction *logarithmic = control.Actions().logarithmic;
+    QVERIFY(logarithmic->isEnabled());
+    logarithmic->trigger();
+    QVERIFY(control.Document().settings.logarithmic);
+
+    // Decades around the positive values, labelled with the values.
+    QCOMPARE(YAxis(control).min(), 0.0);
+    QCOMPARE(YAxis(control).max(), 4.0);
+    QCOMPARE(static_cast<QCategoryAxis &>(YAxis(control)).categoriesLabels(),
+             (QStringList{"1", "10", "100", "1000", "10000"}));
+    const QList<QList<QPointF>> lines = LinesOf(control, FirstColour);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].size(), 3);
+    QCOMPARE(lines[0][1].y(), std::log10(40.0));
+    QCOMPARE(LegendLabels(control), QStringList{QStringLiteral("NeI (values \u2264 0 not drawn)")});
+    QVERIFY(control.findChild<QChartView *>()->accessibleDescription().contains(QStringLiteral("logarithmic")));
+    // The data stay as they are.
+    QCOMPARE(control.Document().content.series[0].points[1].y, -2.0f);
+
+    // Bars stand on 0: no logarithmic axis for them.
+    control.findChild<QAction *>(QStringLiteral("BarsAction"))->trigger();
+    QVERIFY(!logarithmic->isEnabled());
+    QCOMPARE(YAxis(control).min(), -2.0);
+    logarithmic->setEnabled(true);
+    control.findChild<QAction *>(QStringLiteral("LinesAction"))->trigger();
+    QVERIFY(logarithmic->isEnabled() && logarithmic->isChecked());
+    QCOMPARE(YAxis(control).max(), 4.0);
+}
+
+void ChartDrawingTest::barsHaveFilledColouredMarkersAndWholeLabels()
+{
+    TChartControl &control =
+        Control({{"F", {{0, 0.1}, {1, 0.5}}}, {"Theta", {{0, 0.2}, {1, 0.6}}}, {"Alpha", {{0, 0.0}, {1, 0.1}}}},
+                {0, 0.6, 0, 1});
+    control.findChild<QAction *>(QStringLiteral("BarsAction"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QList<QLegendMarker *> markers = ChartOf(control).legend()->markers();
+    QCOMPARE(markers.size(), 3);
+    const QColor colours[] = {FirstColour, SecondColour, QColor(0x00, 0x9E, 0x73)};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(markers[i]->brush().color(), colours[i]);
+        QCOMPARE(markers[i]->brush().style(), Qt::SolidPattern);
+    }
+    QCOMPARE(ChartOf(control).legend()->markerShape(), QLegend::MarkerShapeRectangle);
+    const QStringList texts = DrawnTexts(ChartOf(control));
+    for (const char *legend : {"F", "Theta", "Alpha"})
+        QVERIFY2(texts.contains(QLatin1String(legend)), qPrintable(texts.join(u'|')));
+    QCOMPARE(Elided(texts), QStringList());
+    // In a picture too.
+    const QImage picture = control.Picture();
+    QVERIFY(PixelsOf(picture.copy(0, 0, picture.width(), 90), SecondColour) > 40);
+}
+
+void ChartDrawingTest::aSinglePointIsDrawnInTheLinesType()
+{
+    // Generation 0 only: one point per series.
+    TChartControl &control = Control({{"F", {{0, 0.25}}}}, {5, -5, 0, 0});
+    QCOMPARE(control.Document().settings.type, ChartType::Lines);
+    const auto *line = qobject_cast<QLineSeries *>(ChartOf(control).series().first());
+    QVERIFY(line->pointsVisible());
+    const QImage picture = control.Picture();
+    // The legend's marker lies above the plot; the point lies in it.
+    const QRectF plot = ChartOf(control).plotArea();
+    QVERIFY(PixelsOf(picture.copy(plot.toRect()), FirstColour) > 10);
+}
+
+QTEST_MAIN(ChartDrawingTest)
+#include "ChartDrawingTest.moc"
