@@ -113,7 +113,8 @@ void TMainForm::BuildMenus()
                              Item{TFrameCommand::FileSaveItem, "&Save", "Save current file"},
                              Item{TFrameCommand::FileSaveAsItem, "Save &As...", "Save current file as..."},
                              separator,
-                             Item{TFrameCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit},
+                             Item{TFrameCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit,
+                                  Ecoform::QuitKey},
                          },
                          items);
     editMenu = BuildMenu(this, "Edit1", "&Edit", "",
@@ -201,6 +202,12 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
 
 void TMainForm::FollowChild(QMdiSubWindow *window)
 {
+    // File Close carries the platform's close keys; the child's own system
+    // menu keeping them too would make each key ambiguous, and nothing close.
+    if (QMenu *systemMenu = window->systemMenu())
+        for (QAction *item : systemMenu->actions())
+            item->setShortcuts({});
+    PlaceNewWindow(*mdiArea, *window);
     connect(window, &QObject::destroyed, this, [this] {
         MergeMenus();
         UpdateMenuItems();

@@ -1,7 +1,10 @@
 #include "WindowArrangement.h"
 
+#include <algorithm>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 namespace Main {
 
@@ -20,6 +23,21 @@ void TileHorizontally(QMdiArea &area)
         open[i]->setGeometry(free.left(), top, free.width(), height);
         top += height;
     }
+}
+
+QPoint CascadePosition(const QSize &area, const QSize &window, int index, int step)
+{
+    const int room = std::min(area.width() - window.width(), area.height() - window.height());
+    const int places = room < 0 ? 1 : room / step + 1;
+    const int offset = (index % places) * step;
+    return {offset, offset};
+}
+
+void PlaceNewWindow(QMdiArea &area, QMdiSubWindow &window)
+{
+    const int step = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const int index = static_cast<int>(area.subWindowList().indexOf(&window));
+    window.move(CascadePosition(area.viewport()->size(), window.size(), index, std::max(step, 1)));
 }
 
 void ArrangeIcons(QMdiArea &area)

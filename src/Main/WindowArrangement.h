@@ -1,6 +1,9 @@
 #pragma once
 
 class QMdiArea;
+class QMdiSubWindow;
+class QPoint;
+class QSize;
 
 namespace Main {
 
@@ -11,5 +14,14 @@ void TileHorizontally(QMdiArea &area);
 // Lines the minimized child windows up along the bottom of the area, left
 // to right, in the order they were created.
 void ArrangeIcons(QMdiArea &area);
+
+// Where the index-th new child window of the given size goes: each one a
+// title bar's height below and right of the one before, starting again at
+// the top left where the next would not lie wholly inside the area.
+QPoint CascadePosition(const QSize &area, const QSize &window, int index, int step);
+
+// Places a child window that is about to be shown for the first time, as
+// the index-th of the area's windows.
+void PlaceNewWindow(QMdiArea &area, QMdiSubWindow &window);
 
 } // namespace Main

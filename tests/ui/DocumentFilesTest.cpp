@@ -3,6 +3,7 @@
 #include "Chartfrm/TChart.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -131,6 +132,41 @@ private slots:
         QCOMPARE(ui.frame->MdiArea()->currentSubWindow(), children.at(3));
         QCOMPARE(children.at(3)->windowTitle(), QString("Chart"));
         QVERIFY(ui.dialogs.seen.isEmpty());
+    }
+
+    void aFailedLoadLeavesTheFormShowingWhatTheNextRunComputes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        const QByteArray baseValues = ParameterBlock.left(ParameterBlock.indexOf("0\r\n0\r\n3"));
+        QTest::newRow("cyclic .BAS") << "cyclic.BAS" << baseValues + "1\r\n12\r\nabc\r\n";
+        QTest::newRow("stochastic .ECO") << "stochastic.ECO" << baseValues + "0\r\n1\r\n20\r\n0\r\nx\r\n";
+        QTest::newRow("correlated .BAS") << "correlated.BAS" << baseValues + "0\r\n1\r\n20\r\n1\r\n0.5\r\nx\r\n";
+    }
+
+    void aFailedLoadLeavesTheFormShowingWhatTheNextRunComputes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        WriteFile(path, contents);
+        TUiFixture ui;
+        TEcoChild *untouched = ui.Document();
+        Run(untouched);
+
+        TEcoChild *failed = ui.frame->OpenDocumentFile(path);
+
+        QCOMPARE(ui.dialogs.Texts(), QStringList{"Invalid numeric input"});
+        const Ecoform::TEcoDocument &document = failed->Document();
+        const GeneEng::TGeneEng &engine = document.GeneEng1();
+        QCOMPARE(engine.CyclesOn, document.Checked(Ecoform::TCheck::CyclesCheckBox));
+        QCOMPARE(engine.StochasticOn, document.Checked(Ecoform::TCheck::StochasticCheckBox));
+        QCOMPARE(engine.CorrelatedOn, document.Checked(Ecoform::TCheck::CorrelatedCheckButton));
+        for (const char *box : {"CyclesCheckBox", "StochasticCheckBox", "CorrelatedCheckButton"})
+            QVERIFY2(!ControlOf<QCheckBox>(failed, box)->isChecked(), box);
+        Run(failed);
+        QCOMPARE(MemoLines(failed), MemoLines(untouched));
     }
 
     void cancelledOpenMakesNoWindow()

@@ -1,12 +1,15 @@
 #include "UiFixture.h"
 
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDialog>
 #include <QLabel>
 #include <QToolButton>
+#include <QScrollArea>
 
 using Ecoform::TEcoChild;
 
@@ -271,6 +274,117 @@ private slots:
         TEcoChild *document = ui.Document();
         Run(document);
         QTest::mouseClick(ControlOf<QWidget>(document, "SaveBtn"), Qt::LeftButton);
+        QCOMPARE(ui.dialogs.seen.size(), 1);
+        QCOMPARE(ui.dialogs.seen.constFirst().objectName, QString("SaveAsDlg"));
+    }
+
+    void tabLeavesTheResultsWithoutTypingIntoThem()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        Run(document);
+        document->Document().SetModified(false);
+        auto *memo = ControlOf<QPlainTextEdit>(document, "DataOutput");
+        const QString report = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(document, "OpenBtn"));
+        QCOMPARE(memo->toPlainText(), report);
+        QVERIFY(!document->Document().Modified());
+    }
+
+    void tabFromTheLastButtonComesBackToTheFirstField()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        QVERIFY(!(ControlOf<QScrollArea>(document, "ParameterFormArea")->focusPolicy() & Qt::TabFocus));
+        QWidget *exit = ControlOf<QWidget>(document, "ExitBtn");
+        exit->setFocus();
+        QTest::keyClick(exit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(document, "GroupSize"));
+    }
+
+    void aBoxToggledThroughTheAccessibilityInterfaceRunsItsHandlerOnce()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        auto *cycles = ControlOf<QCheckBox>(document, "CyclesCheckBox");
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(cycles);
+        QVERIFY(box && box->actionInterface());
+        QVERIFY(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+
+        QVERIFY(cycles->isChecked());
+        QVERIFY(document->Document().Checked(Ecoform::TCheck::CyclesCheckBox));
+        QVERIFY(ControlOf<QWidget>(document, "CyclePanel")->isVisible());
+        QVERIFY(ControlOf<QWidget>(document, "GenerationTime")->isVisible());
+        TypeInto(document, "Females", "2");
+        FocusOn(document, "Males");
+        QVERIFY(cycles->isChecked());
+
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!document->Document().Checked(Ecoform::TCheck::CyclesCheckBox));
+        QVERIFY(ControlOf<QWidget>(document, "CyclePanel")->isHidden());
+    }
+
+    void aTextSetThroughTheAccessibilityInterfaceIsCheckedWhenLeft_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("textAfter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("accepted") << "Females" << "1.2" << "1.200" << "";
+        QTest::newRow("rejected") << "GroupSize" << "500" << ""
+                                  << "Not a Valid Number.  Must be >= 1.000 and <= 100.000";
+    }
+
+    void aTextSetThroughTheAccessibilityInterfaceIsCheckedWhenLeft()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, set);
+        QFETCH(QString, textAfter);
+        QFETCH(QString, message);
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        auto *field = ControlOf<QLineEdit>(document, edit.toUtf8());
+        field->setFocus();
+        QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, set);
+        FocusOn(document, "ProgenyNumber");
+        QCOMPARE(field->text(), textAfter);
+        QCOMPARE(QString::fromStdString(document->Document().Text(*Ecoform::EditNamed(edit.toStdString()))),
+                 textAfter);
+        QCOMPARE(ui.dialogs.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    void disabledButtonsLookDisabled()
+    {
+        TUiFixture ui;
+        for (const char *name : {"OpenBtn", "CopyBtn", "FontBtn"}) {
+            const QIcon icon = ControlOf<QToolButton>(ui.Document(), name)->icon();
+            const QImage normal = icon.pixmap(QSize(16, 16), QIcon::Normal).toImage();
+            const QImage disabled = icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage();
+            const auto opacity = [](const QImage &image) {
+                double sum = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        sum += image.pixelColor(x, y).alphaF();
+                return sum;
+            };
+            QVERIFY2(opacity(normal) > 0, name);
+            QVERIFY2(opacity(disabled) < 0.6 * opacity(normal), name);
+        }
+    }
+
+    void saveAsHasAShortcutEvenWhereThePlatformHasNone()
+    {
+        TUiFixture ui;
+        const auto *saveAs = ControlOf<QAction>(ui.Document(), "FileSaveAsItem");
+        QVERIFY(!saveAs->shortcuts().isEmpty());
+        if (QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty())
+            QCOMPARE(saveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        Run(ui.Document());
+        QTest::keySequence(ui.frame.get(), saveAs->shortcut());
         QCOMPARE(ui.dialogs.seen.size(), 1);
         QCOMPARE(ui.dialogs.seen.constFirst().objectName, QString("SaveAsDlg"));
     }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QTextBrowser>
 
 using Ecoform::TEcoChild;
@@ -34,6 +36,46 @@ QMdiSubWindow *AddChart(Main::TMainForm &frame)
     auto *chart = dynamic_cast<Chartfrm::TChart *>(frame.ChartHost().CreateChartWindow());
     chart->MakeVisible();
     return chart;
+}
+
+// Every key sequence that something in the frame answers while window is
+// active, with what answers it: the menus of the menu bar, the window's own
+// actions and shortcuts.
+QMultiMap<QString, QObject *> LiveShortcuts(Main::TMainForm &frame, QMdiSubWindow *window)
+{
+    QMultiMap<QString, QObject *> keys;
+    const auto addAction = [&keys](QAction *action) {
+        for (const QKeySequence &key : action->shortcuts())
+            keys.insert(key.toString(), action);
+    };
+    QList<QMenu *> menus;
+    for (QAction *item : frame.menuBar()->actions())
+        if (item->menu())
+            menus << item->menu();
+    while (!menus.isEmpty()) {
+        for (QAction *item : menus.takeFirst()->actions()) {
+            addAction(item);
+            if (item->menu())
+                menus << item->menu();
+        }
+    }
+    for (QAction *action : window->actions())
+        addAction(action);
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        for (QAction *action : widget->actions())
+            if (!keys.values().contains(action))
+                addAction(action);
+    for (QShortcut *shortcut : window->findChildren<QShortcut *>())
+        for (const QKeySequence &key : shortcut->keys())
+            keys.insert(key.toString(), shortcut);
+    return keys;
+}
+
+void ExpectNoClash(Main::TMainForm &frame, QMdiSubWindow *window)
+{
+    const QMultiMap<QString, QObject *> keys = LiveShortcuts(frame, window);
+    for (const QString &key : keys.uniqueKeys())
+        QVERIFY2(keys.values(key).size() == 1, qPrintable(key + " answered twice in " + window->windowTitle()));
 }
 
 QStringList Captions(const QList<QMdiSubWindow *> &windows)
@@ -243,6 +285,92 @@ private slots:
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(viewer->Browser()->source().fileName(), guide);
         QVERIFY(!viewer->Browser()->toPlainText().isEmpty());
+    }
+
+    void closeKeysCloseTheActiveWindow_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<bool>("chart");
+        QTest::newRow("Ctrl+W, document") << QKeySequence(Qt::CTRL | Qt::Key_W) << false;
+        QTest::newRow("Ctrl+F4, document") << QKeySequence(Qt::CTRL | Qt::Key_F4) << false;
+        QTest::newRow("Ctrl+W, chart") << QKeySequence(Qt::CTRL | Qt::Key_W) << true;
+        QTest::newRow("Ctrl+F4, chart") << QKeySequence(Qt::CTRL | Qt::Key_F4) << true;
+    }
+
+    void closeKeysCloseTheActiveWindow()
+    {
+        QFETCH(QKeySequence, key);
+        QFETCH(bool, chart);
+        TUiFixture ui;
+        ui.frame->FileNewItemClick();
+        if (chart)
+            AddChart(*ui.frame);
+        const QString closing = ui.frame->MdiArea()->currentSubWindow()->windowTitle();
+        const qsizetype before = ui.Children().size();
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : ui.frame.get(), key);
+        TUiFixture::Settle();
+        QCOMPARE(ui.Children().size(), before - 1);
+        QVERIFY(!Captions(ui.Children()).contains(closing));
+    }
+
+    void noKeyIsAnsweredTwice()
+    {
+        TUiFixture ui;
+        ui.frame->FileNewItemClick();
+        ExpectNoClash(*ui.frame, ui.frame->MdiArea()->currentSubWindow());
+        ExpectNoClash(*ui.frame, AddChart(*ui.frame));
+    }
+
+    void separatorsHaveNoCaption()
+    {
+        TUiFixture ui;
+        int separators = 0;
+        const auto checkMenuBar = [&ui, &separators] {
+            for (QAction *bar : ui.frame->menuBar()->actions())
+                for (QAction *item : bar->menu()->actions())
+                    if (item->isSeparator()) {
+                        ++separators;
+                        QVERIFY2(item->text().isEmpty(), qPrintable(bar->text() + ": " + item->text()));
+                    }
+        };
+        checkMenuBar();
+        ui.Children().constFirst()->close();
+        TUiFixture::Settle();
+        checkMenuBar();
+        QCOMPARE(separators, 9);
+    }
+
+    void newWindowsOpenInsideTheArea()
+    {
+        TUiFixture ui;
+        ui.frame->resize(1280, 800);
+        QCoreApplication::processEvents();
+        const QRect area = ui.frame->MdiArea()->viewport()->rect();
+        for (int i = 0; i < 12; ++i)
+            ui.frame->FileNewItemClick();
+        AddChart(*ui.frame);
+        const QList<QMdiSubWindow *> windows = ui.Children();
+        for (QMdiSubWindow *window : windows)
+            QVERIFY2(area.contains(window->geometry()), qPrintable(window->windowTitle()));
+        QCOMPARE(windows.at(0)->pos(), QPoint(0, 0));
+        QVERIFY(windows.at(1)->x() > 0 && windows.at(1)->x() == windows.at(1)->y());
+        QVERIFY(windows.at(2)->x() > windows.at(1)->x());
+    }
+
+    void disabledMenuItemsShowTheirHints()
+    {
+        TUiFixture ui;
+        auto *statusLine = ControlOf<QLabel>(ui.frame.get(), "StatusLine");
+        QMenu *file = ui.Document()->Menus().file;
+        QAction *save = ControlOf<QAction>(ui.Document(), "FileSaveItem");
+        QVERIFY(!save->isEnabled());
+        file->popup(ui.frame->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        const QPoint over = file->actionGeometry(save).center();
+        QMouseEvent move(QEvent::MouseMove, over, file->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(file, &move);
+        QCOMPARE(statusLine->text(), QString("Save current file"));
+        file->close();
     }
 
     void keyboardShortcutsReachTheActiveDocumentsCommands()

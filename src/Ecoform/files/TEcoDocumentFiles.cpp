@@ -36,7 +36,10 @@ std::string ExtensionOfMask(const std::string &mask)
 using TReader = void (*)(std::string_view, TGeneEng &);
 
 // What is read before a failure stays in the engine, the generation count
-// included; the failure is shown.
+// included; the failure is shown. The form does not show what was read, and a
+// Run takes everything from the form but the switches that follow their boxes
+// at a click: those go back to the boxes, so that the next Run computes what
+// the form shows.
 bool ReadDocument(const std::string &name, TReader reader, TEcoDocument &document)
 {
     TGeneEng &engine = document.GeneEng1();
@@ -51,6 +54,9 @@ bool ReadDocument(const std::string &name, TReader reader, TEcoDocument &documen
         return true;
     } catch (const FileError &error) {
         document.Program().GenerationsRun = engine.Data->GenCount;
+        engine.CyclesOn = document.Checked(TCheck::CyclesCheckBox);
+        engine.StochasticOn = document.Checked(TCheck::StochasticCheckBox);
+        engine.CorrelatedOn = document.Checked(TCheck::CorrelatedCheckButton);
         document.User().ShowError(error.what());
         return false;
     }

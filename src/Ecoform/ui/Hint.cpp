@@ -1,9 +1,44 @@
 #include "Hint.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace Ecoform {
+
+namespace {
+
+class TDisabledItemHints : public QObject {
+public:
+    explicit TDisabledItemHints(QMenu *menu) : QObject(menu), menu(menu) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == menu && event->type() == QEvent::MouseMove) {
+            QAction *item = menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (item && !item->isEnabled() && !item->isSeparator())
+                item->showStatusText(OpenedFrom());
+        }
+        return false;
+    }
+
+private:
+    // The status tip travels up from the widget that opened the menu (the
+    // menu bar) to its window; from the menu itself it would go nowhere.
+    QObject *OpenedFrom() const
+    {
+        for (QObject *owner : menu->menuAction()->associatedObjects())
+            if (owner != menu && qobject_cast<QWidget *>(owner))
+                return owner;
+        return menu->parent();
+    }
+
+    QMenu *menu;
+};
+
+} // namespace
 
 void SetHint(QWidget *control, const QString &hint)
 {
@@ -16,6 +51,11 @@ void SetHint(QAction *item, const QString &hint)
 {
     item->setToolTip(hint);
     item->setStatusTip(hint);
+}
+
+void ShowHintsOfDisabledItems(QMenu *menu)
+{
+    menu->installEventFilter(new TDisabledItemHints(menu));
 }
 
 } // namespace Ecoform

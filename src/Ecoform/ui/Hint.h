@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QMenu;
 class QString;
 class QWidget;
 
@@ -10,5 +11,9 @@ namespace Ecoform {
 // screen readers and the status line read the same text.
 void SetHint(QWidget *control, const QString &hint);
 void SetHint(QAction *item, const QString &hint);
+
+// A menu shows the hints of its enabled items only; this shows those of its
+// disabled items under the pointer as well, as disabled tool buttons do.
+void ShowHintsOfDisabledItems(QMenu *menu);
 
 } // namespace Ecoform

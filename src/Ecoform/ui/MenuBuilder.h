@@ -12,13 +12,28 @@
 
 namespace Ecoform {
 
-// One menu item, named by its command; without a command, a separator.
+// One menu item, named by its command; without a command, a separator. It
+// takes every key the platform binds to its standard key, or otherwise the
+// key given, so that no command of the menus is left without one.
 template <class Command> struct TMenuItem {
     std::optional<Command> command;
     const char *caption = "";
     const char *hint = "";
-    QKeySequence shortcut = {};
+    QKeySequence::StandardKey key = QKeySequence::UnknownKey;
+    QKeySequence otherwise = {};
 };
+
+// The keys most desktops use where the platform's key scheme has none.
+inline const QKeySequence SaveAsKey{Qt::CTRL | Qt::SHIFT | Qt::Key_S};
+inline const QKeySequence QuitKey{Qt::CTRL | Qt::Key_Q};
+
+inline QList<QKeySequence> KeysOf(QKeySequence::StandardKey key, const QKeySequence &otherwise)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty() && !otherwise.isEmpty())
+        keys.append(otherwise);
+    return keys;
+}
 
 // The menu's own action is named name; each item becomes the action of its
 // command, owned by owner and stored in actions at the command's index.
@@ -30,6 +45,7 @@ QMenu *BuildMenu(QWidget *owner, const QString &name, const char *caption, const
     menu->setObjectName(name + "Menu");
     menu->menuAction()->setObjectName(name);
     SetHint(menu->menuAction(), hint);
+    ShowHintsOfDisabledItems(menu);
     for (const TMenuItem<Command> &item : items) {
         if (!item.command) {
             menu->addSeparator();
@@ -38,7 +54,7 @@ QMenu *BuildMenu(QWidget *owner, const QString &name, const char *caption, const
         auto *action = new QAction(item.caption, owner);
         action->setObjectName(ObjectName(*item.command));
         SetHint(action, item.hint);
-        action->setShortcut(item.shortcut);
+        action->setShortcuts(KeysOf(item.key, item.otherwise));
         menu->addAction(action);
         actions[Index(*item.command)] = action;
     }

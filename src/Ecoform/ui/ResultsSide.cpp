@@ -29,6 +29,8 @@ TResultsSide BuildResultsSide(QWidget *parent)
     memo->setObjectName(ObjectName(TShown::DataOutput));
     memo->setAccessibleName("Results");
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on, as everywhere in the window; a tab can still be pasted.
+    memo->setTabChangesFocus(true);
     memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     caption->setBuddy(memo);
 

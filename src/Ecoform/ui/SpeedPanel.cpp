@@ -1,6 +1,7 @@
 #include "EcoChildParts.h"
 
 #include "ControlNames.h"
+#include "FadedIcon.h"
 #include "Hint.h"
 
 #include <QAction>
@@ -69,7 +70,8 @@ QAction *ActionOf(const TSpeedButton &entry, QWidget *parent, std::array<QAction
         action = new QAction(entry.hint, parent);
         action->setObjectName(ObjectName(entry.command) + "Action");
     }
-    action->setIcon(QIcon::fromTheme(entry.themeIcon, QIcon(QString(":/icons/%1.svg").arg(entry.bundledIcon))));
+    action->setIcon(FadedWhenDisabled(
+        QIcon::fromTheme(entry.themeIcon, QIcon(QString(":/icons/%1.svg").arg(entry.bundledIcon)))));
     action->setIconVisibleInMenu(false);
     return action;
 }

@@ -75,6 +75,8 @@ TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramStat
     formArea->setFrameShape(QFrame::NoFrame);
     formArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     formArea->setWidgetResizable(true);
+    // The area itself holds nothing to type into; Tab goes straight to its fields.
+    formArea->setFocusPolicy(Qt::NoFocus);
     form = BuildParameterForm(formArea);
     formArea->setWidget(form.form);
     formArea->setFixedWidth(form.form->sizeHint().width() + formArea->verticalScrollBar()->sizeHint().width());
@@ -110,12 +112,18 @@ TEcoChild::~TEcoChild() = default;
 
 void TEcoChild::ConnectControls()
 {
+    // Whatever changed a field (typing, a click, a screen reader, automation),
+    // the model hears of it once; the window's own updates it does not hear.
     for (int i = 0; i < EditCount; ++i) {
-        connect(form.edits[i], &QLineEdit::textEdited, this,
-                [this, i](const QString &text) { document->SetText(static_cast<TEdit>(i), text.toStdString()); });
+        connect(form.edits[i], &QLineEdit::textChanged, this, [this, i](const QString &text) {
+            if (!refreshing)
+                document->SetText(static_cast<TEdit>(i), text.toStdString());
+        });
     }
     for (int i = 0; i < CheckCount; ++i) {
-        connect(form.checks[i], &QCheckBox::clicked, this, [this, i](bool checked) {
+        connect(form.checks[i], &QCheckBox::toggled, this, [this, i](bool checked) {
+            if (refreshing)
+                return;
             document->SetChecked(static_cast<TCheck>(i), checked);
             Refresh();
         });

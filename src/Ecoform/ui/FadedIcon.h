@@ -1,0 +1,11 @@
+#pragma once
+
+class QIcon;
+
+namespace Ecoform {
+
+// The icon, drawn faded when disabled. The style's own disabled rendering
+// greys an icon, which leaves grey icons looking enabled.
+QIcon FadedWhenDisabled(const QIcon &icon);
+
+} // namespace Ecoform
