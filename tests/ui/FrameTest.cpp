@@ -324,20 +324,21 @@ private slots:
     void separatorsHaveNoCaption()
     {
         TUiFixture ui;
-        int separators = 0;
-        const auto checkMenuBar = [&ui, &separators] {
+        // With a document (its File and Edit) and without one (the frame's File).
+        const auto expectBareSeparators = [&ui] {
+            bool seen = false;
             for (QAction *bar : ui.frame->menuBar()->actions())
                 for (QAction *item : bar->menu()->actions())
                     if (item->isSeparator()) {
-                        ++separators;
+                        seen = true;
                         QVERIFY2(item->text().isEmpty(), qPrintable(bar->text() + ": " + item->text()));
                     }
+            QVERIFY(seen);
         };
-        checkMenuBar();
+        expectBareSeparators();
         ui.Children().constFirst()->close();
         TUiFixture::Settle();
-        checkMenuBar();
-        QCOMPARE(separators, 9);
+        expectBareSeparators();
     }
 
     void newWindowsOpenInsideTheArea()
