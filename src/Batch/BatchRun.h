@@ -3,11 +3,10 @@
 #include <ostream>
 
 #include "CommandLine.h"
+#include "CommandLineDocument.h"
 #include "Ecoform/files/TFileSystem.h"
 
 namespace Batch {
-
-enum TExitStatus { Success = 0, Failure = 1, Refused = 2, StoppedEarly = 3 };
 
 // One new document window driven by the request: FILE loaded, the form
 // changed, then the runs, each printed as it ends, then the save; files are

@@ -87,6 +87,17 @@ Real6 StrictReal(std::string_view text)
     throw ConversionError(std::string(text));
 }
 
+bool IsStrictNumber(std::string_view text)
+{
+    try {
+        StrictReal(text);
+    } catch (const ConversionError &) {
+        return false;
+    } catch (const GeneEng::FloatError &) {
+    }
+    return true;
+}
+
 Real6 LenientReal(std::string_view text)
 {
     return WholeNumber(WithoutLeadingBlanks(text)).value_or(Real6());

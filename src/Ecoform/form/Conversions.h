@@ -23,6 +23,11 @@ public:
 // raise "Floating point overflow".
 GeneEng::Real6 StrictReal(std::string_view text);
 
+// Whether StrictReal reads text as a number; one too large to store counts,
+// since the exit check is what reports it. Typed on a command line, a text
+// that is no number is a mistake even where an edit would read it as 0.
+bool IsStrictNumber(std::string_view text);
+
 // Leading blanks, then exactly one number with nothing behind it; any other
 // text is 0.
 GeneEng::Real6 LenientReal(std::string_view text);
