@@ -32,7 +32,7 @@ struct TGroupsResult {
     double ne = 0;           // the chosen summary at `groups`
     double census = 0;       // s (n + m) at `groups`
     bool beyondForm = false; // `groups` lies above the form's limit of 100
-    std::string note;        // "not reached", "not monotone in s", or empty
+    std::string note;        // "not reached", "not monotone in s", both joined by "; ", or empty
     std::vector<TGroupsPoint> curve; // every s evaluated, ascending
 };
 

@@ -24,7 +24,9 @@ enum class TElasticityKind {
     PlusOnly,   // the minus side was refused: one-sided, x and x+
     AtZero,     // x = 0: the plain derivative over the 0.001 grid step
     Refused,    // both sides refused: no figure, `message` is the form's
+    Failed,     // a run the figure needs failed: no figure, `message` is the run's error
 };
+// "central", "grid", "minus_only", "plus_only", "at_zero", "refused", "failed"
 std::string_view ElasticityKindName(TElasticityKind kind);
 
 // One base value: ((Ne+ - Ne-) / (x+ - x-)) (x / Ne(x)) for each summary,
@@ -36,7 +38,7 @@ struct TElasticity {
     std::string minus, plus;   // the form's texts on each side ("" where refused)
     TNeValues elasticity{};    // NaN where there is no figure
     TElasticityKind kind = TElasticityKind::Central;
-    std::string message;       // the form's message for a refused side
+    std::string message;       // the form's message for a refused side, the run's error for Failed
 };
 
 struct TSensitivityResult {
