@@ -50,6 +50,9 @@ std::size_t SweepPointCount(const TSweepSettings &settings);
 // The texts typed at a point (0-based in the full grid), one per axis.
 std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::size_t point);
 
+// The texts typed at a point (0-based in the full grid), one per axis.
+std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::size_t point);
+
 struct TSweepPoint {
     std::size_t index = 0;          // 0-based, in the full grid
     std::vector<std::string> texts; // typed, one per axis
