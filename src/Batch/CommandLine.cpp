@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "CommandHelp/HelpPage.h"
+
 namespace Batch {
 
 namespace {
@@ -68,41 +70,49 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
     return request;
 }
 
+CommandHelp::THelpPage RunHelpPage()
+{
+    CommandHelp::THelpPage page{
+        "quillmere-run",
+        "run one breeding-group document without a window",
+        {"[--precise] [--save FILE] [--runs N] [--set NAME=VALUE]... [--check BOX]... [--clear BOX]... [FILE]",
+         "--help | --version"},
+        {"Runs one breeding-group document as the desktop program's window would: a new window with the default "
+         "parameters, then FILE if one is given (.BAS, .ECO or .TAB; a .TAB table is shown, not run), then the "
+         "options in the order given, then one run. Prints the results report and the three summary lines."},
+        {
+            {{"--precise"},
+             "print every stored value of every generation instead of the report (\"%.17Lg\"), then Converged "
+             "and the three harmonic means",
+             {"quillmere-run --precise run.BAS"}},
+            {{"--save FILE"},
+             "write the document after the last run; the extension chooses the format (.TAB, .BAS, else all "
+             "values)",
+             {"quillmere-run run.BAS --save run.ECO"},
+             {{}, true, {}}},
+            {{"--runs N"},
+             "run N times in one go; the random sequence goes on from run to run",
+             {"quillmere-run --runs 3 stochastic.BAS"}},
+        },
+        "0 done; 1 a file or run error; 2 bad usage, a value the form refuses, a chart file, or Run disabled; 3 a "
+        "run that stopped early with the results of the generations before.",
+        {{}, true, {"BAS", "ECO", "TAB"}},
+    };
+    for (CommandHelp::THelpOption &option : FormChangeOptions(page.program))
+        page.options.push_back(std::move(option));
+    page.options.push_back({{"--help"}, "show this help", {}});
+    page.options.push_back({{"--version"}, "show the version", {}});
+    return page;
+}
+
 std::string UsageText()
 {
-    return "Usage: quillmere-run [--precise] [--save FILE] [--runs N] [--set NAME=VALUE]...\n"
-           "                     [--check BOX]... [--clear BOX]... [FILE]\n"
-           "       quillmere-run --help | --version\n";
+    return FormatUsage(RunHelpPage());
 }
 
 std::string HelpText()
 {
-    return UsageText()
-           + "\n"
-             "Runs one breeding-group document as the desktop program's window would:\n"
-             "a new window with the default parameters, then FILE if one is given (.BAS,\n"
-             ".ECO or .TAB; a .TAB table is shown, not run), then the options in the\n"
-             "order given, then one run. Prints the results report and the three\n"
-             "summary lines.\n"
-             "\n"
-             "Options:\n"
-             "  --precise          print every stored value of every generation instead\n"
-             "                     of the report (\"%.17Lg\"), then Converged and the\n"
-             "                     three harmonic means\n"
-             "                       quillmere-run --precise run.BAS\n"
-             "  --save FILE        write the document after the last run; the extension\n"
-             "                     chooses the format (.TAB, .BAS, else all values)\n"
-             "                       quillmere-run run.BAS --save run.ECO\n"
-             "  --runs N           run N times in one go; the random sequence goes on\n"
-             "                     from run to run\n"
-             "                       quillmere-run --runs 3 stochastic.BAS\n"
-           + FormChangeHelp("quillmere-run")
-           + "  --help             show this help\n"
-             "  --version          show the version\n"
-             "\n"
-             "Exit status: 0 done; 1 a file or run error; 2 bad usage, a value the form\n"
-             "refuses, a chart file, or Run disabled; 3 a run that stopped early with\n"
-             "the results of the generations before.\n";
+    return FormatHelp(RunHelpPage());
 }
 
 } // namespace Batch

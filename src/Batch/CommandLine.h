@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "CommandHelp/HelpPage.h"
 #include "DocumentOptions.h"
 
 namespace Batch {
@@ -22,6 +23,9 @@ enum class TInformation { Help, Version };
 using TParsedCommandLine = std::variant<TRunRequest, TInformation, TUsageError>;
 
 TParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments);
+
+// What quillmere-run --help and its manual page say.
+CommandHelp::THelpPage RunHelpPage();
 
 std::string UsageText();
 std::string HelpText();

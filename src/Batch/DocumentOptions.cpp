@@ -1,5 +1,8 @@
 #include "DocumentOptions.h"
 
+#include <string>
+#include <string_view>
+
 namespace Batch {
 
 std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std::vector<std::string> &arguments,
@@ -32,25 +35,57 @@ std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std:
     return std::nullopt;
 }
 
-std::string FormChangeHelp(std::string_view program)
+namespace {
+
+// The edits' names, then the symbols of those that have one.
+std::vector<std::string> EditNamesAndSymbols()
 {
-    const std::string example = "                       " + std::string(program);
-    return "  --set NAME=VALUE   type VALUE into an edit and leave it; NAME is an edit\n"
-           "                     (GroupSize, Females, Males, ProgenyNumber,\n"
-           "                     ProgenyVariance, MaleProgeny, MaleProgenyVariance,\n"
-           "                     FemaleMates, FemaleMatesVariance, MaleDispersal,\n"
-           "                     FemaleDispersal, CyclePeriod, CycleScale,\n"
-           "                     StochasticVariance, CorrelationValue, GenerationTime)\n"
-           "                     or a symbol (s n m k vk p vp b vb dm df)\n"
-           + example + " --set n=3 --set df=0.1\n"
-           + "  --check BOX        check a box, as a click would (CyclesCheckBox,\n"
-           "  --clear BOX        StochasticCheckBox, CorrelatedCheckButton, CycleNCheck,\n"
-           "                     CycleMCheck, CyclePCheck, CycleBCheck, CycleDMCheck,\n"
-           "                     CycleDFCheck, StochasticNCheck, StochasticMCheck,\n"
-           "                     StochasticPCheck, StochasticBCheck, StochasticDMCheck,\n"
-           "                     StochasticDFCheck)\n"
-           + example + " --check CyclesCheckBox --check CycleNCheck\n"
-           "                         --set CycleScale=0.2 --set GenerationTime=100\n";
+    std::vector<std::string> names;
+    for (int edit = 0; edit < Ecoform::EditCount; ++edit)
+        names.emplace_back(Ecoform::ControlName(static_cast<Ecoform::TEdit>(edit)));
+    for (int edit = 0; edit < Ecoform::EditCount; ++edit)
+        if (const std::string_view symbol = Ecoform::EditSymbol(static_cast<Ecoform::TEdit>(edit)); !symbol.empty())
+            names.emplace_back(symbol);
+    return names;
+}
+
+std::vector<std::string> BoxNames()
+{
+    std::vector<std::string> names;
+    for (int check = 0; check < Ecoform::CheckCount; ++check)
+        names.emplace_back(Ecoform::ControlName(static_cast<Ecoform::TCheck>(check)));
+    return names;
+}
+
+std::string Joined(const std::vector<std::string> &words, std::size_t from, std::size_t to, std::string_view separator)
+{
+    std::string text;
+    for (std::size_t i = from; i < to; ++i)
+        text += (i == from ? "" : std::string(separator)) + words[i];
+    return text;
+}
+
+} // namespace
+
+std::vector<CommandHelp::THelpOption> FormChangeOptions(std::string_view program)
+{
+    const std::vector<std::string> edits = EditNamesAndSymbols();
+    const std::vector<std::string> boxes = BoxNames();
+    std::vector<std::string> assignments;
+    for (const std::string &edit : edits)
+        assignments.push_back(edit + "=");
+    const std::string name(program);
+    return {
+        {{"--set NAME=VALUE"},
+         "type VALUE into an edit and leave it; NAME is an edit (" + Joined(edits, 0, Ecoform::EditCount, ", ")
+             + ") or a symbol (" + Joined(edits, Ecoform::EditCount, edits.size(), " ") + ")",
+         {name + " --set n=3 --set df=0.1"},
+         {assignments}},
+        {{"--check BOX", "--clear BOX"},
+         "check a box, or clear it, as a click would (" + Joined(boxes, 0, boxes.size(), ", ") + ")",
+         {name + " --check CyclesCheckBox --check CycleNCheck --set CycleScale=0.2 --set GenerationTime=100"},
+         {boxes}},
+    };
 }
 
 } // namespace Batch

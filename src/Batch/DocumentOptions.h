@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "CommandHelp/HelpPage.h"
 #include "Ecoform/form/FormControls.h"
 
 namespace Batch {
@@ -37,8 +38,8 @@ struct TUsageError {
 std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std::vector<std::string> &arguments,
                                                                       std::size_t &at);
 
-// The help text of those options, indented as a program's option list,
-// with examples that call program.
-std::string FormChangeHelp(std::string_view program);
+// The help of those options, with examples that call program; the names
+// they take come from the form's own table.
+std::vector<CommandHelp::THelpOption> FormChangeOptions(std::string_view program);
 
 } // namespace Batch

@@ -14,10 +14,12 @@ set(expected
   bin/quillmere
   bin/quillmere-run
   share/applications/quillmere.desktop
+  share/bash-completion/completions/quillmere-run
   share/doc/quillmere/CITATION.cff
   share/doc/quillmere/LICENSE
   share/doc/quillmere/README.md
   share/icons/hicolor/scalable/apps/quillmere.svg
+  share/man/man1/quillmere-run.1
   share/metainfo/${APPSTREAM_ID}.metainfo.xml
   share/mime/packages/quillmere.xml
   share/quillmere/help/StudyGuide.html
@@ -43,4 +45,13 @@ execute_process(COMMAND "${PREFIX}/bin/quillmere-run" --version OUTPUT_VARIABLE 
 if(NOT result EQUAL 0 OR NOT version MATCHES "^quillmere-run ")
   message(FATAL_ERROR "the installed quillmere-run does not run: ${result} ${version}")
 endif()
+# man reads the installed page without a complaint from the formatter.
+file(GLOB pages "${PREFIX}/share/man/man1/*.1")
+foreach(page IN LISTS pages)
+  execute_process(COMMAND "${GROFF}" -man -ww -z "${page}"
+                  ERROR_VARIABLE complaints RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT complaints STREQUAL "")
+    message(FATAL_ERROR "the manual page ${page} does not format cleanly: ${complaints}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${PREFIX}")
