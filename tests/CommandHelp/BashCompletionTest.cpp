@@ -20,6 +20,12 @@ using namespace CommandHelp;
 namespace fs = std::filesystem;
 using TWords = std::vector<std::string>;
 
+// What bash offers once the user has typed words and pressed Tab.
+struct TCase {
+    TWords words;
+    TWords offered;
+};
+
 std::string ShellQuoted(const std::string &text)
 {
     std::string quoted = "'";
@@ -81,10 +87,6 @@ protected:
 TEST_F(BashCompletion, RunnerOffersItsOptionsAndTheFormsNames)
 {
     const THelpPage page = Batch::RunHelpPage();
-    struct TCase {
-        TWords words;
-        TWords offered;
-    };
     for (const TCase &c : {
              TCase{{"quillmere-run", "--ch"}, {"--check"}},
              TCase{{"quillmere-run", "--s"}, {"--save", "--set"}},
@@ -107,10 +109,6 @@ TEST_F(BashCompletion, RunnerOffersItsOptionsAndTheFormsNames)
 TEST_F(BashCompletion, OptionJoinedToItsArgumentByEquals)
 {
     const THelpPage page{"tool", "", {}, {}, {{{"--out=FILE"}, "", {}, {{}, true, {}}}, {{"--open"}, "", {}}}, ""};
-    struct TCase {
-        TWords words;
-        TWords offered;
-    };
     for (const TCase &c : {
              TCase{{"tool", "--ou"}, {"--out="}},
              TCase{{"tool", "--o"}, {"--open", "--out="}},
