@@ -23,7 +23,7 @@ public:
     int Run();
 
 private:
-    void WriteOutput();
+    bool WriteOutput();
     bool Save();
 
     const TRunRequest &m_request;
@@ -42,8 +42,7 @@ int TBatchRun::Run()
     if (m_request.file && Ecoform::KindOf(*m_request.file) == DocumentKind::ResultsTable) {
         if (!Save())
             return Failure;
-        WriteOutput();
-        return Success;
+        return WriteOutput() ? Success : Failure;
     }
 
     int status = Success;
@@ -59,7 +58,8 @@ int TBatchRun::Run()
         }
         if (run == m_request.runs && !Save())
             return Failure;
-        WriteOutput();
+        if (!WriteOutput())
+            return Failure;
         if (result.outcome == Ecoform::TRunOutcome::Stopped)
             status = StoppedEarly;
         m_base.PrintMessages();
@@ -67,7 +67,9 @@ int TBatchRun::Run()
     return status;
 }
 
-void TBatchRun::WriteOutput()
+// False when the output could not be written, which is the caller's to
+// report: it alone knows where the output goes.
+bool TBatchRun::WriteOutput()
 {
     if (m_request.precise) {
         WritePreciseTable(m_out, m_document.GeneEng1(), m_base.Program().GenerationsRun);
@@ -77,6 +79,7 @@ void TBatchRun::WriteOutput()
             m_out << m_document.SummaryCaption(summary) << '\n';
     }
     m_out.flush();
+    return m_out.good();
 }
 
 bool TBatchRun::Save()

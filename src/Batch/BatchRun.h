@@ -10,7 +10,8 @@ namespace Batch {
 
 // One new document window driven by the request: FILE loaded, the form
 // changed, then the runs, each printed as it ends, then the save; files are
-// read and written through `files`.
+// read and written through `files`. Output that cannot be written stops
+// the runs with Failure and is left for the caller to report.
 int RunBatch(const TRunRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err);
 
 } // namespace Batch
