@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Ecoform/form/QuotedText.h"
 #include "GeneEng/Real6.h"
 
 namespace Ecoform {
@@ -13,7 +14,7 @@ namespace Ecoform {
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string &text)
-        : std::runtime_error("'" + text + "' is not a valid floating point value.")
+        : std::runtime_error(QuotedText(text) + " is not a valid floating point value.")
     {
     }
 };
