@@ -39,7 +39,7 @@ protected:
 };
 
 constexpr TCommand ResultCommands[] = {
-    TCommand::FileSaveItem, TCommand::SaveBtn, TCommand::FileSaveAsItem, TCommand::Print1,
+    TCommand::FileSaveItem, TCommand::SaveBtn, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
     TCommand::PrintBtn, TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::CutBtn,
     TCommand::CopyBtn, TCommand::PasteBtn, TCommand::SelectAll1, TCommand::Font1, TCommand::FontBtn,
     TCommand::GeneCorrelations1, TCommand::FixationIndices1, TCommand::EffectiveSizes1, TCommand::ChartBtn,

@@ -16,7 +16,7 @@ using Ecoform::TEcoChild;
 namespace {
 
 constexpr const char *ResultCommands[] = {
-    "FileSaveItem", "FileSaveAsItem", "Print1", "CutItem", "CopyItem", "PasteItem", "SelectAll1", "Font1",
+    "FileSaveItem", "FileSaveAsItem", "Print1", "PrintPreview1", "CutItem", "CopyItem", "PasteItem", "SelectAll1", "Font1",
     "GeneCorrelations1", "FixationIndices1", "EffectiveSizes1", "SaveBtn", "PrintBtn", "CutBtn", "CopyBtn",
     "PasteBtn", "FontBtn", "ChartBtn",
 };

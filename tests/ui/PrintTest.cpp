@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -122,6 +124,39 @@ private slots:
         QVERIFY(memo.size() > 10);
         QCOMPARE(PdfLines(pdf), NonEmptySimplified(memo));
         QCOMPARE(PdfTitle(pdf), QString("Pravik -- Breeding Group Data -- 1"));
+    }
+
+    // The preview shows the pages Print would print, and printing from it
+    // prints them.
+    void previewShowsThePagesAndPrintsThem()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("previewed.pdf");
+        TUiFixture ui;
+        Ecoform::TEcoChild *document = ui.Document();
+        auto *preview = ControlOf<QAction>(document, "PrintPreview1");
+        QVERIFY(!preview->isEnabled());
+        QTest::mouseClick(ControlOf<QWidget>(document, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(preview->isEnabled());
+        int pagesShown = 0;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            auto *shown = dialog.findChild<QPrintPreviewWidget *>();
+            shown->updatePreview();
+            pagesShown = shown->pageCount();
+            QPrinter *printer = qobject_cast<QPrintPreviewDialog *>(&dialog)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            shown->print();
+            return int(QDialog::Accepted);
+        };
+
+        preview->trigger();
+
+        QCOMPARE(ui.dialogs.seen.size(), 1);
+        QCOMPARE(ui.dialogs.seen.constFirst().objectName, QString("PrintPreviewDlg"));
+        QCOMPARE(pagesShown, PdfPages(pdf));
+        QVERIFY(pagesShown >= 1);
+        QCOMPARE(PdfLines(pdf), NonEmptySimplified(MemoLines(document)));
     }
 
     void printerTakesTheFontOfTheResults()

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -286,7 +287,10 @@ private slots:
         };
         QList<QPageLayout> seen;
         const auto seePrinter = [&seen](QDialog &dialog) {
-            seen << static_cast<QPrintDialog &>(dialog).printer()->pageLayout();
+            if (auto *preview = qobject_cast<QPrintPreviewDialog *>(&dialog))
+                seen << preview->printer()->pageLayout();
+            else
+                seen << static_cast<QPrintDialog &>(dialog).printer()->pageLayout();
             return int(QDialog::Rejected);
         };
         {
@@ -298,6 +302,7 @@ private slots:
             first->PrintSetup1Click();
             firstStart.dialogs.answer = seePrinter;
             second->Print1Click();
+            second->PrintPreview1Click();
             ControlOf<QAction>(second, "EffectiveSizes1")->trigger();
             auto *chart = qobject_cast<Chartfrm::TChart *>(firstStart.Children().last());
             QVERIFY(chart);
@@ -308,7 +313,7 @@ private slots:
         secondStart.dialogs.answer = seePrinter;
         secondStart.Document()->Print1Click();
 
-        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen.size(), 4);
         for (const QPageLayout &layout : seen) {
             QCOMPARE(layout.pageSize().id(), QPageSize::A5);
             QCOMPARE(layout.orientation(), QPageLayout::Landscape);

@@ -41,13 +41,13 @@ constexpr int ShownCount = 8;
 
 // Every menu item and button whose availability the document decides.
 enum class TCommand {
-    FileNewItem, FileOpenItem, FileCloseItem, FileSaveItem, FileSaveAsItem, Print1, PrintSetup1,
+    FileNewItem, FileOpenItem, FileCloseItem, FileSaveItem, FileSaveAsItem, Print1, PrintPreview1, PrintSetup1,
     FileExitItem, CutItem, CopyItem, PasteItem, SelectAll1, Font1,
     GeneCorrelations1, FixationIndices1, EffectiveSizes1, Chart1,
     OpenBtn, SaveBtn, PrintBtn, PrintSetupBtn, CutBtn, CopyBtn, PasteBtn, FontBtn, ChartBtn, ExitBtn,
     BitBtn1, BitBtn2, BitBtn3,
 };
-constexpr int CommandCount = 30;
+constexpr int CommandCount = 31;
 
 enum class TPhiPanel { phimPanel, phifPanel, phiwPanel };
 enum class TSummary { NeIharm, Netharm, Neaharm };

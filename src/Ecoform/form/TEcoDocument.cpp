@@ -23,7 +23,7 @@ constexpr TCommand ResultCommands[] = {
     TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::SelectAll1, TCommand::Font1,
     TCommand::SaveBtn, TCommand::CopyBtn, TCommand::CutBtn, TCommand::PasteBtn, TCommand::PrintBtn,
     TCommand::FontBtn, TCommand::ChartBtn, TCommand::FileSaveItem, TCommand::FileSaveAsItem,
-    TCommand::Print1,
+    TCommand::Print1, TCommand::PrintPreview1,
 };
 
 constexpr TCheck CycleChecks[] = {TCheck::CycleNCheck, TCheck::CycleMCheck, TCheck::CyclePCheck,

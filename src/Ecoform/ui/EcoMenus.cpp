@@ -19,6 +19,7 @@ TEcoMenus BuildEcoMenus(QWidget *window)
                                     QKeySequence::SaveAs, SaveAsKey},
                                separator,
                                Item{TCommand::Print1, "&Print ...", "Print Current Results", QKeySequence::Print},
+                               Item{TCommand::PrintPreview1, "Print Pre&view ...", "Preview Current Results"},
                                Item{TCommand::PrintSetup1, "P&rint Setup ...", "Setup Printer"},
                                separator,
                                Item{TCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit,

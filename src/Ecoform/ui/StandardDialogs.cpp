@@ -7,6 +7,8 @@
 #include <QFontDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace Ecoform {
 
@@ -16,6 +18,16 @@ bool AskPrint(TDialogs &dialogs, QWidget *parent, QPrinter &printer)
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog1");
     return dialogs.Exec(dialog) == QDialog::Accepted;
+}
+
+void ShowPrintPreview(TDialogs &dialogs, QWidget *parent, QPrinter &printer,
+                      const std::function<void(QPrinter &)> &paint)
+{
+    RememberedSettings::RestorePrintSetup(printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName("PrintPreviewDlg");
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter *shown) { paint(*shown); });
+    dialogs.Exec(dialog);
 }
 
 void AskPrinterSetup(TDialogs &dialogs, QWidget *parent, QPrinter &printer)

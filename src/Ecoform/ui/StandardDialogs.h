@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QFont;
@@ -17,6 +18,11 @@ class TDialogs;
 // PrintDialog1: true when the person chose to print on printer, which
 // starts from the choice of the last Print Setup in any window.
 bool AskPrint(TDialogs &dialogs, QWidget *parent, QPrinter &printer);
+
+// PrintPreviewDlg: the pages paint draws on printer, which starts from the
+// choice of the last Print Setup; printing from the preview prints them.
+void ShowPrintPreview(TDialogs &dialogs, QWidget *parent, QPrinter &printer,
+                      const std::function<void(QPrinter &)> &paint);
 
 // PrinterSetupDialog1: the choices go into printer, and are remembered for
 // every window's next print, in this session and the next.

@@ -43,6 +43,7 @@ constexpr TCommandBinding CommandBindings[] = {
     {TCommand::FileSaveItem, &TEcoChild::FileSaveItemClick},
     {TCommand::FileSaveAsItem, &TEcoChild::FileSaveAsItemClick},
     {TCommand::Print1, &TEcoChild::Print1Click},
+    {TCommand::PrintPreview1, &TEcoChild::PrintPreview1Click},
     {TCommand::PrintSetup1, &TEcoChild::PrintSetup1Click},
     {TCommand::FileExitItem, &TEcoChild::FileExitRequested},
     {TCommand::CutItem, &TEcoChild::CutItemClick},
@@ -307,6 +308,11 @@ void TEcoChild::PrintResults(QPrinter &target)
         return;
     }
     painter.end();
+}
+
+void TEcoChild::PrintPreview1Click()
+{
+    ShowPrintPreview(dialogs, this, printer, [this](QPrinter &shown) { PrintResults(shown); });
 }
 
 void TEcoChild::PrintSetup1Click()

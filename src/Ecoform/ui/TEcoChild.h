@@ -54,6 +54,7 @@ public:
     void FileSaveItemClick();
     void FileSaveAsItemClick();
     void Print1Click();
+    void PrintPreview1Click();
     void PrintSetup1Click();
     void CutItemClick();
     void CopyItemClick();
