@@ -49,7 +49,7 @@ int TBatchRun::Run()
     for (int run = 1; run <= m_request.runs; ++run) {
         const Ecoform::TRunResult result = m_document.EcoForm1OK();
         if (result.outcome == Ecoform::TRunOutcome::NotStarted) {
-            m_base.PrintLine("Run button disabled: " + m_base.PhiValues());
+            m_base.PrintLine(m_base.Document().RunDisabledMessage());
             return Refused;
         }
         if (result.outcome == Ecoform::TRunOutcome::Failed) {

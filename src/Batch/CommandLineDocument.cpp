@@ -62,17 +62,7 @@ bool TCommandLineDocument::ApplyChange(const TFormChange &change)
     return accepted;
 }
 
-std::string TCommandLineDocument::PhiValues() const
-{
-    std::string values;
-    for (const auto panel : {Ecoform::TPhiPanel::phimPanel, Ecoform::TPhiPanel::phifPanel, Ecoform::TPhiPanel::phiwPanel}) {
-        std::string caption = m_document.PhiCaption(panel);
-        if (!caption.empty() && caption[0] == '\t')
-            caption.erase(0, 1);
-        values += (values.empty() ? "" : ", ") + caption;
-    }
-    return values;
-}
+std::string TCommandLineDocument::PhiValues() const { return m_document.PhiValues(); }
 
 void TCommandLineDocument::PrintMessages(std::string_view kind)
 {

@@ -33,11 +33,21 @@ GenerationLoopResult RunGenerations(TGeneEng &engine, int generationLimit)
     return {t, std::nullopt};
 }
 
+std::string StopMessage(const GenerationLoopResult &result)
+{
+    return "Run stopped after generation " + std::to_string(result.generation) + ": " + result.stopped.value_or("");
+}
+
+int LastGeneration(int generationLimit)
+{
+    return generationLimit >= 1 && generationLimit < MaxGeneration ? generationLimit : MaxGeneration;
+}
+
 std::uint64_t PlannedDraws(const TGeneEng &engine, int generationLimit)
 {
     if (!engine.StochasticOn)
         return 0;
-    const int generations = generationLimit >= 1 && generationLimit < MaxGeneration ? generationLimit : MaxGeneration;
+    const int generations = LastGeneration(generationLimit);
     const int sizes = int{engine.StochasticN} + int{engine.StochasticM};
     return std::uint64_t{2} * static_cast<std::uint64_t>(sizes) * static_cast<std::uint64_t>(generations);
 }

@@ -22,6 +22,13 @@ struct GenerationLoopResult {
 // `stopped`. Any other error propagates.
 GenerationLoopResult RunGenerations(TGeneEng &engine, int generationLimit);
 
+// "Run stopped after generation 213: Floating point division by zero" for a
+// run that `stopped`.
+std::string StopMessage(const GenerationLoopResult &result);
+
+// The last generation RunGenerations can reach with this limit.
+int LastGeneration(int generationLimit);
+
 // The draws RunGenerations takes from the engine's random source when the
 // run is not stopped early and draws no zero: two for each stochastically
 // varied size in each generation.

@@ -85,6 +85,19 @@ bool TEcoDocument::Enabled(TCommand command) const { return m_enabled[Index(comm
 
 const std::string &TEcoDocument::PhiCaption(TPhiPanel panel) const { return m_phiCaptions[Index(panel)]; }
 
+std::string TEcoDocument::PhiValues() const
+{
+    std::string values;
+    for (const std::string &panel : m_phiCaptions) {
+        // The panels' captions begin with a TAB.
+        const std::string caption = !panel.empty() && panel[0] == '\t' ? panel.substr(1) : panel;
+        values += (values.empty() ? "" : ", ") + caption;
+    }
+    return values;
+}
+
+std::string TEcoDocument::RunDisabledMessage() const { return "Run button disabled: " + PhiValues(); }
+
 const std::string &TEcoDocument::SummaryCaption(TSummary summary) const
 {
     return m_summaryCaptions[Index(summary)];
@@ -310,8 +323,7 @@ TRunResult TEcoDocument::RunModel()
         ShowResults();
         m_enabled[Index(TCommand::Chart1)] = true;
         if (loop.stopped)
-            return {TRunOutcome::Stopped,
-                    "Run stopped after generation " + std::to_string(loop.generation) + ": " + *loop.stopped};
+            return {TRunOutcome::Stopped, GeneEng::StopMessage(loop)};
         return {TRunOutcome::Completed, {}};
     } catch (const FloatError &error) {
         return {TRunOutcome::Failed, error.what()};

@@ -56,6 +56,10 @@ public:
     bool Shown(TShown control) const; // of its own; CorrelationValue lies on StochasticPanel
     bool Enabled(TCommand command) const;
     const std::string &PhiCaption(TPhiPanel panel) const;
+    // The phi panels without their TABs: "phi(m) = 7.931, phi(f) = 1.229, phi(w) = 0.975".
+    std::string PhiValues() const;
+    // Why Run is disabled: "Run button disabled: " and the phi values.
+    std::string RunDisabledMessage() const;
     const std::string &SummaryCaption(TSummary summary) const;
 
     // The results memo: one line after another, each ended by '\n'. Its

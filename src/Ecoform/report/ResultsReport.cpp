@@ -1,6 +1,8 @@
 #include "Ecoform/report/ResultsReport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Ecoform/report/NumberText.h"
 
@@ -38,18 +40,25 @@ std::vector<std::string> ReportLines(const GeneEng::TGeneEng &engine, int genera
     return lines;
 }
 
-std::array<std::string, 3> SummaryCaptions(const GeneEng::TGeneEng &engine, int generationsRun)
+bool IsInfiniteSize(Extended size) { return size > InfiniteSize; }
+
+std::array<Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int generationsRun)
 {
     const GeneEng::TGeneData &d = *engine.Data;
     if (!engine.Converged)
-        return {"Harmonic NeI = " + FormatFixed(engine.HarmNeI, 3),
-                "Harmonic Net = " + FormatFixed(engine.HarmNet, 3),
-                "Harmonic Nea = " + FormatFixed(engine.HarmNea, 3)};
+        return {engine.HarmNeI, engine.HarmNet, engine.HarmNea};
     // A loaded count below 1 has no last generation; generation 0 stands in.
     const int last = std::clamp(generationsRun, 0, MaxGeneration);
     const Extended nea = d.Nea[last];
-    return {"Final NeI = " + FormatFixed(d.NeI[last], 3), "Final Net = " + FormatFixed(d.Net[last], 3),
-            "Final Nea = " + (nea > InfiniteSize ? std::string("Infinity") : FormatFixed(nea, 3))};
+    return {d.NeI[last], d.Net[last], IsInfiniteSize(nea) ? std::numeric_limits<Extended>::infinity() : nea};
+}
+
+std::array<std::string, 3> SummaryCaptions(const GeneEng::TGeneEng &engine, int generationsRun)
+{
+    const std::array<Extended, 3> values = SummaryValues(engine, generationsRun);
+    const std::string kind = engine.Converged ? "Final " : "Harmonic ";
+    const auto text = [](Extended value) { return std::isinf(value) ? std::string("Infinity") : FormatFixed(value, 3); };
+    return {kind + "NeI = " + text(values[0]), kind + "Net = " + text(values[1]), kind + "Nea = " + text(values[2])};
 }
 
 } // namespace Ecoform

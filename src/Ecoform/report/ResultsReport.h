@@ -13,8 +13,15 @@ namespace Ecoform {
 std::vector<std::string> ReportLines(const GeneEng::TGeneEng &engine, int generationsRun,
                                      const std::string &thousands, const std::string &decimal);
 
-// NeIharm, Netharm and Neaharm: the final sizes of a run at equilibrium,
-// otherwise the harmonic means.
+// The engine's 1e30 for an infinite Nea, which the report shows as "Infinity".
+bool IsInfiniteSize(GeneEng::Extended size);
+
+// NeI, Net and Nea as the summary captions show them: the final sizes of a
+// run at equilibrium, otherwise the harmonic means; a final Nea the caption
+// calls "Infinity" is +infinity.
+std::array<GeneEng::Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int generationsRun);
+
+// NeIharm, Netharm and Neaharm.
 std::array<std::string, 3> SummaryCaptions(const GeneEng::TGeneEng &engine, int generationsRun);
 
 } // namespace Ecoform
