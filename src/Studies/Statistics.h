@@ -21,8 +21,14 @@ struct TDistribution {
     double mean = 0, sd = 0, min = 0, q2_5 = 0, q25 = 0, median = 0, q75 = 0, q97_5 = 0, max = 0;
 };
 
-// Sorts `values` in place.
+// Reorders `values`. The mean and sd are R's mean() and sd(), with their
+// long double sums.
 TDistribution Describe(std::vector<double> &values);
+
+// Describe of `count` copies of one value, without the copies: the mean of
+// equal values is the value itself (their sum is exact in a long double for
+// up to 2^24 copies of a stored value), the sd 0.
+TDistribution DescribeSame(double value, std::size_t count);
 
 // What a study reports of a summary over replicates.
 struct TSummaryStatistics {

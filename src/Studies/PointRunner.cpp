@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PointRunner.h"
+
+#include <cerrno>
+#include <limits>
+
+#include "Ecoform/report/ResultsReport.h"
+#include "GeneEng/FloatError.h"
+#include "GeneEng/GenerationLoop.h"
+
+namespace Studies {
+
+using Ecoform::TCheck;
+using Ecoform::TEdit;
+using Ecoform::TExitCheck;
+
+// Nobody sits in front of a study's document: the message a check would
+// show is kept as the reason the point is refused.
+class TPointRunner::TQuietUser : public Ecoform::TDocumentUser {
+public:
+    void ShowRangeMessage(TEdit, const std::string &message) override { shown = message; }
+    void ShowError(const std::string &message) override { shown = message; }
+    void FocusEdit(TEdit) override {}
+    void SetBusyCursor(bool) override {}
+    bool AskYesNo(TQuestion, const std::string &) override { return false; }
+    std::optional<TSaveAsAnswer> AskSaveAsName(const std::string &) override { return std::nullopt; }
+
+    std::string shown;
+};
+
+// A study's document never reads or writes a file.
+class TPointRunner::TNoFiles : public Ecoform::TFileSystem {
+public:
+    int ReadAll(const std::string &, std::string &) override { return EACCES; }
+    bool Exists(const std::string &) override { return false; }
+    int CheckReplaceable(const std::string &) override { return EACCES; }
+    int CreateNew(const std::string &, const std::string &, Handle &) override { return EACCES; }
+    int Write(Handle, const char *, std::size_t) override { return EBADF; }
+    int Sync(Handle) override { return EBADF; }
+    int Close(Handle) override { return EBADF; }
+    int Rename(const std::string &, const std::string &) override { return EACCES; }
+    int Remove(const std::string &) override { return EACCES; }
+    std::vector<std::string> Names(const std::string &) override { return {}; }
+    bool IsAbandoned(const std::string &, long) override { return false; }
+};
+
+TPointRunner::TPointRunner()
+    : m_user(std::make_unique<TQuietUser>()), m_files(std::make_unique<TNoFiles>()),
+      m_document(*m_user, m_program, *m_files)
+{
+    m_document.Ecofrom1OnCreate();
+}
+
+TPointRunner::~TPointRunner() = default;
+
+std::optional<std::string> TPointRunner::Check(std::optional<TEdit> edit)
+{
+    m_user->shown.clear();
+    const TExitCheck check = m_document.sValue1Change(edit);
+    if (check != TExitCheck::Accepted)
+        return m_user->shown;
+    return std::nullopt;
+}
+
+std::optional<std::string> TPointRunner::Prepare(const TStudyForm &form, std::span<const TTypedValue> typed)
+{
+    if (m_form && *m_form == form && std::ranges::equal(m_typed, typed))
+        return m_refusal;
+    m_form.reset();
+
+    // The boxes first, the mode boxes before the boxes they govern: clearing
+    // a mode box resets texts and boxes of its panel, which then take the
+    // form's own states.
+    for (int check = 0; check < Ecoform::CheckCount; ++check)
+        m_document.SetChecked(static_cast<TCheck>(check), form.checked[check]);
+    for (int edit = 0; edit < Ecoform::EditCount; ++edit)
+        m_document.SetText(static_cast<TEdit>(edit), form.texts[edit]);
+
+    m_refusal = Check(std::nullopt);
+    for (const TTypedValue &value : typed) {
+        if (m_refusal)
+            break;
+        m_document.SetText(value.edit, value.text);
+        m_refusal = Check(value.edit);
+    }
+    if (!m_refusal && !m_document.Enabled(Ecoform::TCommand::BitBtn1))
+        m_refusal = m_document.RunDisabledMessage();
+    // A form's texts stand still between runs, and a run leaves the base
+    // values of generation 0 as the transfer wrote them: one transfer
+    // serves every run of the point.
+    if (!m_refusal)
+        m_document.TransferToEngine();
+
+    m_form = form;
+    m_typed.assign(typed.begin(), typed.end());
+    return m_refusal;
+}
+
+const std::string &TPointRunner::Text(TEdit edit) const { return m_document.Text(edit); }
+
+double TPointRunner::Census() const
+{
+    const GeneEng::TGeneData &d = *m_document.GeneEng1().Data;
+    return d.s[0].toDouble() * (d.n[0].toDouble() + d.m[0].toDouble());
+}
+
+bool TPointRunner::Varied() const
+{
+    return PlannedDraws() > 0 && m_document.GeneEng1().StochasticVariance.toDouble() != 0;
+}
+
+std::uint64_t TPointRunner::PlannedDraws() const
+{
+    return GeneEng::PlannedDraws(m_document.GeneEng1(), m_document.RunGenerationLimit());
+}
+
+int TPointRunner::LastGeneration() const { return GeneEng::LastGeneration(m_document.RunGenerationLimit()); }
+
+TRunSummary TPointRunner::Run(GeneEng::TUniformRandom &random)
+{
+    GeneEng::TGeneEng &engine = m_document.GeneEng1();
+    m_program.Random = random;
+    TRunSummary summary;
+    try {
+        engine.InitRun();
+        const GeneEng::GenerationLoopResult loop = GeneEng::RunGenerations(engine, m_document.RunGenerationLimit());
+        summary.generations = loop.generation;
+        summary.converged = engine.Converged;
+        if (loop.stopped) {
+            summary.status = TRunStatus::Stopped;
+            summary.message = GeneEng::StopMessage(loop);
+        }
+        const std::array<GeneEng::Extended, 3> values = Ecoform::SummaryValues(engine, loop.generation);
+        for (int ne = 0; ne < NeCount; ++ne)
+            summary.ne[ne] = static_cast<double>(values[ne]);
+    } catch (const GeneEng::FloatError &error) {
+        summary = {TRunStatus::Failed, error.what(), 0, false, {}};
+        summary.ne.fill(std::numeric_limits<double>::quiet_NaN());
+    }
+    random = m_program.Random;
+    return summary;
+}
+
+const GeneEng::TGeneData &TPointRunner::Data() const { return *m_document.GeneEng1().Data; }
+
+} // namespace Studies

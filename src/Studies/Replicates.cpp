@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Replicates.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "Ecoform/report/ResultsReport.h"
+#include "ReplicateValues.h"
+#include "WorkerPool.h"
+
+namespace Studies {
+
+namespace {
+
+using GeneEng::TUniformRandom;
+
+// The per-generation values a study keeps at once. Beyond this the
+// replicates are run again for each further slice of generations: the
+// quantiles need every value of a cell, and a rerun from a known start
+// gives the same values.
+constexpr std::size_t ValueBudget = std::size_t{160} << 20;
+
+// Speculative rounds start this many replicates per thread wide.
+constexpr std::size_t FirstRoundPerThread = 4;
+constexpr std::size_t WidestRoundPerThread = 256;
+
+bool Reached(const TRunSummary &run, int t) { return run.status != TRunStatus::Failed && run.generations >= t; }
+
+double ReadAsStudyValue(double stored, TSeries series)
+{
+    if (series == TSeries::Nea && Ecoform::IsInfiniteSize(stored))
+        return std::numeric_limits<double>::infinity();
+    return stored;
+}
+
+// One round of replicates first .. first + count - 1, each started where
+// the one before ends if that one draws as planned; what they came to.
+struct TRound {
+    std::vector<TUniformRandom> starts, ends;
+};
+
+class TReplicatesStudy {
+public:
+    TReplicatesStudy(const TReplicatesSettings &settings, const TStudyControl &control)
+        : m_settings(settings), m_pool(control, static_cast<std::size_t>(settings.replicates))
+    {
+    }
+
+    TReplicatesResult Run();
+
+private:
+    void RunOnce(TReplicatesResult &result);
+    void RunFirstSlice(TReplicatesResult &result, TReplicateValues &values);
+    void RunSlice(TReplicatesResult &result, TReplicateValues &values, std::size_t progressFrom);
+    void DescribeSlice(TReplicatesResult &result, const TReplicateValues &values);
+
+    const TReplicatesSettings &m_settings;
+    TWorkerPool m_pool;
+    std::size_t m_count = 0;
+    std::uint64_t m_planned = 0;
+    // The start of each replicate, once later slices need it.
+    std::vector<std::uint32_t> m_starts;
+};
+
+TReplicatesResult TReplicatesStudy::Run()
+{
+    if (m_settings.replicates < 1 || m_settings.replicates > MaxReplicates)
+        throw TStudyRefused("The number of replicates must be a whole number from 1 to " +
+                            std::to_string(MaxReplicates));
+    m_count = static_cast<std::size_t>(m_settings.replicates);
+    TPointRunner &runner = m_pool.FirstRunner();
+    if (const std::optional<std::string> refusal = runner.Prepare(m_settings.form))
+        throw TStudyRefused(*refusal);
+
+    TReplicatesResult result;
+    result.settings = m_settings;
+    result.varied = runner.Varied();
+    result.census = runner.Census();
+    m_planned = runner.PlannedDraws();
+    result.replicates.resize(m_count);
+
+    if (!result.varied) {
+        RunOnce(result);
+    } else {
+        const int last = runner.LastGeneration();
+        const std::size_t bytesPerGeneration = m_count * TReplicateValues::Series * TReplicateValues::BytesPerValue;
+        const int perSlice =
+            static_cast<int>(std::clamp<std::size_t>(ValueBudget / bytesPerGeneration, 1, static_cast<std::size_t>(last)));
+        const int slices = (last + perSlice - 1) / perSlice;
+        m_pool.SetProgressTotal(m_count * static_cast<std::size_t>(slices));
+        for (int first = 1, slice = 0; first <= last; first += perSlice, ++slice) {
+            TReplicateValues values(m_count, first, std::min(last, first + perSlice - 1));
+            if (first == 1) {
+                if (perSlice < last)
+                    m_starts.resize(m_count);
+                RunFirstSlice(result, values);
+            } else {
+                RunSlice(result, values, m_count * static_cast<std::size_t>(slice));
+            }
+            DescribeSlice(result, values);
+        }
+    }
+    result.summaries = SummariseRuns(result.replicates);
+    m_pool.ThrowIfStopped();
+    return result;
+}
+
+// Without variation every press of Run computes the same run.
+void TReplicatesStudy::RunOnce(TReplicatesResult &result)
+{
+    TPointRunner &runner = m_pool.FirstRunner();
+    TUniformRandom random;
+    const TRunSummary run = runner.Run(random);
+    std::fill(result.replicates.begin(), result.replicates.end(), run);
+    if (run.status != TRunStatus::Failed)
+        for (int t = 1; t <= run.generations; ++t)
+            for (int series = 0; series < SeriesCount; ++series) {
+                const double value = ReadAsStudyValue(
+                    runner.Data()[GeneEng::TGeneData::FIndex + series][t].toDouble(), static_cast<TSeries>(series));
+                result.generations.push_back({t, static_cast<TSeries>(series), DescribeSame(value, m_count)});
+            }
+    m_pool.ReportProgress(m_count);
+}
+
+// Replicate i starts where replicate i - 1 ended, which is known only once
+// that one ran: a run stopped early, a failed one or a redrawn zero draws
+// another number of values than planned. Each round therefore runs its
+// replicates in parallel from the starts they would have if all before them
+// drew as planned, then keeps them in order up to the first whose start
+// proves wrong; the next round begins there, from the right start. Rounds
+// widen while guesses hold and narrow when they fail.
+void TReplicatesStudy::RunFirstSlice(TReplicatesResult &result, TReplicateValues &values)
+{
+    const std::size_t threads = m_pool.Threads();
+    std::size_t width = FirstRoundPerThread * threads;
+    std::size_t kept = 0;
+    TUniformRandom known; // the fixed start of a freshly started program
+    TRound round;
+    while (kept < m_count) {
+        const std::size_t count = std::min(width, m_count - kept);
+        round.starts.assign(count, known);
+        round.ends.resize(count);
+        m_pool.ForEach(
+            count,
+            [&](std::size_t k, TPointRunner &runner) {
+                runner.Prepare(m_settings.form);
+                TUniformRandom random = known;
+                random.Skip(m_planned * k);
+                round.starts[k] = random;
+                TRunSummary run = runner.Run(random);
+                round.ends[k] = random;
+                values.Keep(kept + k, runner.Data(), run.status == TRunStatus::Failed ? 0 : run.generations);
+                result.replicates[kept + k] = std::move(run);
+            },
+            false);
+        std::size_t k = 0;
+        for (; k < count && round.starts[k] == known; ++k) {
+            if (!m_starts.empty())
+                m_starts[kept + k] = known.State();
+            known = round.ends[k];
+        }
+        kept += k;
+        width = k == count ? std::min(width * 2, WidestRoundPerThread * threads) : std::max(threads, width / 2);
+        m_pool.ReportProgress(kept);
+    }
+}
+
+// A later slice of generations: every start is known now.
+void TReplicatesStudy::RunSlice(TReplicatesResult &result, TReplicateValues &values, std::size_t progressFrom)
+{
+    m_pool.ForEach(
+        m_count,
+        [&](std::size_t i, TPointRunner &runner) {
+            runner.Prepare(m_settings.form);
+            TUniformRandom random(m_starts[i]);
+            runner.Run(random);
+            values.Keep(i, runner.Data(), Reached(result.replicates[i], 1) ? result.replicates[i].generations : 0);
+        },
+        progressFrom);
+}
+
+void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicateValues &values)
+{
+    const std::size_t before = result.generations.size();
+    int reachedLast = 0;
+    for (const TRunSummary &run : result.replicates)
+        if (Reached(run, 1))
+            reachedLast = std::max(reachedLast, run.generations);
+    const int last = std::min(values.Last(), reachedLast);
+    if (last < values.First())
+        return;
+    const std::size_t cells = static_cast<std::size_t>(last - values.First() + 1) * SeriesCount;
+    result.generations.resize(before + cells);
+    m_pool.ForEach(
+        cells,
+        [&](std::size_t cell, TPointRunner &) {
+            thread_local std::vector<double> cellValues;
+            const int t = values.First() + static_cast<int>(cell / SeriesCount);
+            const auto series = static_cast<TSeries>(cell % SeriesCount);
+            cellValues.clear();
+            for (std::size_t i = 0; i < m_count; ++i)
+                if (Reached(result.replicates[i], t))
+                    cellValues.push_back(ReadAsStudyValue(values.At(i, t, static_cast<int>(series)), series));
+            result.generations[before + cell] = {t, series, Studies::Describe(cellValues)};
+        },
+        std::nullopt);
+}
+
+} // namespace
+
+std::string_view SeriesName(TSeries series)
+{
+    constexpr std::string_view names[SeriesCount] = {"F", "Theta", "Alpha", "Fis", "Fit", "Fst", "NeI", "Net", "Nea"};
+    return names[static_cast<int>(series)];
+}
+
+TReplicatesResult RunReplicates(const TReplicatesSettings &settings, const TStudyControl &control)
+{
+    return TReplicatesStudy(settings, control).Run();
+}
+
+} // namespace Studies

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StudyTesting.h"
+#include "Studies/PointRunner.h"
+
+namespace {
+
+using namespace StudyTesting;
+using Studies::TPointRunner;
+using Studies::TRunStatus;
+using Studies::TTypedValue;
+
+// What the window shows when the same values are typed and each edit left.
+std::optional<std::string> WindowMessage(const std::vector<TTypedValue> &typed)
+{
+    FreshProgram program(Studies::DefaultStudyForm());
+    for (const TTypedValue &value : typed) {
+        program.document.SetText(value.edit, value.text);
+        if (program.document.sValue1Change(value.edit) != Ecoform::TExitCheck::Accepted)
+            break;
+    }
+    if (!program.user.rangeMessages.empty())
+        return program.user.rangeMessages.back().text;
+    if (!program.user.errors.empty())
+        return program.user.errors.back();
+    if (!program.document.Enabled(Ecoform::TCommand::BitBtn1))
+        return program.document.RunDisabledMessage();
+    return std::nullopt;
+}
+
+TEST(PointRunner, TypesValuesInOrderAndRefusesWithTheFormsOwnMessage)
+{
+    const std::vector<std::vector<TTypedValue>> cases = {
+        {{TEdit::Females, "5"}, {TEdit::Males, "4"}},  // accepted: Males may reach the new Females
+        {{TEdit::Males, "4"}, {TEdit::Females, "5"}},  // refused: Males above the Females of the moment
+        {{TEdit::GroupSize, "100.0005"}},              // above the range
+        {{TEdit::Females, "abc"}},                     // no number
+        {{TEdit::ProgenyVariance, "40"}},              // above k^2 (n - 1)
+        {{TEdit::GenerationTime, "2"}},                // below the three generations a run needs
+    };
+    TPointRunner runner;
+    for (const auto &typed : cases) {
+        const std::optional<std::string> refusal = runner.Prepare(Studies::DefaultStudyForm(), typed);
+        EXPECT_EQ(refusal, WindowMessage(typed)) << typed.front().text;
+    }
+    EXPECT_FALSE(runner.Prepare(Studies::DefaultStudyForm(), cases[0]));
+    EXPECT_EQ(runner.Text(TEdit::Males), "4.000");
+    EXPECT_NEAR(runner.Census(), 20.83 * 9, 1e-6); // of the stored values
+    EXPECT_TRUE(runner.Prepare(Studies::DefaultStudyForm(), cases[1]));
+}
+
+TEST(PointRunner, SummariseAsTheCaptionsWithInfinityAsInf)
+{
+    TPointRunner runner;
+    ASSERT_FALSE(runner.Prepare(FormWith({{TEdit::MaleDispersal, "0.000"}, {TEdit::FemaleDispersal, "0.000"}})));
+    GeneEng::TUniformRandom random;
+    const Studies::TRunSummary run = runner.Run(random);
+    EXPECT_EQ(run.status, TRunStatus::Ok);
+    EXPECT_TRUE(run.converged);
+    EXPECT_NEAR(run.ne[0], 3.870, 5e-4);
+    EXPECT_EQ(run.ne[2], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(random, GeneEng::TUniformRandom()); // nothing drawn without variation
+}
+
+// A run of two generations cannot form its harmonic means: the error box's
+// text, nothing kept.
+TEST(PointRunner, AFailedRunCarriesTheErrorBoxText)
+{
+    FreshProgram program(FormWith({{TEdit::GenerationTime, "3"}}, {TCheck::CyclesCheckBox}));
+    TPointRunner runner;
+    ASSERT_FALSE(runner.Prepare(FormWith({{TEdit::GenerationTime, "3"}}, {TCheck::CyclesCheckBox})));
+    GeneEng::TUniformRandom random;
+    const Studies::TRunSummary run = runner.Run(random);
+    const Ecoform::TRunResult pressed = program.document.EcoForm1OK();
+    if (pressed.outcome == Ecoform::TRunOutcome::Failed) {
+        EXPECT_EQ(run.status, TRunStatus::Failed);
+        EXPECT_EQ(run.message, pressed.message);
+        EXPECT_TRUE(std::isnan(run.ne[0]));
+    } else {
+        EXPECT_EQ(run.status, TRunStatus::Ok);
+        EXPECT_EQ(run.generations, 3);
+    }
+}
+
+// The reference sequence's 2^31-th draw is exactly 0: as a first draw of a
+// deviate it is drawn again, so such a run takes one draw more than planned.
+TEST(PointRunner, DrawsAsTheProgramsSourceAcrossARedrawnZero)
+{
+    const Studies::TStudyForm form = FormWith({{TEdit::StochasticVariance, "20"}, {TEdit::GenerationTime, "10"}},
+                                              {TCheck::StochasticCheckBox, TCheck::StochasticNCheck});
+    constexpr std::uint64_t beforeZero = (std::uint64_t{1} << 31) - 1;
+    GeneEng::TUniformRandom zeroNext = Studies::RandomAtDraw(beforeZero + 1);
+    ASSERT_EQ(zeroNext.State(), 0x80000000u);
+
+    TPointRunner runner;
+    ASSERT_FALSE(runner.Prepare(form));
+    ASSERT_EQ(runner.PlannedDraws(), 20u);
+    GeneEng::TUniformRandom random = Studies::RandomAtDraw(beforeZero);
+    const Studies::TRunSummary run = runner.Run(random);
+
+    FreshProgram program(form);
+    program.program.Random = Studies::RandomAtDraw(beforeZero);
+    ASSERT_EQ(program.document.EcoForm1OK().outcome, Ecoform::TRunOutcome::Completed);
+    EXPECT_EQ(random, program.program.Random);
+    EXPECT_EQ(random, Studies::RandomAtDraw(beforeZero + 21));
+    EXPECT_EQ(run.generations, 10);
+    for (int t = 1; t <= 10; ++t)
+        EXPECT_EQ(runner.Data().n[t], program.document.GeneEng1().Data->n[t]) << t;
+}
+
+} // namespace

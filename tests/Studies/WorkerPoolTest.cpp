@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <stop_token>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Studies/WorkerPool.h"
+
+namespace {
+
+using Studies::TStudyControl;
+using Studies::TWorkerPool;
+
+TEST(WorkerPool, DoesEveryIndexOnceAndReportsRisingProgress)
+{
+    for (unsigned threads : {1u, 4u}) {
+        std::vector<std::pair<std::size_t, std::size_t>> reports;
+        TStudyControl control;
+        control.threads = threads;
+        control.progress = [&](std::size_t done, std::size_t total) { reports.emplace_back(done, total); };
+        TWorkerPool pool(control, 5000);
+        std::vector<std::atomic<int>> calls(5000);
+        pool.ForEach(3000, [&](std::size_t i, Studies::TPointRunner &) { ++calls[i]; });
+        pool.ForEach(2000, [&](std::size_t i, Studies::TPointRunner &) { ++calls[3000 + i]; }, 3000);
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            ASSERT_EQ(calls[i], 1) << i;
+        ASSERT_FALSE(reports.empty());
+        for (std::size_t r = 1; r < reports.size(); ++r)
+            EXPECT_LT(reports[r - 1].first, reports[r].first);
+        EXPECT_EQ(reports.back(), std::make_pair(std::size_t{5000}, std::size_t{5000}));
+        EXPECT_LE(reports.size(), 2000u);
+    }
+}
+
+TEST(WorkerPool, ACancelStopsWithinAFewPoints)
+{
+    std::stop_source stop;
+    TStudyControl control;
+    control.threads = 3;
+    control.stop = stop.get_token();
+    TWorkerPool pool(control, 100000);
+    std::atomic<std::size_t> done{0};
+    EXPECT_THROW(pool.ForEach(100000,
+                              [&](std::size_t, Studies::TPointRunner &) {
+                                  if (++done == 10)
+                                      stop.request_stop();
+                              }),
+                 Studies::TStudyCancelled);
+    EXPECT_LT(done.load(), 10u + 3u);
+    EXPECT_THROW(pool.ForEach(1, [](std::size_t, Studies::TPointRunner &) {}), Studies::TStudyCancelled);
+}
+
+TEST(WorkerPool, ATaskErrorEndsTheRunAndComesBack)
+{
+    TStudyControl control;
+    control.threads = 4;
+    TWorkerPool pool(control, 0);
+    std::atomic<std::size_t> done{0};
+    EXPECT_THROW(pool.ForEach(100000,
+                              [&](std::size_t i, Studies::TPointRunner &) {
+                                  ++done;
+                                  if (i == 50)
+                                      throw std::runtime_error("no memory");
+                              }),
+                 std::runtime_error);
+    EXPECT_LT(done.load(), 100000u);
+}
+
+} // namespace
