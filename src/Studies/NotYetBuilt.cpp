@@ -9,6 +9,7 @@ namespace {
 [[noreturn]] void NotYetBuilt() { throw std::logic_error("not yet built"); }
 } // namespace
 
+std::string_view SeriesName(TSeries) { NotYetBuilt(); }
 std::variant<TSweepAxis, std::string> ParseSweepAxis(std::string_view) { NotYetBuilt(); }
 std::size_t SweepPointCount(const TSweepSettings &) { NotYetBuilt(); }
 TSweepResult RunSweep(const TSweepSettings &, const TStudyControl &) { NotYetBuilt(); }

@@ -209,12 +209,6 @@ void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicate
 
 } // namespace
 
-std::string_view SeriesName(TSeries series)
-{
-    constexpr std::string_view names[SeriesCount] = {"F", "Theta", "Alpha", "Fis", "Fit", "Fst", "NeI", "Net", "Nea"};
-    return names[static_cast<int>(series)];
-}
-
 TReplicatesResult RunReplicates(const TReplicatesSettings &settings, const TStudyControl &control)
 {
     return TReplicatesStudy(settings, control).Run();

@@ -71,10 +71,10 @@ void ExpectSameDistribution(const Studies::TDistribution &a, const Studies::TDis
 {
     const double figuresA[] = {a.mean, a.sd, a.min, a.q2_5, a.q25, a.median, a.q75, a.q97_5, a.max};
     const double figuresB[] = {b.mean, b.sd, b.min, b.q2_5, b.q25, b.median, b.q75, b.q97_5, b.max};
-    EXPECT_EQ(a.reached, b.reached) << "t " << t << " " << Studies::SeriesName(s);
+    EXPECT_EQ(a.reached, b.reached) << "t " << t << " series " << static_cast<int>(s);
     for (std::size_t i = 0; i < std::size(figuresA); ++i)
         EXPECT_TRUE(SameFigure(figuresA[i], figuresB[i]))
-            << "t " << t << " " << Studies::SeriesName(s) << " figure " << i << ": " << figuresA[i] << " vs " << figuresB[i];
+            << "t " << t << " series " << static_cast<int>(s) << " figure " << i << ": " << figuresA[i] << " vs " << figuresB[i];
 }
 
 // Replicate i must be the i-th press of Run, also after replicates that
