@@ -6,6 +6,7 @@
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <QScatterSeries>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,7 @@ const QMargins NarrowMargins(12, 30, 16, 4);
 constexpr qreal TitledHeight = 360; // below it the title goes, then the margins
 constexpr qreal LegendAboveHeight = 240; // below it the legend stands beside the plot
 const char *const CaptionProperty = "caption";
+const char *const LegendEntriesProperty = "legendEntries";
 
 QColor ColourOf(int series) { return SeriesColours[series % std::size(SeriesColours)]; }
 
@@ -164,17 +166,42 @@ QAbstractSeries *BarSeries(const std::vector<ChartSeries> &all)
 
 const char *const WholeNumbersProperty = "wholeNumbers";
 const char *const LogarithmicProperty = "logarithmic";
+const char *const TicksWantedProperty = "ticksWanted";
+
+QList<Tick> TicksOf(const QCategoryAxis &axis, int wanted)
+{
+    return axis.property(LogarithmicProperty).toBool()
+               ? LogTicks(axis.min(), axis.max(), wanted)
+               : Ticks(axis.min(), axis.max(), axis.property(WholeNumbersProperty).toBool(), wanted);
+}
 
 void Relabel(QCategoryAxis &axis)
 {
     for (const QString &label : axis.categoriesLabels())
         axis.remove(label);
     axis.setStartValue(axis.min());
-    const QList<Tick> ticks = axis.property(LogarithmicProperty).toBool()
-                                  ? LogTicks(axis.min(), axis.max())
-                                  : Ticks(axis.min(), axis.max(), axis.property(WholeNumbersProperty).toBool());
-    for (const Tick &tick : ticks)
+    const QVariant wanted = axis.property(TicksWantedProperty);
+    for (const Tick &tick : TicksOf(axis, wanted.isValid() ? wanted.toInt() : UsualTickCount))
         axis.append(tick.label, tick.value);
+}
+
+// Labels closer than their own size are cut to "...": a short axis gets
+// fewer ticks, down to its two ends' worth.
+void FitTicks(QCategoryAxis &axis, qreal length)
+{
+    const QFontMetricsF metrics(axis.labelsFont());
+    qreal room = 1.6 * metrics.height();
+    if (axis.orientation() == Qt::Horizontal) {
+        qreal widest = 0;
+        for (const Tick &tick : TicksOf(axis, UsualTickCount))
+            widest = std::max(widest, metrics.horizontalAdvance(tick.label));
+        room = widest + 2 * metrics.height();
+    }
+    const int wanted = std::clamp(static_cast<int>(length / room), 2, UsualTickCount);
+    if (axis.property(TicksWantedProperty).toInt() == wanted)
+        return;
+    axis.setProperty(TicksWantedProperty, wanted);
+    Relabel(axis);
 }
 
 void SetTicks(QCategoryAxis &axis, const Ecoform::AxisRange &range, bool wholeNumbers, bool logarithmic, bool grid)
@@ -281,6 +308,10 @@ void StyleChart(QChart &chart)
     chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart.addAxis(NewAxis(QStringLiteral("Generation")), Qt::AlignBottom);
     chart.addAxis(NewAxis({}), Qt::AlignLeft);
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [&chart](const QRectF &plot) {
+        FitTicks(*AxisOf(chart, Qt::Vertical), plot.height());
+        FitTicks(*AxisOf(chart, Qt::Horizontal), plot.width());
+    });
 }
 
 void DrawChart(QChart &chart, const ChartDocument &document)
@@ -322,23 +353,45 @@ void DrawChart(QChart &chart, const ChartDocument &document)
                                            ColourOf(index), *yAxis),
                            true});
     }
+    qsizetype entries = 0;
     for (const NamedSeries &one : series) {
         chart.addSeries(one.series);
         one.series->attachAxis(xAxis);
         one.series->attachAxis(yAxis);
-        if (!one.inLegend)
-            for (QLegendMarker *marker : chart.legend()->markers(one.series))
+        const QList<QLegendMarker *> markers = chart.legend()->markers(one.series);
+        if (one.inLegend)
+            entries += markers.size();
+        else
+            for (QLegendMarker *marker : markers)
                 marker->setVisible(false);
     }
+    chart.setProperty(LegendEntriesProperty, entries);
     FitChartToSize(chart, chart.size());
 }
+
+namespace {
+
+// Beside the plot the legend costs no height, as long as its entries fit
+// in the height the plot has.
+bool LegendBeside(const QChart &chart, QSizeF size)
+{
+    if (size.height() >= LegendAboveHeight)
+        return false;
+    const auto entries = chart.property(LegendEntriesProperty).value<qsizetype>();
+    const qreal entryHeight = 1.5 * QFontMetricsF(chart.legend()->font()).height();
+    const qreal xAxisHeight = 2.5 * QFontMetricsF(AxisOf(chart, Qt::Horizontal)->labelsFont()).height();
+    const qreal plotHeight = size.height() - NarrowMargins.top() - NarrowMargins.bottom() - xAxisHeight;
+    return static_cast<qreal>(entries) * entryHeight <= plotHeight;
+}
+
+} // namespace
 
 void FitChartToSize(QChart &chart, QSizeF size)
 {
     const bool titled = size.height() >= TitledHeight;
     chart.setTitle(titled ? chart.property(CaptionProperty).toString() : QString());
     chart.setMargins(titled ? WideMargins : NarrowMargins);
-    chart.legend()->setAlignment(size.height() >= LegendAboveHeight ? Qt::AlignTop : Qt::AlignRight);
+    chart.legend()->setAlignment(LegendBeside(chart, size) ? Qt::AlignRight : Qt::AlignTop);
 }
 
 QString ChartDescription(const ChartDocument &document)

@@ -9,7 +9,6 @@ namespace Chartfrm {
 namespace {
 
 constexpr int AxisDecimals = 2;
-constexpr int TicksWanted = 6;
 constexpr double LargestFixedLabel = 1e7; // beyond it labels take the exponent form
 
 // A round step, 1, 2 or 5 times a power of ten, for about `ticks` ticks.
@@ -26,9 +25,9 @@ double TickStep(double span, int ticks)
 
 } // namespace
 
-QList<Tick> Ticks(double low, double high, bool wholeNumbers)
+QList<Tick> Ticks(double low, double high, bool wholeNumbers, int wanted)
 {
-    double step = TickStep(high - low, TicksWanted);
+    double step = TickStep(high - low, std::max(wanted, 1));
     if (wholeNumbers)
         step = std::max(1.0, std::round(step));
     const bool large = std::max(std::abs(low), std::abs(high)) >= LargestFixedLabel;
@@ -45,17 +44,17 @@ QList<Tick> Ticks(double low, double high, bool wholeNumbers)
     return ticks;
 }
 
-QList<Tick> LogTicks(double lowLog, double highLog)
+QList<Tick> LogTicks(double lowLog, double highLog, int wanted)
 {
     const double span = highLog - lowLog;
     // Whole decades while there are enough of them, else 1, 2 and 5 (or every
     // digit) of each decade.
     QList<double> mantissas{1};
-    if (span < 0.5)
+    if (9 * span < 0.75 * wanted)
         mantissas = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    else if (span < 2)
+    else if (3 * span < wanted)
         mantissas = {1, 2, 5};
-    const double decadeStep = std::max(1.0, std::ceil(span / TicksWanted));
+    const double decadeStep = std::max(1.0, std::ceil(span / std::max(wanted, 1)));
     QList<Tick> ticks;
     for (double decade = std::floor(lowLog); decade <= std::ceil(highLog); decade += decadeStep)
         for (double mantissa : mantissas) {

@@ -83,6 +83,8 @@ private slots:
     void aLogarithmicAxisLeavesOutValuesOfZeroAndBelowAndSaysSo();
     void barsHaveFilledColouredMarkersAndWholeLabels();
     void aSinglePointIsDrawnInTheLinesType();
+    void aShortChartKeepsItsAxesReadable_data();
+    void aShortChartKeepsItsAxesReadable();
 
 private:
     TChartControl &Control(const std::vector<KnownSeries> &series, Ecoform::ChartLimits limits);
@@ -209,6 +211,42 @@ void ChartDrawingTest::aSinglePointIsDrawnInTheLinesType()
     // The legend's marker lies above the plot; the point lies in it.
     const QRectF plot = ChartOf(control).plotArea();
     QVERIFY(PixelsOf(picture.copy(plot.toRect()), FirstColour) > 10);
+}
+
+void ChartDrawingTest::aShortChartKeepsItsAxesReadable_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<bool>("wholeLegend"); // a narrow window has no room for the longest legend
+    QTest::newRow("as opened") << QSize(621, 410) << true << true;
+    QTest::newRow("one of three tiled") << QSize(1270, 220) << false << true;
+    QTest::newRow("one of four tiled") << QSize(1270, 160) << false << true;
+    QTest::newRow("small and narrow") << QSize(400, 180) << false << false;
+}
+
+void ChartDrawingTest::aShortChartKeepsItsAxesReadable()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, titled);
+    QFETCH(bool, wholeLegend);
+    TChartControl &control = Control(NoDispersal, {0, 63.5, 0, 4}); // four legend entries
+    control.SetCaption(QStringLiteral("v.ECO -- Effective Sizes"));
+    control.resize(size);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+
+    // The axes' texts whole and inside the window: none cut, none clipped.
+    const QStringList texts = DrawnTexts(ChartOf(control), QRectF(QPointF(0, 0), size));
+    const QStringList elided = Elided(texts);
+    QVERIFY2(elided.isEmpty() || (!wholeLegend && elided.size() == 1 && elided[0].startsWith(QStringLiteral("Nea infinite"))),
+             qPrintable(texts.join(u'|')));
+    for (const char *text : {"Generation", "0", "4", "0.00", "NeI", "Net"})
+        QVERIFY2(texts.contains(QLatin1String(text)), qPrintable(texts.join(u'|')));
+    QCOMPARE(texts.contains(QStringLiteral("Nea infinite: Alpha does not change")), wholeLegend);
+    QCOMPARE(texts.contains(QStringLiteral("v.ECO -- Effective Sizes")), titled);
+    // The y axis has a label besides its lowest one.
+    QVERIFY2(std::count_if(texts.begin(), texts.end(), [](const QString &text) { return text.endsWith(QStringLiteral(".00")); }) >= 2,
+             qPrintable(texts.join(u'|')));
 }
 
 QTEST_MAIN(ChartDrawingTest)

@@ -69,12 +69,13 @@ inline int PixelsOf(const QImage &image, QColor colour)
 }
 
 // Every text the chart draws (title, legend, axis labels and titles), as
-// drawn: an elided one ends in an ellipsis.
-inline QStringList DrawnTexts(const QChart &chart)
+// drawn: an elided one ends in an ellipsis. With a window, only those that
+// lie wholly inside it.
+inline QStringList DrawnTexts(const QChart &chart, const QRectF &window = QRectF())
 {
     QStringList texts;
     for (QGraphicsItem *item : chart.scene()->items()) {
-        if (!item->isVisible())
+        if (!item->isVisible() || (!window.isNull() && !window.contains(item->sceneBoundingRect())))
             continue;
         if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
             texts << text->toPlainText();
