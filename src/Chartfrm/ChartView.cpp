@@ -1,5 +1,6 @@
 #include "ChartView.h"
 
+#include "ChartAccessibility.h"
 #include "ChartDrawing.h"
 
 #include <QContextMenuEvent>
@@ -18,6 +19,7 @@ ChartView::ChartView(QChart *chart, QWidget *toolBar, QWidget *parent) : QChartV
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
     setFrameShape(QFrame::NoFrame);
+    InstallChartAccessibility();
     // A sibling, not a child: a scroll area shows screen readers only its
     // viewport, and the bar must be reachable.
     m_toolBar->setParent(parent);
