@@ -5,7 +5,9 @@
 
 #include "CommandLineDocument.h"
 #include "Ecoform/files/DocumentKind.h"
+#include "Ecoform/form/QuotedText.h"
 #include "PreciseTable.h"
+#include "ResultsTsv.h"
 
 namespace Batch {
 
@@ -16,20 +18,22 @@ using Ecoform::DocumentKind;
 class TBatchRun {
 public:
     TBatchRun(const TRunRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err)
-        : m_request(request), m_out(out), m_base("quillmere-run", files, err), m_document(m_base.Document())
+        : m_request(request), m_out(out), m_base("quillmere-run", files, err), m_document(m_base.Document()),
+          m_table(out, request.file)
     {
     }
 
     int Run();
 
 private:
-    bool WriteOutput();
+    bool WriteOutput(int run);
     bool Save();
 
     const TRunRequest &m_request;
     std::ostream &m_out;
     TCommandLineDocument m_base;
     Ecoform::TEcoDocument &m_document;
+    TResultsTsv m_table;
 };
 
 int TBatchRun::Run()
@@ -42,7 +46,7 @@ int TBatchRun::Run()
     if (m_request.file && Ecoform::KindOf(*m_request.file) == DocumentKind::ResultsTable) {
         if (!Save())
             return Failure;
-        return WriteOutput() ? Success : Failure;
+        return WriteOutput(1) ? Success : Failure;
     }
 
     int status = Success;
@@ -58,7 +62,7 @@ int TBatchRun::Run()
         }
         if (run == m_request.runs && !Save())
             return Failure;
-        if (!WriteOutput())
+        if (!WriteOutput(run))
             return Failure;
         if (result.outcome == Ecoform::TRunOutcome::Stopped)
             status = StoppedEarly;
@@ -69,14 +73,21 @@ int TBatchRun::Run()
 
 // False when the output could not be written, which is the caller's to
 // report: it alone knows where the output goes.
-bool TBatchRun::WriteOutput()
+bool TBatchRun::WriteOutput(int run)
 {
-    if (m_request.precise) {
-        WritePreciseTable(m_out, m_document.GeneEng1(), m_base.Program().GenerationsRun);
-    } else {
+    const int generations = m_base.Program().GenerationsRun;
+    switch (m_request.output) {
+    case TOutputForm::Precise:
+        WritePreciseTable(m_out, m_document.GeneEng1(), generations);
+        break;
+    case TOutputForm::Table:
+        m_table.Write(m_document, generations, run);
+        break;
+    case TOutputForm::Report:
         m_out << m_document.DataOutputText();
         for (const auto summary : {Ecoform::TSummary::NeIharm, Ecoform::TSummary::Netharm, Ecoform::TSummary::Neaharm})
             m_out << m_document.SummaryCaption(summary) << '\n';
+        break;
     }
     m_out.flush();
     return m_out.good();
@@ -88,7 +99,7 @@ bool TBatchRun::Save()
         return true;
     m_document.SetFileName(*m_request.saveFile);
     const bool saved = m_document.FileSaveItemClick();
-    m_base.PrintMessages();
+    m_base.PrintMessages("", Ecoform::QuotedText(*m_request.saveFile));
     return saved;
 }
 

@@ -10,10 +10,17 @@
 
 namespace Batch {
 
+// What each run prints: the window's report, every stored value exactly,
+// or the table for other programs.
+enum class TOutputForm { Report, Precise, Table };
+
+// --runs asks for no more: a million runs already take hours.
+constexpr int MostRuns = 1000000;
+
 struct TRunRequest {
     std::optional<std::string> file;
     std::optional<std::string> saveFile;
-    bool precise = false;
+    TOutputForm output = TOutputForm::Report;
     int runs = 1;
     std::vector<TFormChange> changes;
 };

@@ -3,6 +3,7 @@
 
 #include "Ecoform/files/DocumentKind.h"
 #include "Ecoform/form/Conversions.h"
+#include "Ecoform/form/QuotedText.h"
 
 namespace Batch {
 
@@ -20,7 +21,7 @@ TCommandLineDocument::TCommandLineDocument(std::string_view program, Ecoform::TF
 int TCommandLineDocument::Open(const std::optional<std::string> &file, const std::vector<TFormChange> &changes)
 {
     if (file && Ecoform::KindOf(*file) == Ecoform::DocumentKind::Chart) {
-        PrintLine(*file + " is a chart file, not a document");
+        PrintLine(Ecoform::QuotedText(*file) + " is a chart file, not a document");
         return Refused;
     }
     m_document.Ecofrom1OnCreate();
@@ -40,7 +41,7 @@ bool TCommandLineDocument::Load(const std::string &file)
 {
     m_document.SetCaption(std::string(Ecoform::NamePartOf(file)));
     const bool loaded = m_document.LoadFile(file);
-    PrintMessages(loaded ? "warning: " : "");
+    PrintMessages(loaded ? "warning: " : "", Ecoform::QuotedText(file));
     return loaded;
 }
 
@@ -51,22 +52,23 @@ bool TCommandLineDocument::ApplyChange(const TFormChange &change)
         return true;
     }
     const auto &set = std::get<TSetEdit>(change);
+    const std::string edit(Ecoform::ControlName(set.edit));
     // GenerationTime's own integer check refuses a text that is no number.
     if (set.edit != Ecoform::TEdit::GenerationTime && !Ecoform::IsStrictNumber(set.text)) {
-        PrintLine(Ecoform::ConversionError(set.text).what());
+        PrintLine(edit + ": " + Ecoform::ConversionError(set.text).what());
         return false;
     }
     m_document.SetText(set.edit, set.text);
     const bool accepted = m_document.sValue1Change(set.edit) == Ecoform::TExitCheck::Accepted;
-    PrintMessages();
+    PrintMessages("", edit);
     return accepted;
 }
 
 std::string TCommandLineDocument::PhiValues() const { return m_document.PhiValues(); }
 
-void TCommandLineDocument::PrintMessages(std::string_view kind)
+void TCommandLineDocument::PrintMessages(std::string_view kind, std::string_view subject)
 {
-    for (const std::string &message : m_user.TakeMessages())
+    for (const std::string &message : m_user.TakeMessages(subject))
         m_err << m_programName << ": " << kind << message << '\n';
 }
 

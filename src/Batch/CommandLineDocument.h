@@ -35,8 +35,9 @@ public:
     // "phi(m) = 7.931, phi(f) = 1.229, phi(w) = 0.975": why Run is disabled.
     std::string PhiValues() const;
     // Prints the messages shown since the last call, after "PROGRAM: " and
-    // then kind ("warning: " or nothing).
-    void PrintMessages(std::string_view kind = "");
+    // then kind ("warning: " or nothing); those that do not start with an
+    // edit's name start with subject, when there is one.
+    void PrintMessages(std::string_view kind = "", std::string_view subject = "");
     // Prints one line after "PROGRAM: ".
     void PrintLine(std::string_view line);
 

@@ -3,34 +3,63 @@
 #include <string>
 #include <string_view>
 
+#include "Ecoform/form/QuotedText.h"
+
 namespace Batch {
+
+bool LooksLikeOption(std::string_view argument)
+{
+    return argument.size() > 1 && argument[0] == '-';
+}
+
+std::optional<std::variant<std::string, TUsageError>> OptionValue(const std::vector<std::string> &arguments,
+                                                                  std::size_t &at, std::string_view name,
+                                                                  std::string_view what)
+{
+    const std::string_view argument = arguments[at];
+    if (argument.substr(0, name.size()) != name)
+        return std::nullopt;
+    if (argument.size() > name.size()) {
+        if (argument[name.size()] != '=')
+            return std::nullopt;
+        return std::string(argument.substr(name.size() + 1));
+    }
+    const std::string needs = std::string(name) + " needs " + std::string(what);
+    if (at + 1 >= arguments.size())
+        return TUsageError{needs};
+    const std::string &next = arguments[at + 1];
+    if (LooksLikeOption(next))
+        return TUsageError{needs + ", not the option " + Ecoform::QuotedText(next) + " (" + std::string(name)
+                           + "=VALUE takes a value that starts with -)"};
+    return arguments[++at];
+}
 
 std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std::vector<std::string> &arguments,
                                                                       std::size_t &at)
 {
-    const std::string &argument = arguments[at];
-    const auto value = [&]() -> std::optional<std::string> {
-        if (at + 1 >= arguments.size())
-            return std::nullopt;
-        return arguments[++at];
-    };
-
-    if (argument == "--set") {
-        const auto assignment = value();
-        const auto equals = assignment ? assignment->find('=') : std::string::npos;
+    if (auto value = OptionValue(arguments, at, "--set", "NAME=VALUE")) {
+        if (const auto *error = std::get_if<TUsageError>(&*value))
+            return *error;
+        const std::string &assignment = std::get<std::string>(*value);
+        const auto equals = assignment.find('=');
         if (equals == std::string::npos)
-            return TUsageError{"--set needs NAME=VALUE"};
-        const auto edit = Ecoform::EditNamedOrSymbol(std::string_view(*assignment).substr(0, equals));
+            return TUsageError{"--set needs NAME=VALUE, not " + Ecoform::QuotedText(assignment)};
+        const auto edit = Ecoform::EditNamedOrSymbol(std::string_view(assignment).substr(0, equals));
         if (!edit)
-            return TUsageError{"no edit is named " + assignment->substr(0, equals)};
-        return TFormChange{TSetEdit{*edit, assignment->substr(equals + 1)}};
+            return TUsageError{"no edit is named " + Ecoform::QuotedText(assignment.substr(0, equals))};
+        return TFormChange{TSetEdit{*edit, assignment.substr(equals + 1)}};
     }
-    if (argument == "--check" || argument == "--clear") {
-        const auto name = value();
-        const auto check = name ? Ecoform::CheckNamed(*name) : std::nullopt;
+    for (const std::string_view option : {"--check", "--clear"}) {
+        auto value = OptionValue(arguments, at, option, "the name of a check box");
+        if (!value)
+            continue;
+        if (const auto *error = std::get_if<TUsageError>(&*value))
+            return *error;
+        const std::string &name = std::get<std::string>(*value);
+        const auto check = Ecoform::CheckNamed(name);
         if (!check)
-            return TUsageError{argument + " needs the name of a check box"};
-        return TFormChange{TSetCheck{*check, argument == "--check"}};
+            return TUsageError{std::string(option) + " needs the name of a check box, not " + Ecoform::QuotedText(name)};
+        return TFormChange{TSetCheck{*check, option == "--check"}};
     }
     return std::nullopt;
 }

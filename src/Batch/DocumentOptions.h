@@ -31,6 +31,18 @@ struct TUsageError {
     std::string message;
 };
 
+// The value of the option `name` when arguments[at] is that option: joined
+// to it ("--save=FILE"), or the next argument (at moves on to it) unless
+// that looks like an option itself, which is more likely a forgotten value
+// than a value; otherwise the usage error "NAME needs WHAT". nullopt when
+// arguments[at] is another argument.
+std::optional<std::variant<std::string, TUsageError>> OptionValue(const std::vector<std::string> &arguments,
+                                                                  std::size_t &at, std::string_view name,
+                                                                  std::string_view what);
+
+// Whether an argument is an option rather than a value: "-" alone is a name.
+bool LooksLikeOption(std::string_view argument);
+
 // The options that change a document's form, shared by every program that
 // drives a document from its command line. When arguments[at] is one of
 // them, its value is taken too (at moves on to it) and the change, or what

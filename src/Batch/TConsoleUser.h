@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Ecoform/form/TDocumentUser.h"
@@ -19,11 +20,17 @@ public:
     bool AskYesNo(TQuestion, const std::string &) override { return false; }
     std::optional<TSaveAsAnswer> AskSaveAsName(const std::string &) override { return std::nullopt; }
 
-    // The messages shown since the last call.
-    std::vector<std::string> TakeMessages();
+    // The messages shown since the last call. A range message starts with
+    // its edit's name; the others start with subject, when there is one: the
+    // file or the edit they are about.
+    std::vector<std::string> TakeMessages(std::string_view subject = {});
 
 private:
-    std::vector<std::string> m_messages;
+    struct TMessage {
+        bool named; // starts with its edit's name
+        std::string text;
+    };
+    std::vector<TMessage> m_messages;
 };
 
 } // namespace Batch

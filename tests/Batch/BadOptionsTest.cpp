@@ -105,48 +105,67 @@ TEST_P(BadOptionTest, IsRefusedWithOneLineAndNothingRuns)
     EXPECT_TRUE(fs::is_empty(folder)) << "something was saved";
 }
 
-const std::string RunsNeedACount = "--runs needs a whole number of at least 1";
+const std::string RunsNeedACount = "--runs needs a whole number from 1 to 1000000";
 const std::string SetNeedsAnAssignment = "--set needs NAME=VALUE";
+// What follows a value that looks like an option.
+const std::string JoinIt = " (--save=VALUE takes a value that starts with -)";
 
 INSTANTIATE_TEST_SUITE_P(Usage, BadOptionTest, testing::Values(
     TBadOption{{"--set"}, SetNeedsAnAssignment, true},
-    TBadOption{{"--set", ""}, SetNeedsAnAssignment, true},
-    TBadOption{{"--set", "Females"}, SetNeedsAnAssignment, true},
-    TBadOption{{"--set", "=3"}, "no edit is named ", true},
-    TBadOption{{"--set", "females=3"}, "no edit is named females", true},
+    TBadOption{{"--set", ""}, SetNeedsAnAssignment + ", not ''", true},
+    TBadOption{{"--set", "Females"}, SetNeedsAnAssignment + ", not 'Females'", true},
+    TBadOption{{"--set", "=3"}, "no edit is named ''", true},
+    TBadOption{{"--set", "females=3"}, "no edit is named 'females'", true},
+    TBadOption{{"--set=females=3"}, "no edit is named 'females'", true},
     TBadOption{{"--check"}, "--check needs the name of a check box", true},
-    TBadOption{{"--check", ""}, "--check needs the name of a check box", true},
-    TBadOption{{"--clear", "Cyclic"}, "--clear needs the name of a check box", true},
+    TBadOption{{"--check", ""}, "--check needs the name of a check box, not ''", true},
+    TBadOption{{"--clear", "Cyclic"}, "--clear needs the name of a check box, not 'Cyclic'", true},
     TBadOption{{"--runs"}, RunsNeedACount, true},
-    TBadOption{{"--runs", ""}, RunsNeedACount, true},
-    TBadOption{{"--runs", "0"}, RunsNeedACount, true},
-    TBadOption{{"--runs", "-1"}, RunsNeedACount, true},
-    TBadOption{{"--runs", "2.5"}, RunsNeedACount, true},
-    TBadOption{{"--runs", "3x"}, RunsNeedACount, true},
-    TBadOption{{"--runs", "99999999999"}, RunsNeedACount, true},
+    TBadOption{{"--runs", ""}, RunsNeedACount + ", not ''", true},
+    TBadOption{{"--runs", "0"}, RunsNeedACount + ", not '0'", true},
+    TBadOption{{"--runs=-1"}, RunsNeedACount + ", not '-1'", true},
+    TBadOption{{"--runs", "2.5"}, RunsNeedACount + ", not '2.5'", true},
+    TBadOption{{"--runs", "3x"}, RunsNeedACount + ", not '3x'", true},
+    TBadOption{{"--runs", "1000001"}, RunsNeedACount + ", not '1000001'", true},
+    TBadOption{{"--runs", "2147483647"}, RunsNeedACount + ", not '2147483647'", true},
+    TBadOption{{"--runs", "99999999999"}, RunsNeedACount + ", not '99999999999'", true},
     TBadOption{{"--save"}, "--save needs a FILE", true},
     TBadOption{{"--save", ""}, "--save needs a FILE", true},
-    TBadOption{{"--precise=yes"}, "unknown option --precise=yes", true},
+    TBadOption{{"--save="}, "--save needs a FILE", true},
+    // A forgotten value is not taken for a name.
+    TBadOption{{"--save", "--precise"}, "--save needs a FILE, not the option '--precise'" + JoinIt, true},
+    TBadOption{{"--save", "-x.ECO"}, "--save needs a FILE, not the option '-x.ECO'" + JoinIt, true},
+    TBadOption{{"--runs", "-1"},
+               RunsNeedACount + ", not the option '-1' (--runs=VALUE takes a value that starts with -)", true},
+    TBadOption{{"--precise", "--tsv"}, "--precise and --tsv print different tables: give one of them", true},
+    TBadOption{{"--precise=yes"}, "unknown option '--precise=yes'", true},
+    TBadOption{{"--savefile"}, "unknown option '--savefile'", true},
+    // User text stays one line of a readable length.
+    TBadOption{{"--bogus\nline"}, "unknown option '--bogus\\nline'", true},
+    TBadOption{{"--" + std::string(100000, 'x')}, "unknown option '--" + std::string(78, 'x') + "'...", true},
+    TBadOption{{"a.BAS", "b\rc.BAS"}, "more than one FILE: 'a.BAS' and 'b\\rc.BAS'", true},
     // Parsed before anything is typed, so the form is never half set.
     TBadOption{{"--set", "n=3", "--set", "k=3", "--runs"}, RunsNeedACount, true}));
 
 INSTANTIATE_TEST_SUITE_P(NoNumber, BadOptionTest, testing::Values(
-    TBadOption{{"--set", "Females="}, "'' is not a valid floating point value.", false},
-    TBadOption{{"--set", "n=abc"}, "'abc' is not a valid floating point value.", false},
-    TBadOption{{"--set", "n=2,5"}, "'2,5' is not a valid floating point value.", false},
-    TBadOption{{"--set", "n=3=4"}, "'3=4' is not a valid floating point value.", false},
+    TBadOption{{"--set", "Females="}, "Females: '' is not a valid floating point value.", false},
+    TBadOption{{"--set", "n=abc"}, "Females: 'abc' is not a valid floating point value.", false},
+    TBadOption{{"--set", "n=2,5"}, "Females: '2,5' is not a valid floating point value.", false},
+    TBadOption{{"--set", "n=3=4"}, "Females: '3=4' is not a valid floating point value.", false},
+    TBadOption{{"--set", "n=1\n2"}, "Females: '1\\n2' is not a valid floating point value.", false},
     // Edits that the window would read as 0 refuse such texts here too.
-    TBadOption{{"--set", "dm="}, "'' is not a valid floating point value.", false},
-    TBadOption{{"--set", "dm=abc"}, "'abc' is not a valid floating point value.", false},
-    TBadOption{{"--set", "df=0.5x"}, "'0.5x' is not a valid floating point value.", false},
-    TBadOption{{"--set", "df=nan"}, "'nan' is not a valid floating point value.", false},
-    TBadOption{{"--set", "df=inf"}, "'inf' is not a valid floating point value.", false},
-    TBadOption{{"--set", "CycleScale=0.1.2"}, "'0.1.2' is not a valid floating point value.", false},
-    TBadOption{{"--set", "StochasticVariance=ten"}, "'ten' is not a valid floating point value.", false},
-    TBadOption{{"--set", "CorrelationValue=-"}, "'-' is not a valid floating point value.", false},
-    TBadOption{{"--set", "s=1e400"}, "Floating point overflow", false},
+    TBadOption{{"--set", "dm="}, "MaleDispersal: '' is not a valid floating point value.", false},
+    TBadOption{{"--set", "dm=abc"}, "MaleDispersal: 'abc' is not a valid floating point value.", false},
+    TBadOption{{"--set", "df=0.5x"}, "FemaleDispersal: '0.5x' is not a valid floating point value.", false},
+    TBadOption{{"--set", "df=nan"}, "FemaleDispersal: 'nan' is not a valid floating point value.", false},
+    TBadOption{{"--set", "df=inf"}, "FemaleDispersal: 'inf' is not a valid floating point value.", false},
+    TBadOption{{"--set", "CycleScale=0.1.2"}, "CycleScale: '0.1.2' is not a valid floating point value.", false},
+    TBadOption{{"--set", "StochasticVariance=ten"},
+               "StochasticVariance: 'ten' is not a valid floating point value.", false},
+    TBadOption{{"--set", "CorrelationValue=-"}, "CorrelationValue: '-' is not a valid floating point value.", false},
+    TBadOption{{"--set", "s=1e400"}, "GroupSize: Floating point overflow", false},
     // A zero that PhiFromEdits divides by.
-    TBadOption{{"--set", "n=0"}, "Floating point division by zero", false}));
+    TBadOption{{"--set", "n=0"}, "Females: Floating point division by zero", false}));
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, BadOptionTest, testing::Values(
     TBadOption{{"--set", "GroupSize=0"}, "GroupSize: Not a Valid Number.  Must be >= 1.000 and <= 100.000", false},

@@ -66,6 +66,56 @@ case $case in
     # No file the run opens may take the place of the closed output.
     timeout 60 "$runner" --save run.BAS >&- 2> err
     [ -s run.BAS ] && ! grep -q Harmonic run.BAS || fail "the report went into the saved file" ;;
+  option-looking-names)
+    # Joined with '=' or after --, a name that starts with - is a name.
+    run 0 --save=--precise
+    [ -s ./--precise ] || fail "--save=--precise wrote no file of that name"
+    run 0 --precise -- --precise
+    grep -q '^Converged' out || fail "-- --precise did not read the file of that name"
+    run 2 --save --precise
+    err_has "--save needs a FILE, not the option '--precise'"
+    [ "$(ls | grep -c -- -precise)" = 1 ] || fail "--save --precise wrote a file" ;;
+  tsv-table)
+    # Every value of the table is the precise table's, read back the same.
+    for settings in "--set dm=0 --set df=0" "" "--runs 2"; do
+      # shellcheck disable=SC2086
+      run 0 --tsv $settings
+      mv out tsv
+      # shellcheck disable=SC2086
+      run 0 --precise $settings
+      ! grep -q $'\r' tsv || fail "a line ends in CR"
+      awk -F'\t' -v settings="$settings" '
+        function fail(what) { print "FAIL (" settings "): line " NR ": " what; failed = 1 }
+        FNR == NR {
+          if ($1 ~ /^[0-9]+$/) precise[++preciseRows] = $0
+          next
+        }
+        /^#/ { if (!header) comments++; next }
+        !header {
+          header = 1
+          if ($0 != "t\tF\tTheta\tAlpha\tFis\tFit\tFst\tNeI\tNet\tNea") fail("header " $0)
+          next
+        }
+        $0 == "t\tF\tTheta\tAlpha\tFis\tFit\tFst\tNeI\tNet\tNea" { fail("a second header") }
+        {
+          if (NF != 10) fail(NF " fields")
+          split(precise[++rows], p, "\t")
+          if ($1 != p[1]) fail("t " $1 ", precise " p[1])
+          for (i = 2; i <= 10; i++) {
+            # The engine marks an infinite size with 1e30 as stored.
+            if (($i == "Inf") != (i == 10 && p[i + 10] + 0 > 9e29)) fail("column " i ": " $i " for " p[i + 10])
+            if ($i == "Inf") continue
+            if ($i !~ /^-?[0-9]/ || $i + 0 != p[i + 10] + 0) fail("column " i ": " $i ", precise " p[i + 10])
+          }
+        }
+        END {
+          if (!header || comments < 20) fail("no header or too few settings lines before it")
+          if (rows != preciseRows) fail(rows " rows, precise " preciseRows)
+          exit failed
+        }' out tsv || fail "the table differs from the precise one"
+    done
+    grep -qx "# HarmNea = Inf" tsv || ! grep -q "HarmNea.*e+29" out || fail "the infinite harmonic mean is a number"
+    grep -qx "# run = 2" tsv || fail "the second run has no summary lines" ;;
   *)
     fail "no case $case" ;;
 esac

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ResultsTsv.h"
+
+#include <array>
+
+#include "Ecoform/form/FormControls.h"
+#include "Ecoform/form/QuotedText.h"
+#include "Ecoform/report/ShortestText.h"
+#include "GeneEng/TGeneEng.h"
+
+namespace Batch {
+
+namespace {
+
+using GeneEng::Real6;
+using GeneEng::TGeneData;
+
+struct TColumn {
+    const char *name;
+    TGeneData::Index series;
+};
+
+constexpr std::array<TColumn, 9> Columns = {{
+    {"F", TGeneData::FIndex},
+    {"Theta", TGeneData::ThetaIndex},
+    {"Alpha", TGeneData::AlphaIndex},
+    {"Fis", TGeneData::FisIndex},
+    {"Fit", TGeneData::FitIndex},
+    {"Fst", TGeneData::FstIndex},
+    {"NeI", TGeneData::NeIIndex},
+    {"Net", TGeneData::NetIndex},
+    {"Nea", TGeneData::NeaIndex},
+}};
+
+// R and pandas both read "Inf" as infinity, which is what the engine's
+// marker stands for.
+std::string ValueText(Real6 value)
+{
+    static const Real6 infinite(GeneEng::InfiniteSize);
+    if (value == infinite)
+        return "Inf";
+    return Ecoform::ShortestText(static_cast<GeneEng::Extended>(value));
+}
+
+} // namespace
+
+void TResultsTsv::WriteSettings(const Ecoform::TEcoDocument &document)
+{
+    m_out << "# Quillmere results: one row per generation\n";
+    if (m_file)
+        m_out << "# file = " << Ecoform::QuotedText(*m_file) << '\n';
+    for (int edit = 0; edit < Ecoform::EditCount; ++edit) {
+        const auto control = static_cast<Ecoform::TEdit>(edit);
+        m_out << "# " << Ecoform::ControlName(control) << " = " << document.Text(control) << '\n';
+    }
+    std::string checked;
+    for (int check = 0; check < Ecoform::CheckCount; ++check)
+        if (const auto box = static_cast<Ecoform::TCheck>(check); document.Checked(box)) {
+            if (!checked.empty())
+                checked += ' ';
+            checked += Ecoform::ControlName(box);
+        }
+    m_out << "# checked = " << (checked.empty() ? "none" : checked) << '\n';
+}
+
+void TResultsTsv::Write(const Ecoform::TEcoDocument &document, int generations, int run)
+{
+    const GeneEng::TGeneEng &engine = document.GeneEng1();
+    if (!m_headerWritten)
+        WriteSettings(document);
+    m_out << "# run = " << run << '\n'
+          << "# generations = " << generations << '\n'
+          << "# Converged = " << (engine.Converged ? 1 : 0) << '\n'
+          << "# HarmNeI = " << ValueText(engine.HarmNeI) << '\n'
+          << "# HarmNet = " << ValueText(engine.HarmNet) << '\n'
+          << "# HarmNea = " << ValueText(engine.HarmNea) << '\n';
+    if (!m_headerWritten) {
+        m_out << 't';
+        for (const TColumn &column : Columns)
+            m_out << '\t' << column.name;
+        m_out << '\n';
+        m_headerWritten = true;
+    }
+    const TGeneData &data = *engine.Data;
+    for (int t = 0; t <= generations; ++t) {
+        m_out << t;
+        for (const TColumn &column : Columns)
+            m_out << '\t' << ValueText(data[column.series][t]);
+        m_out << '\n';
+    }
+}
+
+} // namespace Batch
