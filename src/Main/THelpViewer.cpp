@@ -10,22 +10,22 @@
 
 namespace Main {
 
-THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window), browser(new QTextBrowser(this))
+THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window), m_browser(new QTextBrowser(this))
 {
     setObjectName("HelpViewer");
     setWindowTitle("Quillmere Help");
-    browser->setObjectName("HelpBrowser");
-    browser->setOpenExternalLinks(true);
+    m_browser->setObjectName("HelpBrowser");
+    m_browser->setOpenExternalLinks(true);
 
     auto *navigation = new QToolBar(this);
-    navigation->addAction(QIcon::fromTheme("go-previous"), "&Back", browser, &QTextBrowser::backward);
-    navigation->addAction(QIcon::fromTheme("go-next"), "&Forward", browser, &QTextBrowser::forward);
-    navigation->addAction(QIcon::fromTheme("go-home"), "&Contents", browser, &QTextBrowser::home);
+    navigation->addAction(QIcon::fromTheme("go-previous"), "&Back", m_browser, &QTextBrowser::backward);
+    navigation->addAction(QIcon::fromTheme("go-next"), "&Forward", m_browser, &QTextBrowser::forward);
+    navigation->addAction(QIcon::fromTheme("go-home"), "&Contents", m_browser, &QTextBrowser::home);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(navigation);
-    layout->addWidget(browser);
+    layout->addWidget(m_browser);
     resize(820, 700);
 }
 
@@ -34,9 +34,9 @@ bool THelpViewer::ShowGuide(const QString &fileName)
     const QString path = HelpFilePath(fileName);
     if (path.isEmpty())
         return false;
-    browser->setSource(QUrl::fromLocalFile(path));
-    browser->clearHistory();
-    browser->verticalScrollBar()->setValue(0);
+    m_browser->setSource(QUrl::fromLocalFile(path));
+    m_browser->clearHistory();
+    m_browser->verticalScrollBar()->setValue(0);
     show();
     raise();
     activateWindow();

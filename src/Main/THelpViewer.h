@@ -15,10 +15,10 @@ public:
     // Returns false when the guide cannot be found.
     bool ShowGuide(const QString &fileName);
 
-    QTextBrowser *Browser() const { return browser; }
+    QTextBrowser *Browser() const { return m_browser; }
 
 private:
-    QTextBrowser *browser;
+    QTextBrowser *m_browser;
 };
 
 } // namespace Main

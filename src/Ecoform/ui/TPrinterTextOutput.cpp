@@ -8,9 +8,9 @@
 namespace Ecoform {
 
 TPrinterTextOutput::TPrinterTextOutput(QPainter &painter, QPagedPaintDevice &device, const QFont &font)
-    : painter(painter), device(device), metrics(font, &device)
+    : m_painter(painter), m_device(device), m_metrics(font, &device)
 {
-    painter.setFont(font);
+    m_painter.setFont(font);
 }
 
 void TPrinterTextOutput::WriteLine(QStringView line)
@@ -35,16 +35,16 @@ void TPrinterTextOutput::Write(QStringView text)
 {
     while (!text.isEmpty()) {
         qsizetype length = FittingLength(text);
-        if (length == 0 && x > 0) {
+        if (length == 0 && m_x > 0) {
             LineBreak();
             continue;
         }
         // A character wider than the whole page still has to go somewhere.
         length = std::max<qsizetype>(length, 1);
         const QStringView part = text.first(length);
-        painter.drawText(x, y + metrics.ascent(), part.toString());
-        x += metrics.horizontalAdvance(part.toString());
-        tallestOnLine = std::max(tallestOnLine, metrics.height());
+        m_painter.drawText(m_x, m_y + m_metrics.ascent(), part.toString());
+        m_x += m_metrics.horizontalAdvance(part.toString());
+        m_tallestOnLine = std::max(m_tallestOnLine, m_metrics.height());
         text = text.sliced(length);
         if (!text.isEmpty())
             LineBreak();
@@ -53,12 +53,12 @@ void TPrinterTextOutput::Write(QStringView text)
 
 int TPrinterTextOutput::FittingLength(QStringView text) const
 {
-    const int room = device.width() - x;
+    const int room = m_device.width() - m_x;
     qsizetype low = 0;
     qsizetype high = text.size();
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(text.first(middle).toString()) <= room)
+        if (m_metrics.horizontalAdvance(text.first(middle).toString()) <= room)
             low = middle;
         else
             high = middle - 1;
@@ -68,30 +68,30 @@ int TPrinterTextOutput::FittingLength(QStringView text) const
 
 void TPrinterTextOutput::Tab()
 {
-    const int stop = 8 * metrics.averageCharWidth();
-    const int next = (x / stop + 1) * stop;
-    if (next > device.width())
+    const int stop = 8 * m_metrics.averageCharWidth();
+    const int next = (m_x / stop + 1) * stop;
+    if (next > m_device.width())
         LineBreak();
     else
-        x = next;
+        m_x = next;
 }
 
 void TPrinterTextOutput::LineBreak()
 {
-    const int height = tallestOnLine > 0 ? tallestOnLine : metrics.height();
-    y += height + 2;
-    x = 0;
-    if (y > device.height() - 2 * tallestOnLine)
+    const int height = m_tallestOnLine > 0 ? m_tallestOnLine : m_metrics.height();
+    m_y += height + 2;
+    m_x = 0;
+    if (m_y > m_device.height() - 2 * m_tallestOnLine)
         NewPage();
-    tallestOnLine = 0;
+    m_tallestOnLine = 0;
 }
 
 void TPrinterTextOutput::NewPage()
 {
-    if (!device.newPage())
+    if (!m_device.newPage())
         throw std::runtime_error("The printer could not start a new page");
-    x = 0;
-    y = 0;
+    m_x = 0;
+    m_y = 0;
 }
 
 } // namespace Ecoform

@@ -28,12 +28,12 @@ private:
     void NewPage();
     int FittingLength(QStringView text) const;
 
-    QPainter &painter;
-    QPagedPaintDevice &device;
-    QFontMetrics metrics;
-    int x = 0;
-    int y = 0;
-    int tallestOnLine = 0;
+    QPainter &m_painter;
+    QPagedPaintDevice &m_device;
+    QFontMetrics m_metrics;
+    int m_x = 0;
+    int m_y = 0;
+    int m_tallestOnLine = 0;
 };
 
 } // namespace Ecoform
