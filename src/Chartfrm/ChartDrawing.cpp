@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "ChartTicks.h"
+#include "Ecoform/report/ResultsReport.h"
 
 namespace Chartfrm {
 

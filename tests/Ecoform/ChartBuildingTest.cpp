@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Ecoform/charts/ChartBuilding.h"
+#include "Ecoform/report/ResultsReport.h"
 #include "Ecoform/form/TEcoDocument.h"
 #include "testsupport/DefaultRun.h"
 #include "testsupport/FakeDocumentUser.h"

@@ -6,7 +6,7 @@
 
 #include "GeneEng/Real6.h"
 #include "Ecoform/form/TEcoDocument.h"
-#include "GeneEng/TGeneEng.h"
+#include "Ecoform/report/ResultsReport.h"
 
 namespace Ecoform {
 
@@ -51,7 +51,6 @@ ChartWindow *FillChart(ChartWindowHost &host, const ChartSource &source, const C
     ChartWindow *window = host.CreateChartWindow();
     if (window == nullptr)
         return nullptr;
-    const Real6 infinite(GeneEng::InfiniteSize);
     Real6 lowest(recipe.initialLowest);
     Real6 highest(recipe.initialHighest);
     window->SetCaption(source.caption + recipe.suffix);
@@ -74,7 +73,7 @@ ChartWindow *FillChart(ChartWindowHost &host, const ChartSource &source, const C
             control.PointY(i, Single(value));
             // The infinite-size marker would stretch the axis over 30 orders
             // of magnitude and flatten every size that is one.
-            if (value == infinite)
+            if (IsInfiniteSize(Extended(value)))
                 continue;
             if (Extended(value) > Extended(highest))
                 highest = value;

@@ -3,18 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GeneEng/Real6.h"
-#include "GeneEng/TGeneEng.h"
-
 namespace Ecoform {
-
-float InfiniteSizeMarker()
-{
-    static const float marker = static_cast<float>(GeneEng::Real6(GeneEng::InfiniteSize).toDouble());
-    return marker;
-}
-
-bool IsInfiniteSize(float y) { return y == InfiniteSizeMarker(); }
 
 AxisRange ShownRange(float first, float second)
 {

@@ -36,11 +36,6 @@ struct ChartContent {
     friend bool operator==(const ChartContent &, const ChartContent &) = default;
 };
 
-// The single-precision value a chart holds where Nea is infinite. It is a
-// marker, not a size: it counts for no axis and is drawn apart.
-float InfiniteSizeMarker();
-bool IsInfiniteSize(float y);
-
 struct AxisRange {
     double low = 0;
     double high = 1;
