@@ -53,6 +53,9 @@ TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program
     setObjectName("MainForm");
     setWindowTitle("Quillmere");
     mdiArea->setObjectName("MdiArea");
+    // A child moved or left partly outside a small frame can still be reached.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto *client = new QWidget(this);
     auto *layout = new QVBoxLayout(client);
@@ -168,11 +171,14 @@ void TMainForm::ShowAsRemembered()
 {
     if (restoreGeometry(Ecoform::RememberedSettings::FrameGeometry())) {
         show();
-        return;
+    } else {
+        // Without a window manager "maximized" is only a wish; the screen's size is not.
+        setGeometry(screen()->availableGeometry());
+        showMaximized();
     }
-    // Without a window manager "maximized" is only a wish; the screen's size is not.
-    setGeometry(screen()->availableGeometry());
-    showMaximized();
+    // The first window came before the frame had its size.
+    for (QMdiSubWindow *window : mdiArea->subWindowList())
+        FitInside(*mdiArea, *window);
 }
 
 TEcoChild *TMainForm::OpenFirstDocument()

@@ -33,8 +33,17 @@ QPoint CascadePosition(const QSize &area, const QSize &window, int index, int st
     return {offset, offset};
 }
 
+void FitInside(QMdiArea &area, QMdiSubWindow &window)
+{
+    const QSize room = area.viewport()->size();
+    window.resize(window.size().boundedTo(room).expandedTo(window.minimumSizeHint()));
+}
+
 void PlaceNewWindow(QMdiArea &area, QMdiSubWindow &window)
 {
+    // Before the frame is on the screen the area has no size of its own yet.
+    if (area.isVisible())
+        FitInside(area, window);
     const int step = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
     const int index = static_cast<int>(area.subWindowList().indexOf(&window));
     window.move(CascadePosition(area.viewport()->size(), window.size(), index, std::max(step, 1)));

@@ -20,8 +20,12 @@ void ArrangeIcons(QMdiArea &area);
 // the top left where the next would not lie wholly inside the area.
 QPoint CascadePosition(const QSize &area, const QSize &window, int index, int step);
 
+// Shrinks a child window larger than the area to the area, as far as its
+// contents allow; what is left over the area's scroll bars reach.
+void FitInside(QMdiArea &area, QMdiSubWindow &window);
+
 // Places a child window that is about to be shown for the first time, as
-// the index-th of the area's windows.
+// the index-th of the area's windows, fitted inside the area once it is shown.
 void PlaceNewWindow(QMdiArea &area, QMdiSubWindow &window);
 
 } // namespace Main

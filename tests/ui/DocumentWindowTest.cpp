@@ -389,6 +389,29 @@ private slots:
         QCOMPARE(ui.dialogs.seen.constFirst().objectName, QString("SaveAsDlg"));
     }
 
+    // As on a small screen or at a large scale: the phi values and the
+    // summaries stay whole, however much of the window is left to them.
+    void aNarrowWindowKeepsThePhiValuesAndSummariesReadable()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        Run(document);
+        document->parentWidget()->resize(630, 400);
+        QCoreApplication::processEvents();
+        const QWidget *speedPanel = ControlOf<QWidget>(document, "SpeedPanel");
+        for (const char *name : {"phimPanel", "phifPanel", "phiwPanel"}) {
+            const auto *phi = ControlOf<QLabel>(document, name);
+            QVERIFY2(speedPanel->contentsRect().contains(phi->geometry()), name);
+            QVERIFY2(phi->fontMetrics().horizontalAdvance(phi->text()) <= phi->contentsRect().width(), name);
+        }
+        for (const char *name : {"NeIharm", "Netharm", "Neaharm"}) {
+            const auto *summary = ControlOf<QLabel>(document, name);
+            const QRect room = summary->contentsRect();
+            QVERIFY2(room.contains(summary->fontMetrics().boundingRect(room, Qt::TextWordWrap, summary->text())),
+                     name);
+        }
+    }
+
     void everyEditIsNamedByItsLabel()
     {
         TUiFixture ui;

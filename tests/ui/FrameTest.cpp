@@ -2,6 +2,7 @@
 
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
+#include "Ecoform/ui/RememberedSettings.h"
 #include "Main/THelpViewer.h"
 
 #include <QAction>
@@ -356,6 +357,40 @@ private slots:
         QCOMPARE(windows.at(0)->pos(), QPoint(0, 0));
         QVERIFY(windows.at(1)->x() > 0 && windows.at(1)->x() == windows.at(1)->y());
         QVERIFY(windows.at(2)->x() > windows.at(1)->x());
+    }
+
+    // A frame too small for a window's usual size: the windows shrink to it.
+    void newWindowsFitASmallFrame()
+    {
+        TUiFixture ui;
+        ui.frame->resize(640, 480);
+        QCoreApplication::processEvents();
+        const QRect area = ui.frame->MdiArea()->viewport()->rect();
+        ui.frame->FileNewItemClick();
+        AddChart(*ui.frame);
+        for (QMdiSubWindow *window : ui.Children().mid(1))
+            QVERIFY2(area.contains(window->geometry()), qPrintable(window->windowTitle()));
+    }
+
+    // The first window is made before the frame has its size on the screen.
+    void theFirstWindowFitsTheFrameAtStart()
+    {
+        TAnsweringDialogs dialogs;
+        Ecoform::TProgramState program;
+        Ecoform::TPosixFileSystem files;
+        {
+            Main::TMainForm lastTime(dialogs, program, files);
+            lastTime.setGeometry(40, 40, 640, 480);
+            Ecoform::RememberedSettings::RememberFrameGeometry(lastTime.saveGeometry());
+        }
+        Main::TMainForm frame(dialogs, program, files);
+        frame.OpenFirstDocument();
+        frame.ShowAsRemembered();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QRect area = frame.MdiArea()->viewport()->rect();
+        const QMdiSubWindow *first = frame.MdiArea()->subWindowList().constFirst();
+        QVERIFY2(area.height() < Ecoform::TEcoChild::FormSize.height(), "the screen is too large to show the fault");
+        QVERIFY(area.contains(first->geometry()));
     }
 
     void disabledMenuItemsShowTheirHints()

@@ -47,6 +47,8 @@ TResultsSide BuildResultsSide(QWidget *parent)
         summary->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
         summary->setMinimumHeight(22);
+        // A narrow window breaks a summary after its "=" rather than cut its number.
+        summary->setWordWrap(true);
         meansLayout->addWidget(summary, 1);
     }
 

@@ -4,6 +4,8 @@
 #include "FadedIcon.h"
 #include "Hint.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionEvent>
 #include <QFrame>
@@ -41,6 +43,30 @@ constexpr TSpeedButton SpeedButtons[] = {
 
 constexpr int ButtonSize = 25;
 constexpr int PhiPanelWidth = 150;
+constexpr std::array<int, 3> PhiPanelLefts = {309, 471, 633};
+constexpr int PhiPanelGap = PhiPanelLefts[1] - PhiPanelLefts[0] - PhiPanelWidth;
+
+// The phi panels stand at their places while the window is wide enough; in a
+// narrower one they share the room right of the buttons, so that phi(w),
+// which decides whether Run is available, stays in sight.
+class TSpeedPanelFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+    std::array<QLabel *, 3> phiPanels{};
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QFrame::resizeEvent(event);
+        const int room = width() - frameWidth() - PhiPanelLefts[0];
+        const int panelWidth = std::clamp((room - 2 * PhiPanelGap) / 3, 0, PhiPanelWidth);
+        for (std::size_t i = 0; i < phiPanels.size(); ++i) {
+            const int left = PhiPanelLefts[0] + static_cast<int>(i) * (panelWidth + PhiPanelGap);
+            phiPanels[i]->setGeometry(left, 1, panelWidth, ButtonSize - 2);
+        }
+    }
+};
 
 // A button's hint differs from its menu item's, so it keeps its own when the
 // action it shows changes (a default action copies its tips on every change).
@@ -81,7 +107,7 @@ QAction *ActionOf(const TSpeedButton &entry, QWidget *parent, std::array<QAction
 TSpeedPanel BuildSpeedPanel(QWidget *parent, std::array<QAction *, CommandCount> &actions)
 {
     TSpeedPanel speedPanel{};
-    auto *panel = new QFrame(parent);
+    auto *panel = new TSpeedPanelFrame(parent);
     speedPanel.panel = panel;
     panel->setObjectName("SpeedPanel");
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -94,14 +120,14 @@ TSpeedPanel BuildSpeedPanel(QWidget *parent, std::array<QAction *, CommandCount>
         button->setAutoRaise(true);
         button->setGeometry(entry.left, 0, ButtonSize, ButtonSize);
     }
-    for (const auto &[phiPanel, left] : {std::pair{TPhiPanel::phimPanel, 309}, std::pair{TPhiPanel::phifPanel, 471},
-                                         std::pair{TPhiPanel::phiwPanel, 633}}) {
+    for (TPhiPanel phiPanel : {TPhiPanel::phimPanel, TPhiPanel::phifPanel, TPhiPanel::phiwPanel}) {
         auto *phi = new QLabel(panel);
         phi->setObjectName(ObjectName(phiPanel));
         phi->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         phi->setAlignment(Qt::AlignCenter);
-        phi->setGeometry(left, 1, PhiPanelWidth, ButtonSize - 2);
+        phi->setGeometry(PhiPanelLefts[Index(phiPanel)], 1, PhiPanelWidth, ButtonSize - 2);
         speedPanel.phiPanels[Index(phiPanel)] = phi;
+        panel->phiPanels[Index(phiPanel)] = phi;
     }
     return speedPanel;
 }
