@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6svg6
   libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-image-formats-plugins
   libqt6printsupport6 qt6-wayland
-  xvfb xauth fonts-dejavu-core poppler-utils
+  xvfb xauth fonts-dejavu-core poppler-utils parallel
   hicolor-icon-theme adwaita-icon-theme
   desktop-file-utils appstream shared-mime-info
 )

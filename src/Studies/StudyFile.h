@@ -25,8 +25,11 @@ namespace Studies {
 // t, series, reached, mean, sd, min, q2.5, q25, median, q75, q97.5, max;
 // the summaries over replicates and Ne/N as '#' lines.
 void WriteReplicates(std::ostream &out, const TReplicatesResult &result);
-// replicate, generations, converged, stopped_early, message, NeI, Net, Nea.
+// replicate, generations, converged, stopped_early, message, NeI, Net, Nea,
+// status.
 void WriteReplicateRuns(std::ostream &out, const TReplicatesResult &result);
+// summary (NeI, Net, Nea), mean, median, q2.5, q97.5, and each over N.
+void WriteReplicateSummaries(std::ostream &out, const TReplicatesResult &result);
 
 // One column per axis, named as given; status, message, generations,
 // converged, then NeI, Net, Nea (or NeI_mean, NeI_median, NeI_q2.5,

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <limits>
+
+#include "StudyFileKinds.h"
+
+namespace Studies {
+
+namespace FileFormat {
+
+namespace {
+
+const std::vector<std::string> GroupsColumns = {"target", "summary", "groups",      "whole_groups", "Ne", "N",
+                                                "Ne_per_N", "beyond_form", "note", "monotone"};
+const std::vector<std::string> CurveColumns = {"groups", "NeI", "Net", "Nea"};
+
+THeader GroupsHeader(const TGroupsSettings &settings)
+{
+    const std::string target = Number(settings.target);
+    const std::string summary(NeName(settings.summary));
+    THeader header{"groups " + target, settings.form, {}};
+    if (settings.summary != TGroupsSettings{}.summary)
+        header.command += " --summary " + summary;
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    header.settings = {{"target", target}, {"summary", summary}, {"replicates", std::to_string(settings.replicates)}};
+    return header;
+}
+
+TNe ReadNe(std::string_view name)
+{
+    for (TNe ne : AllNe)
+        if (NeName(ne) == name)
+            return ne;
+    throw TStudyFileError("no summary is called " + std::string(name));
+}
+
+} // namespace
+
+TGroupsResult ReadGroups(const TTable &table)
+{
+    TGroupsResult result;
+    TGroupsSettings &settings = result.settings;
+    settings.form = table.header.form;
+    settings.target = ReadNumber(table.Setting("target"), 0);
+    settings.summary = ReadNe(table.Setting("summary"));
+    settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    if (table.columns != GroupsColumns)
+        Fail(table.firstRowLine - 1, "not the columns of a groups study");
+    if (table.rows.size() != 1)
+        Fail(table.firstRowLine, "a groups study has one row");
+    const std::vector<std::string> &row = table.rows[0];
+    const std::size_t line = table.firstRowLine;
+    if (ReadNumber(row[0], line) != settings.target || ReadNe(row[1]) != settings.summary)
+        Fail(line, "the target is not the one of the header");
+    result.reached = row[2] != "NA";
+    if (result.reached) {
+        result.groups = ReadNumber(row[2], line);
+        result.wholeGroups = static_cast<int>(ReadCount(row[3], line, 1, std::numeric_limits<int>::max()));
+        result.ne = ReadNumber(row[4], line);
+        result.census = ReadNumber(row[5], line);
+        result.beyondForm = ReadFlag(row[7], line);
+    }
+    result.note = row[8];
+    result.monotone = ReadFlag(row[9], line);
+    return result;
+}
+
+} // namespace FileFormat
+
+using namespace FileFormat;
+
+void WriteGroups(std::ostream &out, const TGroupsResult &result)
+{
+    WriteHeader(out, GroupsHeader(result.settings));
+    WriteRow(out, GroupsColumns);
+    const std::string na = "NA";
+    const bool reached = result.reached;
+    WriteRow(out, {Number(result.settings.target), std::string(NeName(result.settings.summary)),
+                   reached ? Number(result.groups) : na, reached ? std::to_string(result.wholeGroups) : na,
+                   reached ? Number(result.ne) : na, reached ? Number(result.census) : na,
+                   reached ? Number(result.ne / result.census) : na, reached ? Flag(result.beyondForm) : na,
+                   Cell(result.note), Flag(result.monotone)});
+}
+
+void WriteGroupsCurve(std::ostream &out, const TGroupsResult &result)
+{
+    WriteHeader(out, GroupsHeader(result.settings));
+    WriteRow(out, CurveColumns);
+    for (const TGroupsPoint &point : result.curve) {
+        std::vector<std::string> cells = {Number(point.groups)};
+        for (TNe ne : AllNe)
+            cells.push_back(Number(At(point.ne, ne)));
+        WriteRow(out, cells);
+    }
+}
+
+} // namespace Studies

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <cmath>
+
+#include "StudyFileKinds.h"
+
+namespace Studies {
+
+namespace FileFormat {
+
+namespace {
+
+constexpr std::string_view VariedOn = "on";
+constexpr std::string_view VariedOff = "off: every replicate is the same run";
+// Far past the 250 generations of a varied run and any generation limit.
+constexpr long long MaxGeneration = 1000000;
+
+const std::vector<std::string> GenerationColumns = {"t",      "series", "reached", "mean",  "sd",  "min",
+                                                    "q2.5",   "q25",    "median",  "q75",   "q97.5", "max"};
+
+std::string PerN(TNe ne) { return std::string(NeName(ne)) + "_per_N"; }
+
+THeader ReplicatesHeader(const TReplicatesResult &result)
+{
+    const std::string count = std::to_string(result.settings.replicates);
+    THeader header{"replicates " + count, result.settings.form, {}};
+    header.settings = {{"replicates", count},
+                       {"stochastic variation", std::string(result.varied ? VariedOn : VariedOff)},
+                       {"N", Number(result.census)}};
+    for (TNe ne : AllNe)
+        header.settings.emplace_back(NeName(ne), SummaryText(result.summaries[static_cast<int>(ne)]));
+    for (TNe ne : AllNe)
+        header.settings.emplace_back(PerN(ne), SummaryText(result.summaries[static_cast<int>(ne)], result.census));
+    return header;
+}
+
+// The columns after reached.
+constexpr double TDistribution::*Figures[] = {&TDistribution::mean,   &TDistribution::sd,  &TDistribution::min,
+                                              &TDistribution::q2_5,   &TDistribution::q25, &TDistribution::median,
+                                              &TDistribution::q75,    &TDistribution::q97_5, &TDistribution::max};
+
+} // namespace
+
+TReplicatesResult ReadReplicates(const TTable &table)
+{
+    TReplicatesResult result;
+    result.settings.form = table.header.form;
+    result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    const std::string &varied = table.Setting("stochastic variation");
+    if (varied != VariedOn && varied != VariedOff)
+        throw TStudyFileError("its stochastic variation is neither on nor off");
+    result.varied = varied == VariedOn;
+    result.census = ReadNumber(table.Setting("N"), 0);
+    for (TNe ne : AllNe)
+        result.summaries[static_cast<int>(ne)] = ReadSummaryText(table.Setting(NeName(ne)));
+    if (table.columns != GenerationColumns)
+        Fail(table.firstRowLine - 1, "not the columns of a replicates study");
+
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const std::vector<std::string> &row = table.rows[i];
+        const std::size_t line = table.firstRowLine + i;
+        TGenerationStatistics &statistics = result.generations.emplace_back();
+        statistics.t = static_cast<int>(ReadCount(row[0], line, 1, MaxGeneration));
+        int series = 0;
+        while (series < SeriesCount && SeriesName(static_cast<TSeries>(series)) != row[1])
+            ++series;
+        if (series == SeriesCount)
+            Fail(line, "no series is called " + row[1]);
+        statistics.series = static_cast<TSeries>(series);
+        statistics.values.reached = static_cast<std::size_t>(ReadCount(row[2], line, 0, MaxReplicates));
+        for (std::size_t f = 0; f < std::size(Figures); ++f)
+            statistics.values.*Figures[f] = ReadNumber(row[3 + f], line);
+    }
+    return result;
+}
+
+} // namespace FileFormat
+
+using namespace FileFormat;
+
+void WriteReplicates(std::ostream &out, const TReplicatesResult &result)
+{
+    WriteHeader(out, ReplicatesHeader(result));
+    WriteRow(out, GenerationColumns);
+    for (const TGenerationStatistics &statistics : result.generations) {
+        std::vector<std::string> cells = {std::to_string(statistics.t), std::string(SeriesName(statistics.series)),
+                                          std::to_string(statistics.values.reached)};
+        for (const auto figure : Figures)
+            cells.push_back(Number(statistics.values.*figure));
+        WriteRow(out, cells);
+    }
+}
+
+void WriteReplicateRuns(std::ostream &out, const TReplicatesResult &result)
+{
+    WriteHeader(out, ReplicatesHeader(result));
+    WriteRow(out, {"replicate", "generations", "converged", "stopped_early", "message", "NeI", "Net", "Nea", "status"});
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < result.replicates.size(); ++i) {
+        const TRunSummary &run = result.replicates[i];
+        const bool failed = run.status == TRunStatus::Failed || run.status == TRunStatus::Refused;
+        cells = {std::to_string(i + 1), std::to_string(run.generations), Flag(run.converged),
+                 Flag(run.status == TRunStatus::Stopped), Cell(run.message)};
+        for (TNe ne : AllNe)
+            cells.push_back(failed ? "NA" : Number(At(run.ne, ne)));
+        cells.emplace_back(StatusName(run.status));
+        WriteRow(out, cells);
+    }
+}
+
+void WriteReplicateSummaries(std::ostream &out, const TReplicatesResult &result)
+{
+    WriteHeader(out, ReplicatesHeader(result));
+    WriteRow(out, {"summary", "mean", "median", "q2.5", "q97.5", "mean_per_N", "median_per_N", "q2.5_per_N",
+                   "q97.5_per_N"});
+    for (TNe ne : AllNe) {
+        const TSummaryStatistics &s = result.summaries[static_cast<int>(ne)];
+        const double n = result.census;
+        WriteRow(out, {std::string(NeName(ne)), Number(s.mean), Number(s.median), Number(s.q2_5), Number(s.q97_5),
+                       Number(s.mean / n), Number(s.median / n), Number(s.q2_5 / n), Number(s.q97_5 / n)});
+    }
+}
+
+} // namespace Studies

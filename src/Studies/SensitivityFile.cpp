@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <cmath>
+
+#include "StudyFileKinds.h"
+
+namespace Studies {
+
+namespace FileFormat {
+
+namespace {
+
+const double DefaultStep = TSensitivitySettings{}.step;
+
+const std::vector<std::string> SensitivityColumns = {
+    "parameter", "value", "minus", "plus", "NeI_elasticity", "Net_elasticity", "Nea_elasticity", "note"};
+
+THeader SensitivityHeader(const TSensitivityResult &result)
+{
+    const TSensitivitySettings &settings = result.settings;
+    THeader header{"sensitivity", settings.form, {}};
+    if (settings.step != DefaultStep)
+        header.command += " --step " + Number(settings.step);
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    std::string base;
+    for (TNe ne : AllNe)
+        base += (base.empty() ? "" : ", ") + std::string(NeName(ne)) + " " + Number(At(result.base, ne));
+    header.settings = {{"step", Number(settings.step)},
+                       {"replicates", std::to_string(settings.replicates)},
+                       {"summary at the base", base}};
+    return header;
+}
+
+// Empty for a central difference; otherwise how the figure was formed and
+// the form's message where it refused a side.
+std::string Note(const TElasticity &elasticity)
+{
+    if (elasticity.kind == TElasticityKind::Central && elasticity.message.empty())
+        return "";
+    std::string note(ElasticityKindName(elasticity.kind));
+    if (!elasticity.message.empty())
+        note += ": " + elasticity.message;
+    return Cell(note);
+}
+
+void ReadNote(const std::string &note, std::size_t line, TElasticity &elasticity)
+{
+    if (note.empty())
+        return;
+    const std::string name = note.substr(0, note.find(": "));
+    int kind = 0;
+    while (kind <= static_cast<int>(TElasticityKind::Refused) && ElasticityKindName(static_cast<TElasticityKind>(kind)) != name)
+        ++kind;
+    if (kind > static_cast<int>(TElasticityKind::Refused))
+        Fail(line, "no elasticity is formed as " + name);
+    elasticity.kind = static_cast<TElasticityKind>(kind);
+    if (name.size() < note.size())
+        elasticity.message = note.substr(name.size() + 2);
+}
+
+TNeValues ReadBase(const std::string &text)
+{
+    TNeValues base{};
+    std::size_t at = 0;
+    for (TNe ne : AllNe) {
+        const std::string word = (ne == TNe::NeI ? "" : ", ") + std::string(NeName(ne)) + " ";
+        if (text.compare(at, word.size(), word) != 0)
+            throw TStudyFileError("its summary at the base is not 'NeI X, Net X, Nea X'");
+        at += word.size();
+        const std::size_t end = ne == TNe::Nea ? text.size() : text.find(',', at);
+        At(base, ne) = ReadNumber(std::string_view(text).substr(at, end - at), 0);
+        at = end;
+    }
+    return base;
+}
+
+} // namespace
+
+TSensitivityResult ReadSensitivity(const TTable &table)
+{
+    TSensitivityResult result;
+    result.settings.form = table.header.form;
+    result.settings.step = ReadNumber(table.Setting("step"), 0);
+    if (!(result.settings.step > 0 && result.settings.step < 1))
+        throw TStudyFileError("its step is not between 0 and 1");
+    result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    result.base = ReadBase(table.Setting("summary at the base"));
+    if (table.columns != SensitivityColumns)
+        Fail(table.firstRowLine - 1, "not the columns of a sensitivity study");
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const std::vector<std::string> &row = table.rows[i];
+        const std::size_t line = table.firstRowLine + i;
+        TElasticity &elasticity = result.values.emplace_back();
+        const auto edit = Ecoform::EditNamedOrSymbol(row[0]);
+        if (!edit || Ecoform::EditSymbol(*edit) != row[0])
+            Fail(line, "no base value is called " + row[0]);
+        elasticity.edit = *edit;
+        elasticity.parameter = row[0];
+        elasticity.value = row[1];
+        elasticity.minus = row[2];
+        elasticity.plus = row[3];
+        for (TNe ne : AllNe)
+            At(elasticity.elasticity, ne) = ReadNumber(row[4 + static_cast<int>(ne)], line);
+        ReadNote(row[7], line, elasticity);
+    }
+    return result;
+}
+
+} // namespace FileFormat
+
+using namespace FileFormat;
+
+void WriteSensitivity(std::ostream &out, const TSensitivityResult &result)
+{
+    WriteHeader(out, SensitivityHeader(result));
+    WriteRow(out, SensitivityColumns);
+    for (const TElasticity &elasticity : result.values) {
+        std::vector<std::string> cells = {Cell(elasticity.parameter), Cell(elasticity.value), Cell(elasticity.minus),
+                                          Cell(elasticity.plus)};
+        for (TNe ne : AllNe)
+            cells.push_back(Number(At(elasticity.elasticity, ne)));
+        cells.push_back(Note(elasticity));
+        WriteRow(out, cells);
+    }
+}
+
+} // namespace Studies

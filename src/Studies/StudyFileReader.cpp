@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <charconv>
+
+#include "StudyFileKinds.h"
+
+namespace Studies {
+
+namespace FileFormat {
+
+std::string SummaryText(const TSummaryStatistics &summary, double divisor)
+{
+    return "mean " + Number(summary.mean / divisor) + ", median " + Number(summary.median / divisor) + ", q2.5 "
+           + Number(summary.q2_5 / divisor) + ", q97.5 " + Number(summary.q97_5 / divisor);
+}
+
+TSummaryStatistics ReadSummaryText(std::string_view text)
+{
+    TSummaryStatistics summary;
+    const std::pair<std::string_view, double *> parts[] = {
+        {"mean ", &summary.mean}, {", median ", &summary.median}, {", q2.5 ", &summary.q2_5}, {", q97.5 ", &summary.q97_5}};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        const auto &[word, value] = parts[i];
+        if (text.substr(at, word.size()) != word)
+            throw TStudyFileError("a summary is 'mean X, median X, q2.5 X, q97.5 X', not '" + std::string(text) + "'");
+        at += word.size();
+        const std::size_t end = i + 1 < std::size(parts) ? text.find(',', at) : text.size();
+        *value = ReadNumber(text.substr(at, end - at), 0);
+        at = end;
+    }
+    return summary;
+}
+
+long long ReadSettingCount(const TTable &table, std::string_view key, long long low, long long high)
+{
+    const std::string &text = table.Setting(key);
+    long long value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size() || value < low || value > high)
+        throw TStudyFileError("its " + std::string(key) + " is not a whole number from " + std::to_string(low) + " to "
+                              + std::to_string(high));
+    return value;
+}
+
+} // namespace FileFormat
+
+TStudyFile ReadStudyFile(std::string_view text)
+{
+    const FileFormat::TTable table = FileFormat::ReadTable(text);
+    const std::string kind = table.Kind();
+    if (kind == "replicates")
+        return FileFormat::ReadReplicates(table);
+    if (kind == "sweep")
+        return FileFormat::ReadSweep(table);
+    if (kind == "sensitivity")
+        return FileFormat::ReadSensitivity(table);
+    if (kind == "groups")
+        return FileFormat::ReadGroups(table);
+    throw TStudyFileError("no study is called " + kind);
+}
+
+} // namespace Studies

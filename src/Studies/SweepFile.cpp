@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "StudyFileKinds.h"
+
+namespace Studies {
+
+namespace FileFormat {
+
+namespace {
+
+constexpr double NA = std::numeric_limits<double>::quiet_NaN();
+constexpr std::string_view StatisticNames[] = {"mean", "median", "q2.5", "q97.5"};
+constexpr double TSummaryStatistics::*Statistics[] = {&TSummaryStatistics::mean, &TSummaryStatistics::median,
+                                                      &TSummaryStatistics::q2_5, &TSummaryStatistics::q97_5};
+
+THeader SweepHeader(const TSweepSettings &settings)
+{
+    THeader header{"sweep", settings.form, {}};
+    for (const TSweepAxis &axis : settings.axes) {
+        header.command.append(" ").append(ShellWord(axis.name + "=" + axis.spec));
+        header.settings.emplace_back("axis", axis.name + "=" + axis.spec);
+    }
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
+    header.settings.emplace_back("replicates", std::to_string(settings.replicates));
+    return header;
+}
+
+std::vector<std::string> SweepColumns(const TSweepSettings &settings)
+{
+    std::vector<std::string> columns;
+    for (const TSweepAxis &axis : settings.axes)
+        columns.push_back(axis.name);
+    columns.insert(columns.end(), {"status", "message", "generations", "converged"});
+    for (TNe ne : AllNe) {
+        if (settings.replicates == 1)
+            columns.emplace_back(NeName(ne));
+        else
+            for (const std::string_view statistic : StatisticNames)
+                columns.push_back(std::string(NeName(ne)) + "_" + std::string(statistic));
+    }
+    columns.emplace_back("N");
+    for (TNe ne : AllNe)
+        columns.push_back(std::string(NeName(ne)) + "_per_N");
+    columns.emplace_back("point");
+    return columns;
+}
+
+// The figure a point's Ne/N is formed from: the run's summary, or with
+// several replicates the mean summary.
+double Summary(const TSweepPoint &point, int replicates, TNe ne)
+{
+    if (replicates == 1)
+        return At(point.run.ne, ne);
+    return point.summaries[static_cast<int>(ne)].mean;
+}
+
+std::vector<std::string> SweepCells(const TSweepPoint &point, int replicates)
+{
+    std::vector<std::string> cells;
+    for (const std::string &text : point.texts)
+        cells.push_back(Cell(text));
+    const bool refused = point.run.status == TRunStatus::Refused;
+    // Nothing of a failed run is kept; its replicates that did not fail still count.
+    const bool noSummary = refused || (replicates == 1 && point.run.status == TRunStatus::Failed);
+    cells.insert(cells.end(), {std::string(StatusName(point.run.status)), Cell(point.run.message),
+                               refused ? "NA" : std::to_string(point.run.generations),
+                               refused ? "NA" : Flag(point.run.converged)});
+    for (TNe ne : AllNe) {
+        if (replicates == 1)
+            cells.push_back(noSummary ? "NA" : Number(At(point.run.ne, ne)));
+        else
+            for (const auto statistic : Statistics)
+                cells.push_back(noSummary ? "NA" : Number(point.summaries[static_cast<int>(ne)].*statistic));
+    }
+    cells.push_back(Number(point.census));
+    for (TNe ne : AllNe)
+        cells.push_back(noSummary ? "NA" : Number(Summary(point, replicates, ne) / point.census));
+    cells.push_back(std::to_string(point.index + 1));
+    return cells;
+}
+
+TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, const TSweepSettings &settings,
+                      std::size_t points)
+{
+    TSweepPoint point;
+    std::size_t at = 0;
+    for (; at < settings.axes.size(); ++at)
+        point.texts.push_back(row[at]);
+    const std::string &status = row[at++];
+    int found = 0;
+    while (found <= static_cast<int>(TRunStatus::Refused) && StatusName(static_cast<TRunStatus>(found)) != status)
+        ++found;
+    if (found > static_cast<int>(TRunStatus::Refused))
+        Fail(line, "no status is called " + status);
+    point.run.status = static_cast<TRunStatus>(found);
+    point.run.message = row[at++];
+    const bool refused = point.run.status == TRunStatus::Refused;
+    if (refused) {
+        at += 2;
+    } else {
+        point.run.generations = static_cast<int>(ReadCount(row[at++], line, 0, std::numeric_limits<int>::max()));
+        point.run.converged = ReadFlag(row[at++], line);
+    }
+    for (TNe ne : AllNe) {
+        if (settings.replicates == 1)
+            At(point.run.ne, ne) = ReadNumber(row[at++], line);
+        else
+            for (const auto statistic : Statistics)
+                point.summaries[static_cast<int>(ne)].*statistic = ReadNumber(row[at++], line);
+    }
+    if (refused)
+        point.run.ne = {NA, NA, NA};
+    point.census = ReadNumber(row[at], line);
+    at += 1 + NeCount;
+    point.index = static_cast<std::size_t>(ReadCount(row[at], line, 1, static_cast<long long>(points))) - 1;
+    return point;
+}
+
+} // namespace
+
+TSweepResult ReadSweep(const TTable &table)
+{
+    TSweepResult result;
+    result.settings.form = table.header.form;
+    for (const auto &[key, value] : table.header.settings) {
+        if (key != "axis")
+            continue;
+        auto axis = ParseSweepAxis(value);
+        if (const auto *message = std::get_if<std::string>(&axis))
+            throw TStudyFileError(*message);
+        result.settings.axes.push_back(std::move(std::get<TSweepAxis>(axis)));
+    }
+    if (result.settings.axes.empty() || result.settings.axes.size() > 2)
+        throw TStudyFileError("a sweep has one or two axes");
+    result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    const auto points = static_cast<std::size_t>(
+        ReadSettingCount(table, "points", 1, std::numeric_limits<long long>::max()));
+    if (points != SweepPointCount(result.settings))
+        throw TStudyFileError("its points do not agree with its axes");
+    if (table.columns != SweepColumns(result.settings))
+        Fail(table.firstRowLine - 1, "not the columns of this sweep");
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const std::size_t line = table.firstRowLine + i;
+        result.points.push_back(ReadPoint(table.rows[i], line, result.settings, points));
+        if (i > 0 && result.points[i].index <= result.points[i - 1].index)
+            Fail(line, "the points are not in order");
+    }
+    return result;
+}
+
+} // namespace FileFormat
+
+using namespace FileFormat;
+
+void WriteSweep(std::ostream &out, const TSweepResult &result)
+{
+    WriteHeader(out, SweepHeader(result.settings));
+    WriteRow(out, SweepColumns(result.settings));
+    for (const TSweepPoint &point : result.points)
+        WriteRow(out, SweepCells(point, result.settings.replicates));
+}
+
+std::string MergeSweepShards(const std::vector<std::string> &shardTexts)
+{
+    if (shardTexts.empty())
+        throw TStudyFileError("no shard files to merge");
+    TSweepResult merged;
+    std::string header;
+    // Where each point came from, for the message about one that is there twice.
+    std::vector<std::size_t> files;
+    for (std::size_t i = 0; i < shardTexts.size(); ++i) {
+        const std::string which = "file " + std::to_string(i + 1) + ": ";
+        TTable table;
+        TSweepResult shard;
+        try {
+            table = ReadTable(shardTexts[i]);
+            if (table.Kind() != "sweep")
+                throw TStudyFileError("not a sweep");
+            shard = ReadSweep(table);
+        } catch (const TStudyFileError &error) {
+            throw TStudyFileError(which + error.what());
+        }
+        if (i == 0) {
+            header = table.headerText;
+            merged.settings = shard.settings;
+        } else if (table.headerText != header) {
+            throw TStudyFileError(which + "not a shard of the same sweep as file 1");
+        }
+        for (TSweepPoint &point : shard.points) {
+            merged.points.push_back(std::move(point));
+            files.push_back(i + 1);
+        }
+    }
+    std::vector<std::size_t> order(merged.points.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return merged.points[a].index < merged.points[b].index;
+    });
+    const std::size_t total = SweepPointCount(merged.settings);
+    std::vector<TSweepPoint> points;
+    points.reserve(order.size());
+    for (const std::size_t i : order) {
+        const std::size_t index = merged.points[i].index;
+        if (index < points.size())
+            throw TStudyFileError("file " + std::to_string(files[i]) + ": point " + std::to_string(index + 1)
+                                  + " is in an earlier file too");
+        if (index > points.size())
+            break;
+        points.push_back(std::move(merged.points[i]));
+    }
+    if (points.size() != total)
+        throw TStudyFileError("point " + std::to_string(points.size() + 1) + " of " + std::to_string(total)
+                              + " is in none of the files");
+    merged.points = std::move(points);
+    std::ostringstream out;
+    WriteSweep(out, merged);
+    return out.str();
+}
+
+} // namespace Studies

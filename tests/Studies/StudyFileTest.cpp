@@ -1,0 +1,445 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The study files byte for byte on small results made by hand, read back,
+// and sweep shards put back together.
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Studies/StudyFile.h"
+
+namespace {
+
+using namespace Studies;
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NA = std::numeric_limits<double>::quiet_NaN();
+
+template <typename Result>
+std::string Written(void (*write)(std::ostream &, const Result &), const Result &result)
+{
+    std::ostringstream out;
+    write(out, result);
+    return out.str();
+}
+
+std::string Rewritten(const std::string &text)
+{
+    return std::visit(
+        [](const auto &result) {
+            std::ostringstream out;
+            using Result = std::decay_t<decltype(result)>;
+            if constexpr (std::is_same_v<Result, TReplicatesResult>)
+                WriteReplicates(out, result);
+            else if constexpr (std::is_same_v<Result, TSweepResult>)
+                WriteSweep(out, result);
+            else if constexpr (std::is_same_v<Result, TSensitivityResult>)
+                WriteSensitivity(out, result);
+            else
+                WriteGroups(out, result);
+            return out.str();
+        },
+        ReadStudyFile(text));
+}
+
+// The lines after the version, the command and the 31 lines of the form.
+std::string AfterForm(const std::string &text)
+{
+    std::size_t at = 0;
+    for (int line = 0; line < 33; ++line)
+        at = text.find('\n', at) + 1;
+    return text.substr(at);
+}
+
+// The header row and the rows.
+std::string TableOf(const std::string &text)
+{
+    std::size_t at = 0;
+    while (text.compare(at, 1, "#") == 0)
+        at = text.find('\n', at) + 1;
+    return text.substr(at);
+}
+
+std::string CommandLine(const std::string &text)
+{
+    const std::size_t start = text.find('\n') + 1;
+    return text.substr(start, text.find('\n', start) - start);
+}
+
+TStudyForm StochasticForm()
+{
+    TStudyForm form = DefaultStudyForm();
+    form.texts[static_cast<int>(Ecoform::TEdit::StochasticVariance)] = "10";
+    form.checked[static_cast<int>(Ecoform::TCheck::StochasticCheckBox)] = true;
+    form.checked[static_cast<int>(Ecoform::TCheck::StochasticNCheck)] = true;
+    return form;
+}
+
+TReplicatesResult HandReplicates()
+{
+    TReplicatesResult result;
+    result.settings = {StochasticForm(), 3};
+    result.varied = true;
+    result.census = 80;
+    TGenerationStatistics f{1, TSeries::F, {3, 0.1 + 0.2, 0.5, 0, 0.1, 0.25, 0.3, 0.35, 0.5, 1e-300}};
+    TGenerationStatistics nea{1, TSeries::Nea, {3, Inf, NA, 94.8, 95, 96, 97, Inf, Inf, Inf}};
+    TGenerationStatistics late{2, TSeries::Fst, {1, -0.0, NA, 5e-324, 5e-324, 5e-324, 5e-324, 5e-324, 5e-324, 1e21}};
+    result.generations = {f, nea, late};
+    result.replicates = {{TRunStatus::Ok, "", 250, false, {94.5, 87.25, Inf}},
+                         {TRunStatus::Stopped, "Run stopped after generation 2: Floating point overflow", 2, false,
+                          {90, 80, 70}},
+                         {TRunStatus::Failed, "Floating point division by zero", 0, false, {NA, NA, NA}}};
+    result.summaries = {{{92.25, 92.25, 90.1125, 94.3875}, {83.625, 83.625, 80.18125, 87.06875}, {Inf, Inf, 70, Inf}}};
+    return result;
+}
+
+TEST(StudyFile, ReplicatesAreWrittenAsTheyAre)
+{
+    const std::string expected = "# quillmere-study " QUILLMERE_VERSION "\n"
+                                 "# command: quillmere-study replicates 3\n"
+                                 "# GroupSize: 20.830\n"
+                                 "# Females: 2.650\n"
+                                 "# Males: 1.330\n"
+                                 "# ProgenyNumber: 2.000\n"
+                                 "# ProgenyVariance: 1.440\n"
+                                 "# MaleProgeny: 1.600\n"
+                                 "# MaleProgenyVariance: 0.600\n"
+                                 "# FemaleMates: 1.670\n"
+                                 "# FemaleMatesVariance: 0.670\n"
+                                 "# MaleDispersal: 1.000\n"
+                                 "# FemaleDispersal: 0.020\n"
+                                 "# CyclePeriod: 1.000\n"
+                                 "# CycleScale: 0.000\n"
+                                 "# StochasticVariance: 10\n"
+                                 "# CorrelationValue: 0.000\n"
+                                 "# GenerationTime: 250\n"
+                                 "# CyclesCheckBox: clear\n"
+                                 "# StochasticCheckBox: checked\n"
+                                 "# CorrelatedCheckButton: clear\n"
+                                 "# CycleNCheck: clear\n"
+                                 "# CycleMCheck: clear\n"
+                                 "# CyclePCheck: clear\n"
+                                 "# CycleBCheck: clear\n"
+                                 "# CycleDMCheck: clear\n"
+                                 "# CycleDFCheck: clear\n"
+                                 "# StochasticNCheck: checked\n"
+                                 "# StochasticMCheck: clear\n"
+                                 "# StochasticPCheck: clear\n"
+                                 "# StochasticBCheck: clear\n"
+                                 "# StochasticDMCheck: clear\n"
+                                 "# StochasticDFCheck: clear\n"
+                                 "# replicates: 3\n"
+                                 "# stochastic variation: on\n"
+                                 "# N: 80\n"
+                                 "# NeI: mean 92.25, median 92.25, q2.5 90.1125, q97.5 94.3875\n"
+                                 "# Net: mean 83.625, median 83.625, q2.5 80.18125, q97.5 87.06875\n"
+                                 "# Nea: mean Inf, median Inf, q2.5 70, q97.5 Inf\n"
+                                 "# NeI_per_N: mean 1.153125, median 1.153125, q2.5 1.12640625, q97.5 1.17984375\n"
+                                 "# Net_per_N: mean 1.0453125, median 1.0453125, q2.5 1.0022656250000002, "
+                                 "q97.5 1.088359375\n"
+                                 "# Nea_per_N: mean Inf, median Inf, q2.5 0.875, q97.5 Inf\n"
+                                 "t\tseries\treached\tmean\tsd\tmin\tq2.5\tq25\tmedian\tq75\tq97.5\tmax\n"
+                                 "1\tF\t3\t0.30000000000000004\t0.5\t0\t0.1\t0.25\t0.3\t0.35\t0.5\t1e-300\n"
+                                 "1\tNea\t3\tInf\tNA\t94.8\t95\t96\t97\tInf\tInf\tInf\n"
+                                 "2\tFst\t1\t-0\tNA\t5e-324\t5e-324\t5e-324\t5e-324\t5e-324\t5e-324\t1e+21\n";
+    EXPECT_EQ(Written(WriteReplicates, HandReplicates()), expected);
+}
+
+TEST(StudyFile, ReplicateRunsAndSummariesFollowTheSameHeader)
+{
+    const TReplicatesResult result = HandReplicates();
+    const std::string main = Written(WriteReplicates, result);
+    const std::string header = main.substr(0, main.find("t\tseries"));
+
+    const std::string runs = Written(WriteReplicateRuns, result);
+    EXPECT_EQ(runs.substr(0, header.size()), header);
+    EXPECT_EQ(runs.substr(header.size()),
+              "replicate\tgenerations\tconverged\tstopped_early\tmessage\tNeI\tNet\tNea\tstatus\n"
+              "1\t250\tFALSE\tFALSE\t\t94.5\t87.25\tInf\tok\n"
+              "2\t2\tFALSE\tTRUE\tRun stopped after generation 2: Floating point overflow\t90\t80\t70\tstopped\n"
+              "3\t0\tFALSE\tFALSE\tFloating point division by zero\tNA\tNA\tNA\tfailed\n");
+
+    const std::string summaries = Written(WriteReplicateSummaries, result);
+    EXPECT_EQ(summaries.substr(0, header.size()), header);
+    EXPECT_EQ(summaries.substr(header.size()),
+              "summary\tmean\tmedian\tq2.5\tq97.5\tmean_per_N\tmedian_per_N\tq2.5_per_N\tq97.5_per_N\n"
+              "NeI\t92.25\t92.25\t90.1125\t94.3875\t1.153125\t1.153125\t1.12640625\t1.17984375\n"
+              "Net\t83.625\t83.625\t80.18125\t87.06875\t1.0453125\t1.0453125\t1.0022656250000002\t1.088359375\n"
+              "Nea\tInf\tInf\t70\tInf\tInf\tInf\t0.875\tInf\n");
+}
+
+TEST(StudyFile, WithoutVariationTheHeaderSaysEveryReplicateIsTheSame)
+{
+    TReplicatesResult result = HandReplicates();
+    result.varied = false;
+    EXPECT_NE(Written(WriteReplicates, result).find("\n# stochastic variation: off: every replicate is the same run\n"),
+              std::string::npos);
+}
+
+TSweepAxis Axis(const std::string &assignment)
+{
+    return std::get<TSweepAxis>(ParseSweepAxis(assignment));
+}
+
+TSweepPoint Point(std::size_t index, std::vector<std::string> texts, TRunStatus status, double neI)
+{
+    TSweepPoint point;
+    point.index = index;
+    point.texts = std::move(texts);
+    point.run = {status, status == TRunStatus::Ok ? "" : "a message", 14, status == TRunStatus::Ok,
+                 {neI, neI - 1, neI + 1}};
+    point.census = 80;
+    return point;
+}
+
+// s = 10, 20 by n = 2.5, 3, 200: six points, one refused and one failed.
+TSweepResult HandSweep()
+{
+    TSweepResult result;
+    result.settings.form = DefaultStudyForm();
+    result.settings.axes = {Axis("s=10:20:10"), Axis("Females=2.5,3,200")};
+    const std::vector<std::vector<std::string>> texts = {{"10.000", "2.5"}, {"10.000", "3"}, {"10.000", "200"},
+                                                         {"20.000", "2.5"}, {"20.000", "3"}, {"20.000", "200"}};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        result.points.push_back(Point(i, texts[i], TRunStatus::Ok, 40 + static_cast<double>(i)));
+    result.points[2].run = {TRunStatus::Refused, "Females: Not a Valid Number.  Must be >= 1.000 and <= 100.000", 0,
+                            false, {NA, NA, NA}};
+    result.points[4].run.status = TRunStatus::Failed;
+    result.points[4].run.message = "a message";
+    return result;
+}
+
+TEST(StudyFile, SweepRowsHoldTheTypedTextsAndEachPointsOutcome)
+{
+    const std::string text = Written(WriteSweep, HandSweep());
+    EXPECT_EQ(CommandLine(text), "# command: quillmere-study sweep s=10:20:10 Females=2.5,3,200");
+    EXPECT_EQ(AfterForm(text),
+              "# axis: s=10:20:10\n"
+              "# axis: Females=2.5,3,200\n"
+              "# points: 6\n"
+              "# replicates: 1\n"
+              "s\tFemales\tstatus\tmessage\tgenerations\tconverged\tNeI\tNet\tNea\tN\tNeI_per_N\tNet_per_N\tNea_per_N\tpoint\n"
+              "10.000\t2.5\tok\t\t14\tTRUE\t40\t39\t41\t80\t0.5\t0.4875\t0.5125\t1\n"
+              "10.000\t3\tok\t\t14\tTRUE\t41\t40\t42\t80\t0.5125\t0.5\t0.525\t2\n"
+              "10.000\t200\trefused\tFemales: Not a Valid Number.  Must be >= 1.000 and <= 100.000\tNA\tNA\tNA\tNA\tNA\t"
+              "80\tNA\tNA\tNA\t3\n"
+              "20.000\t2.5\tok\t\t14\tTRUE\t43\t42\t44\t80\t0.5375\t0.525\t0.55\t4\n"
+              "20.000\t3\tfailed\ta message\t14\tTRUE\tNA\tNA\tNA\t80\tNA\tNA\tNA\t5\n"
+              "20.000\t200\tok\t\t14\tTRUE\t45\t44\t46\t80\t0.5625\t0.55\t0.575\t6\n");
+}
+
+TEST(StudyFile, SweepOfReplicatesHasTheSummariesInPlaceOfTheValues)
+{
+    TSweepResult result = HandSweep();
+    result.settings.axes.pop_back();
+    result.settings.replicates = 5;
+    result.points = {Point(1, {"20.000"}, TRunStatus::Stopped, 40)};
+    result.points[0].summaries = {{{1, 2, 0.5, 3}, {4, 5, 3.5, 6}, {Inf, Inf, 7, Inf}}};
+    const std::string text = Written(WriteSweep, result);
+    EXPECT_EQ(CommandLine(text), "# command: quillmere-study sweep s=10:20:10 --replicates 5");
+    EXPECT_EQ(TableOf(text), "s\tstatus\tmessage\tgenerations\tconverged\tNeI_mean\tNeI_median\tNeI_q2.5\tNeI_q97.5\t"
+                    "Net_mean\tNet_median\tNet_q2.5\tNet_q97.5\tNea_mean\tNea_median\tNea_q2.5\tNea_q97.5\t"
+                    "N\tNeI_per_N\tNet_per_N\tNea_per_N\tpoint\n"
+                    "20.000\tstopped\ta message\t14\tFALSE\t1\t2\t0.5\t3\t4\t5\t3.5\t6\tInf\tInf\t7\tInf\t"
+                    "80\t0.0125\t0.05\tInf\t2\n");
+}
+
+TSensitivityResult HandSensitivity()
+{
+    TSensitivityResult result;
+    result.settings = {DefaultStudyForm(), 0.1, 4};
+    result.base = {94.823, 94.5, Inf};
+    using K = TElasticityKind;
+    result.values = {
+        {Ecoform::TEdit::Females, "n", "2.650", "2.385", "2.915", {1.5, -0.25, NA}, K::Central, ""},
+        {Ecoform::TEdit::FemaleDispersal, "df", "0.020", "0.019", "0.021", {0.5, 0.25, NA}, K::Grid, ""},
+        {Ecoform::TEdit::MaleDispersal, "dm", "1.000", "0.900", "", {0.1, 0.2, NA}, K::MinusOnly,
+         "MaleDispersal: Not a Valid Number.  Must be >= 0.000 and <= 1.000"},
+        {Ecoform::TEdit::ProgenyVariance, "vk", "0.000", "0.000", "0.001", {0, 0, NA}, K::AtZero, ""},
+        {Ecoform::TEdit::GroupSize, "s", "1.000", "", "", {NA, NA, NA}, K::Refused, "both sides\ttabbed #1 \"x\""},
+    };
+    return result;
+}
+
+TEST(StudyFile, SensitivityNotesSayHowEachFigureWasFormed)
+{
+    const std::string text = Written(WriteSensitivity, HandSensitivity());
+    EXPECT_EQ(CommandLine(text), "# command: quillmere-study sensitivity --step 0.1 --replicates 4");
+    EXPECT_EQ(AfterForm(text),
+              "# step: 0.1\n"
+              "# replicates: 4\n"
+              "# summary at the base: NeI 94.823, Net 94.5, Nea Inf\n"
+              "parameter\tvalue\tminus\tplus\tNeI_elasticity\tNet_elasticity\tNea_elasticity\tnote\n"
+              "n\t2.650\t2.385\t2.915\t1.5\t-0.25\tNA\t\n"
+              "df\t0.020\t0.019\t0.021\t0.5\t0.25\tNA\tgrid neighbours\n"
+              "dm\t1.000\t0.900\t\t0.1\t0.2\tNA\tminus side only: MaleDispersal: Not a Valid Number.  Must be >= 0.000 "
+              "and <= 1.000\n"
+              "vk\t0.000\t0.000\t0.001\t0\t0\tNA\tderivative at zero\n"
+              "s\t1.000\t\t\tNA\tNA\tNA\trefused: both sides tabbed ?1 'x'\n");
+}
+
+TGroupsResult HandGroups(bool reached)
+{
+    TGroupsResult result;
+    result.settings = {DefaultStudyForm(), 500, TNe::Nea, 1};
+    result.reached = reached;
+    result.monotone = false;
+    if (reached) {
+        result.groups = 104.257;
+        result.wholeGroups = 105;
+        result.ne = 500.125;
+        result.census = 414.9;
+        result.beyondForm = true;
+    }
+    result.note = reached ? "not monotone in s" : "not reached";
+    result.curve = {{1, {4.5, 4.25, 4}}, {100000, {NA, Inf, 1e6}}};
+    return result;
+}
+
+TEST(StudyFile, GroupsNeededIsOneRowAndItsCurveTheScannedPoints)
+{
+    const std::string reached = Written(WriteGroups, HandGroups(true));
+    EXPECT_EQ(CommandLine(reached), "# command: quillmere-study groups 500 --summary Nea");
+    const std::string columns = "target\tsummary\tgroups\twhole_groups\tNe\tN\tNe_per_N\tbeyond_form\tnote\tmonotone\n";
+    EXPECT_EQ(AfterForm(reached), "# target: 500\n"
+                                  "# summary: Nea\n"
+                                  "# replicates: 1\n"
+                                  + columns
+                                  + "500\tNea\t104.257\t105\t500.125\t414.9\t1.2054109423957582\tTRUE\t"
+                                    "not monotone in s\tFALSE\n");
+    EXPECT_EQ(TableOf(Written(WriteGroups, HandGroups(false))),
+              columns + "500\tNea\tNA\tNA\tNA\tNA\tNA\tNA\tnot reached\tFALSE\n");
+    EXPECT_EQ(TableOf(Written(WriteGroupsCurve, HandGroups(true))),
+              "groups\tNeI\tNet\tNea\n"
+              "1\t4.5\t4.25\t4\n"
+              // The shortest text, as R writes it too.
+              "1e+05\tNA\tInf\t1e+06\n");
+}
+
+TEST(StudyFile, EveryKindReadsBackIntoTheSameBytes)
+{
+    TSweepResult refusedOnly = HandSweep();
+    refusedOnly.points = {refusedOnly.points[2]};
+    const std::string texts[] = {
+        Written(WriteReplicates, HandReplicates()), Written(WriteSweep, HandSweep()),
+        Written(WriteSweep, refusedOnly),           Written(WriteSensitivity, HandSensitivity()),
+        Written(WriteGroups, HandGroups(true)),     Written(WriteGroups, HandGroups(false)),
+    };
+    for (const std::string &text : texts)
+        EXPECT_EQ(Rewritten(text), text);
+}
+
+TEST(StudyFile, AReadBackFileHoldsItsSettingsAndFigures)
+{
+    const auto replicates = std::get<TReplicatesResult>(ReadStudyFile(Written(WriteReplicates, HandReplicates())));
+    EXPECT_EQ(replicates.settings.form, StochasticForm());
+    EXPECT_EQ(replicates.settings.replicates, 3);
+    EXPECT_TRUE(replicates.varied);
+    EXPECT_TRUE(replicates.replicates.empty());
+    ASSERT_EQ(replicates.generations.size(), 3u);
+    EXPECT_EQ(replicates.generations[2].series, TSeries::Fst);
+    EXPECT_EQ(replicates.generations[2].values.min, 5e-324);
+    EXPECT_TRUE(std::signbit(replicates.generations[2].values.mean));
+
+    const auto sweep = std::get<TSweepResult>(ReadStudyFile(Written(WriteSweep, HandSweep())));
+    ASSERT_EQ(sweep.settings.axes.size(), 2u);
+    EXPECT_EQ(sweep.settings.axes[1].edit, Ecoform::TEdit::Females);
+    EXPECT_EQ(sweep.points[2].run.status, TRunStatus::Refused);
+    EXPECT_TRUE(std::isnan(sweep.points[4].run.ne[0]));
+
+    const auto sensitivity = std::get<TSensitivityResult>(ReadStudyFile(Written(WriteSensitivity, HandSensitivity())));
+    EXPECT_EQ(sensitivity.values[2].kind, TElasticityKind::MinusOnly);
+    EXPECT_EQ(sensitivity.values[2].message, HandSensitivity().values[2].message);
+    EXPECT_EQ(sensitivity.values[1].edit, Ecoform::TEdit::FemaleDispersal);
+}
+
+// Texts that are not study files, or study files cut short or changed by hand.
+TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
+{
+    const std::string good = Written(WriteSweep, HandSweep());
+    const auto replaced = [&](const std::string &from, const std::string &to) {
+        std::string text = good;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "empty"},
+        {good.substr(0, good.size() - 1), "no line end"},
+        {"t\tseries\n", "line 1: not a study file"},
+        {replaced("# GroupSize", "# Size"), "line 3: expected the line '# GroupSize: ...'"},
+        {replaced("# CyclesCheckBox: clear", "# CyclesCheckBox: on"), "line 19: a box is either checked or clear"},
+        {replaced("# command: quillmere-study sweep", "# command: quillmere-study spin"), "no study is called spin"},
+        {replaced("# points: 6", "# points: 7"), "points do not agree"},
+        {replaced("\tNea_per_N\t", "\tNea_ratio\t"), "not the columns of this sweep"},
+        {replaced("\t14\tTRUE\t40\t", "\t14\tTRUE\tforty\t"), "line 39: 'forty' is not a number"},
+        {replaced("\t14\tTRUE\t40\t", "\t14\tYES\t40\t"), "line 39: 'YES' is neither TRUE nor FALSE"},
+        {replaced("\t14\tTRUE\t40\t39\t", "\t14\tTRUE\t40\t"), "line 39: 13 cells where the header has 14"},
+        {replaced("\t0.5125\t1\n", "\t0.5125\t9\n"), "line 39: '9' is not a whole number from 1 to 6"},
+        {replaced("\t0.5375\t0.525\t0.55\t4\n", "\t0.5375\t0.525\t0.55\t1\n"), "line 42: the points are not in order"},
+        {replaced("\tok\t\t14\tTRUE\t40", "\tfine\t\t14\tTRUE\t40"), "no status is called fine"},
+        {replaced("# axis: s=10:20:10", "# axis: q=1"), "no edit is named q"},
+    };
+    for (const auto &[text, why] : cases) {
+        try {
+            ReadStudyFile(text);
+            ADD_FAILURE() << "read: " << why;
+        } catch (const TStudyFileError &error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+    }
+}
+
+// The shards of HandSweep as --shard K/M would write them.
+std::vector<std::string> Shards(const TSweepResult &whole, int count)
+{
+    std::vector<std::string> shards;
+    for (int k = 1; k <= count; ++k) {
+        TSweepResult shard = whole;
+        shard.settings.shard = {k, count};
+        std::erase_if(shard.points, [&](const TSweepPoint &point) { return !shard.settings.shard.Holds(point.index); });
+        shards.push_back(Written(WriteSweep, shard));
+    }
+    return shards;
+}
+
+TEST(StudyFile, ShardsMergeIntoTheBytesOfOneProcessInAnyOrder)
+{
+    const TSweepResult whole = HandSweep();
+    const std::string one = Written(WriteSweep, whole);
+    std::vector<std::string> shards = Shards(whole, 4);
+    EXPECT_EQ(MergeSweepShards(shards), one);
+    std::reverse(shards.begin(), shards.end());
+    EXPECT_EQ(MergeSweepShards(shards), one);
+    // More shards than points: some are empty.
+    EXPECT_EQ(MergeSweepShards(Shards(whole, 8)), one);
+    EXPECT_EQ(MergeSweepShards({one}), one);
+}
+
+TEST(StudyFile, ShardsThatDoNotMakeOneSweepAreRefused)
+{
+    const TSweepResult whole = HandSweep();
+    const std::vector<std::string> shards = Shards(whole, 3);
+    TSweepResult other = whole;
+    other.settings.form.texts[0] = "30.000";
+    const std::vector<std::string> otherShards = Shards(other, 3);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "no shard files"},
+        {{shards[0], shards[1]}, "point 3 of 6 is in none of the files"},
+        {{shards[0], shards[1], shards[2], shards[1]}, "file 4: point 2 is in an earlier file too"},
+        {{shards[0], otherShards[1], shards[2]}, "file 2: not a shard of the same sweep as file 1"},
+        {{shards[0], Written(WriteGroups, HandGroups(true))}, "file 2: not a sweep"},
+        {{shards[0], shards[1].substr(0, shards[1].size() - 5)}, "file 2: the last line has no line end"},
+    };
+    for (const auto &[texts, why] : cases) {
+        try {
+            MergeSweepShards(texts);
+            ADD_FAILURE() << "merged: " << why;
+        } catch (const TStudyFileError &error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
