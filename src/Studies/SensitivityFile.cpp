@@ -49,9 +49,9 @@ void ReadNote(const std::string &note, std::size_t line, TElasticity &elasticity
         return;
     const std::string name = note.substr(0, note.find(": "));
     int kind = 0;
-    while (kind <= static_cast<int>(TElasticityKind::Refused) && ElasticityKindName(static_cast<TElasticityKind>(kind)) != name)
+    while (kind <= static_cast<int>(TElasticityKind::Failed) && ElasticityKindName(static_cast<TElasticityKind>(kind)) != name)
         ++kind;
-    if (kind > static_cast<int>(TElasticityKind::Refused))
+    if (kind > static_cast<int>(TElasticityKind::Failed))
         Fail(line, "no elasticity is formed as " + name);
     elasticity.kind = static_cast<TElasticityKind>(kind);
     if (name.size() < note.size())

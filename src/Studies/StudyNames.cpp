@@ -14,8 +14,7 @@ std::string_view SeriesName(TSeries series)
 
 std::string_view ElasticityKindName(TElasticityKind kind)
 {
-    constexpr std::string_view names[] = {"central", "grid neighbours", "minus side only", "plus side only",
-                                          "derivative at zero", "refused"};
+    constexpr std::string_view names[] = {"central", "grid", "minus_only", "plus_only", "at_zero", "refused", "failed"};
     return names[static_cast<int>(kind)];
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
 #include <string>
 
 #include "Ecoform/form/Conversions.h"
+#include "GridText.h"
 #include "Sweep.h"
 
 namespace Studies {
@@ -32,21 +32,6 @@ std::optional<std::int64_t> Thousandths(std::string_view text)
     return static_cast<std::int64_t>(nearest);
 }
 
-// As the form shows a value: three decimals; GenerationTime as a whole number.
-std::string GridText(std::int64_t thousandths, bool whole)
-{
-    const bool negative = thousandths < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(thousandths)
-                                             : static_cast<std::uint64_t>(thousandths);
-    char text[32];
-    const int written = whole ? std::snprintf(text, sizeof text, "%s%llu", negative ? "-" : "",
-                                              static_cast<unsigned long long>(magnitude / 1000))
-                              : std::snprintf(text, sizeof text, "%s%llu.%03llu", negative ? "-" : "",
-                                              static_cast<unsigned long long>(magnitude / 1000),
-                                              static_cast<unsigned long long>(magnitude % 1000));
-    return std::string(text, static_cast<std::size_t>(written));
-}
-
 std::variant<std::vector<std::string>, std::string> RangeTexts(std::string_view spec, bool whole)
 {
     const auto first = spec.find(':');
@@ -65,10 +50,12 @@ std::variant<std::vector<std::string>, std::string> RangeTexts(std::string_view 
     const auto count = static_cast<std::uint64_t>((*to - *from) / *step) + 1;
     if (count > MaxAxisValues)
         return "at most " + std::to_string(MaxAxisValues) + " values";
+    // GenerationTime is written as the whole number it is.
+    const std::int64_t scale = whole ? 1000 : 1;
     std::vector<std::string> texts;
     texts.reserve(count);
     for (std::uint64_t i = 0; i < count; ++i)
-        texts.push_back(GridText(*from + static_cast<std::int64_t>(i) * *step, whole));
+        texts.push_back(GridText(*from / scale + static_cast<std::int64_t>(i) * (*step / scale), whole ? 0 : FormDecimals));
     return texts;
 }
 

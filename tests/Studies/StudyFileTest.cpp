@@ -260,6 +260,7 @@ TSensitivityResult HandSensitivity()
          "MaleDispersal: Not a Valid Number.  Must be >= 0.000 and <= 1.000"},
         {Ecoform::TEdit::ProgenyVariance, "vk", "0.000", "0.000", "0.001", {0, 0, NA}, K::AtZero, ""},
         {Ecoform::TEdit::GroupSize, "s", "1.000", "", "", {NA, NA, NA}, K::Refused, "both sides\ttabbed #1 \"x\""},
+        {Ecoform::TEdit::Males, "m", "1.330", "1.197", "1.463", {NA, NA, NA}, K::Failed, "Floating point overflow"},
     };
     return result;
 }
@@ -274,11 +275,12 @@ TEST(StudyFile, SensitivityNotesSayHowEachFigureWasFormed)
               "# summary at the base: NeI 94.823, Net 94.5, Nea Inf\n"
               "parameter\tvalue\tminus\tplus\tNeI_elasticity\tNet_elasticity\tNea_elasticity\tnote\n"
               "n\t2.650\t2.385\t2.915\t1.5\t-0.25\tNA\t\n"
-              "df\t0.020\t0.019\t0.021\t0.5\t0.25\tNA\tgrid neighbours\n"
-              "dm\t1.000\t0.900\t\t0.1\t0.2\tNA\tminus side only: MaleDispersal: Not a Valid Number.  Must be >= 0.000 "
+              "df\t0.020\t0.019\t0.021\t0.5\t0.25\tNA\tgrid\n"
+              "dm\t1.000\t0.900\t\t0.1\t0.2\tNA\tminus_only: MaleDispersal: Not a Valid Number.  Must be >= 0.000 "
               "and <= 1.000\n"
-              "vk\t0.000\t0.000\t0.001\t0\t0\tNA\tderivative at zero\n"
-              "s\t1.000\t\t\tNA\tNA\tNA\trefused: both sides tabbed ?1 'x'\n");
+              "vk\t0.000\t0.000\t0.001\t0\t0\tNA\tat_zero\n"
+              "s\t1.000\t\t\tNA\tNA\tNA\trefused: both sides tabbed ?1 'x'\n"
+              "m\t1.330\t1.197\t1.463\tNA\tNA\tNA\tfailed: Floating point overflow\n");
 }
 
 TGroupsResult HandGroups(bool reached)
