@@ -13,7 +13,6 @@ constexpr Extended Pi = std::numbers::pi_v<Extended>;
 constexpr Extended TwoPi = 2 * Pi;
 constexpr Extended OneTenBillionth = 1e-10L;
 constexpr Extended EquilibriumTolerance = 1e-6L;
-constexpr Extended InfiniteSize = 1e30L;
 
 // Reads the stored value: a Real6 converts to Extended exactly.
 inline Extended X(Real6 r) { return r; }

@@ -8,6 +8,10 @@
 
 namespace GeneEng {
 
+// What Nea holds when its denominator is 0 (Alpha did not change): a size
+// too large to be one, standing for "infinite".
+constexpr Extended InfiniteSize = 1e30L;
+
 // The model engine of one breeding-group document: its variation settings
 // and switches, the run summary and the data block of per-generation series.
 class TGeneEng {
