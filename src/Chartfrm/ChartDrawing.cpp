@@ -42,7 +42,6 @@ constexpr qreal LegendAboveHeight = 240; // below it the legend stands beside th
 const char *const CaptionProperty = "caption";
 const char *const LegendEntriesProperty = "legendEntries";
 
-QColor ColourOf(int series) { return SeriesColours[series % std::size(SeriesColours)]; }
 
 // Where a series can be drawn: on a logarithmic axis its logarithm, and
 // nothing for 0 and below; nothing where it holds the infinite-size marker.
@@ -134,7 +133,7 @@ struct NamedSeries {
 
 QList<NamedSeries> LineSeries(const ChartSeries &data, int index, ChartType type, bool logarithmic, QValueAxis &yAxis)
 {
-    const QColor colour = ColourOf(index);
+    const QColor colour = SeriesColour(index);
     const QString legend = QString::fromStdString(data.legend);
     const DrawnSeries drawn = Drawn(data, logarithmic);
     QList<NamedSeries> all;
@@ -155,8 +154,8 @@ QAbstractSeries *BarSeries(const std::vector<ChartSeries> &all)
     auto *bars = new QBarSeries;
     for (std::size_t j = 0; j < all.size(); ++j) {
         auto *set = new QBarSet(QString::fromStdString(all[j].legend));
-        set->setColor(ColourOf(static_cast<int>(j)));
-        set->setBorderColor(ColourOf(static_cast<int>(j)));
+        set->setColor(SeriesColour(static_cast<int>(j)));
+        set->setBorderColor(SeriesColour(static_cast<int>(j)));
         for (const auto &point : all[j].points)
             set->append(Ecoform::IsInfiniteSize(point.y) ? 0 : point.y);
         bars->append(set);
@@ -205,16 +204,29 @@ void FitTicks(QCategoryAxis &axis, qreal length)
     Relabel(axis);
 }
 
-void SetTicks(QCategoryAxis &axis, const Ecoform::AxisRange &range, bool wholeNumbers, bool logarithmic, bool grid)
+
+} // namespace
+
+QColor SeriesColour(int series) { return SeriesColours[series % std::size(SeriesColours)]; }
+
+QCategoryAxis *ChartAxis(const QChart &chart, Qt::Orientation orientation)
+{
+    for (QAbstractAxis *axis : chart.axes(orientation))
+        if (auto *ticked = qobject_cast<QCategoryAxis *>(axis))
+            return ticked;
+    return nullptr;
+}
+
+void SetAxisTicks(QCategoryAxis &axis, double low, double high, bool wholeNumbers, bool logarithmic, bool grid)
 {
     axis.setProperty(WholeNumbersProperty, wholeNumbers);
     axis.setProperty(LogarithmicProperty, logarithmic);
     axis.setGridLineVisible(grid);
-    axis.setRange(range.low, range.high);
+    axis.setRange(low, high);
     Relabel(axis);
 }
 
-QCategoryAxis *NewAxis(const QString &title)
+QCategoryAxis *NewChartAxis(const QString &title)
 {
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -229,10 +241,8 @@ QCategoryAxis *NewAxis(const QString &title)
     return axis;
 }
 
-QCategoryAxis *AxisOf(const QChart &chart, Qt::Orientation orientation)
-{
-    return static_cast<QCategoryAxis *>(chart.axes(orientation).first());
-}
+namespace {
+
 
 bool WholeNumbers(const Ecoform::ChartContent &content)
 {
@@ -307,11 +317,12 @@ void StyleChart(QChart &chart)
     chart.legend()->setAlignment(Qt::AlignTop);
     chart.legend()->setLabelColor(TextColour);
     chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    chart.addAxis(NewAxis(QStringLiteral("Generation")), Qt::AlignBottom);
-    chart.addAxis(NewAxis({}), Qt::AlignLeft);
+    chart.addAxis(NewChartAxis(QStringLiteral("Generation")), Qt::AlignBottom);
+    chart.addAxis(NewChartAxis({}), Qt::AlignLeft);
     QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [&chart](const QRectF &plot) {
-        FitTicks(*AxisOf(chart, Qt::Vertical), plot.height());
-        FitTicks(*AxisOf(chart, Qt::Horizontal), plot.width());
+        for (QAbstractAxis *axis : chart.axes())
+            if (auto *ticked = qobject_cast<QCategoryAxis *>(axis))
+                FitTicks(*ticked, axis->orientation() == Qt::Vertical ? plot.height() : plot.width());
     });
 }
 
@@ -328,16 +339,17 @@ void DrawChart(QChart &chart, const ChartDocument &document)
     // hollow and cuts their labels.
     chart.legend()->setMarkerShape(bars ? QLegend::MarkerShapeRectangle : QLegend::MarkerShapeFromSeries);
 
-    QCategoryAxis *xAxis = AxisOf(chart, Qt::Horizontal);
-    QCategoryAxis *yAxis = AxisOf(chart, Qt::Vertical);
+    QCategoryAxis *xAxis = ChartAxis(chart, Qt::Horizontal);
+    QCategoryAxis *yAxis = ChartAxis(chart, Qt::Vertical);
     Ecoform::AxisRange xRange = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
     if (bars) {
         // Room for the half bars at both ends.
         xRange.low -= 0.5;
         xRange.high += 0.5;
     }
-    SetTicks(*xAxis, xRange, WholeNumbers(content), false, settings.grid);
-    SetTicks(*yAxis, YRange(content, logarithmic), false, logarithmic, settings.grid);
+    SetAxisTicks(*xAxis, xRange.low, xRange.high, WholeNumbers(content), false, settings.grid);
+    const Ecoform::AxisRange yRange = YRange(content, logarithmic);
+    SetAxisTicks(*yAxis, yRange.low, yRange.high, false, logarithmic, settings.grid);
 
     QList<NamedSeries> series;
     if (bars)
@@ -351,7 +363,7 @@ void DrawChart(QChart &chart, const ChartDocument &document)
         const DrawnSeries drawn = Drawn(content.series[j], false);
         if (!drawn.infiniteAt.isEmpty())
             series.append({InfiniteMarkers(drawn.infiniteAt, QString::fromStdString(content.series[j].legend),
-                                           ColourOf(index), *yAxis),
+                                           SeriesColour(index), *yAxis),
                            true});
     }
     qsizetype entries = 0;
@@ -378,9 +390,10 @@ bool LegendBeside(const QChart &chart, QSizeF size)
 {
     if (size.height() >= LegendAboveHeight)
         return false;
-    const auto entries = chart.property(LegendEntriesProperty).value<qsizetype>();
+    const QVariant known = chart.property(LegendEntriesProperty);
+    const qsizetype entries = known.isValid() ? known.value<qsizetype>() : chart.legend()->markers().size();
     const qreal entryHeight = 1.5 * QFontMetricsF(chart.legend()->font()).height();
-    const qreal xAxisHeight = 2.5 * QFontMetricsF(AxisOf(chart, Qt::Horizontal)->labelsFont()).height();
+    const qreal xAxisHeight = 2.5 * QFontMetricsF(ChartAxis(chart, Qt::Horizontal)->labelsFont()).height();
     const qreal plotHeight = size.height() - NarrowMargins.top() - NarrowMargins.bottom() - xAxisHeight;
     return static_cast<qreal>(entries) * entryHeight <= plotHeight;
 }

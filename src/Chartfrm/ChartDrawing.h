@@ -1,13 +1,32 @@
 #pragma once
 
+#include <QCategoryAxis>
 #include <QChart>
+#include <QColor>
 
 #include "ChartDocument.h"
 
 namespace Chartfrm {
 
-// The look of every chart: set once on a new chart.
+// The look of every chart: set once on a new chart. It adds the two axes,
+// "Generation" along the bottom and an untitled one on the left, both made
+// by NewChartAxis.
 void StyleChart(QChart &chart);
+
+// The colour of the series numbered `series` (from 0), distinct for most
+// kinds of colour blindness; after eight they repeat.
+QColor SeriesColour(int series);
+
+// An axis in the charts' look whose round ticks follow its range as the
+// chart is zoomed and thin out as its length shrinks (on a chart styled by
+// StyleChart). Its range and ticks are set by SetAxisTicks; a logarithmic
+// axis takes its ends as logarithms to base 10, and its series their
+// values' logarithms.
+QCategoryAxis *NewChartAxis(const QString &title);
+void SetAxisTicks(QCategoryAxis &axis, double low, double high, bool wholeNumbers, bool logarithmic, bool grid);
+
+// The chart's first axis of that orientation made by NewChartAxis, or null.
+QCategoryAxis *ChartAxis(const QChart &chart, Qt::Orientation orientation);
 
 // Replaces the chart's series and axes by the document's. The infinite-size
 // marker counts for no axis: it is drawn as triangles along the top edge,
@@ -18,7 +37,8 @@ void DrawChart(QChart &chart, const ChartDocument &document);
 
 // Keeps the axes readable in a small window: below a height the title goes
 // (the window's caption still shows it) and the margins narrow, lower
-// still the legend moves beside the plot.
+// still the legend moves beside the plot where its entries fit there. The
+// chart's view calls it on every resize, and pictures at their size.
 void FitChartToSize(QChart &chart, QSizeF size);
 
 // The chart in words, for screen readers: its series and its axes' ranges.
