@@ -123,7 +123,7 @@ TNeValues ElasticityOf(const TElasticityPlan &plan, const TNeValues &atX, const 
 {
     TNeValues elasticity;
     elasticity.fill(NA);
-    if (plan.kind == TElasticityKind::Refused || plan.kind == TElasticityKind::Failed || plan.xPlus == plan.xMinus)
+    if (plan.kind == TElasticityKind::Refused || plan.xPlus == plan.xMinus)
         return elasticity;
     for (TNe ne : AllNe) {
         const double base = At(atX, ne);

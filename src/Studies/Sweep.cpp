@@ -1,7 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sweep.h"
 
+#include "PointReplicates.h"
+#include "WorkerPool.h"
+
 namespace Studies {
+
+namespace {
+
+void CheckSettings(const TSweepSettings &settings)
+{
+    if (settings.axes.empty() || settings.axes.size() > 2)
+        throw TStudyRefused("A sweep varies one or two edits");
+    if (settings.axes.size() == 2 && settings.axes[0].edit == settings.axes[1].edit)
+        throw TStudyRefused("A sweep varies two different edits");
+    for (const TSweepAxis &axis : settings.axes)
+        if (axis.texts.empty())
+            throw TStudyRefused("The sweep of " + axis.name + " has no values");
+    if (settings.shard.count < 1 || settings.shard.index < 1 || settings.shard.index > settings.shard.count)
+        throw TStudyRefused("A shard is K/M with 1 <= K <= M");
+    CheckPointReplicates(settings.replicates);
+}
+
+} // namespace
 
 std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::size_t point)
 {
@@ -12,6 +33,37 @@ std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::si
         point /= values.size();
     }
     return texts;
+}
+
+TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &control)
+{
+    CheckSettings(settings);
+    const std::size_t total = SweepPointCount(settings);
+    const auto first = static_cast<std::size_t>(settings.shard.index - 1);
+    const auto every = static_cast<std::size_t>(settings.shard.count);
+    const std::size_t count = total > first ? (total - first + every - 1) / every : 0;
+
+    TWorkerPool pool(control, count);
+    if (const std::optional<std::string> refusal = pool.FirstRunner().Prepare(settings.form))
+        throw TStudyRefused(*refusal);
+
+    TSweepResult result;
+    result.settings = settings;
+    result.points.resize(count);
+    pool.ForEach(count, [&](std::size_t k, TPointRunner &runner) {
+        TSweepPoint &point = result.points[k];
+        point.index = first + k * every;
+        point.texts = SweepPointTexts(settings, point.index);
+        std::array<TTypedValue, 2> typed;
+        for (std::size_t axis = 0; axis < settings.axes.size(); ++axis)
+            typed[axis] = {settings.axes[axis].edit, point.texts[axis]};
+        TPointOutcome outcome =
+            RunPoint(runner, settings.form, std::span(typed.data(), settings.axes.size()), settings.replicates);
+        point.run = std::move(outcome.run);
+        point.census = outcome.census;
+        point.summaries = outcome.summaries;
+    });
+    return result;
 }
 
 } // namespace Studies

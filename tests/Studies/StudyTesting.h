@@ -44,6 +44,14 @@ inline Studies::TStudyForm StoppingForm()
                     {TCheck::StochasticCheckBox, TCheck::StochasticNCheck, TCheck::StochasticMCheck});
 }
 
+// Both variations on several sizes: runs differ from press to press.
+inline Studies::TStudyForm VariedForm()
+{
+    return FormWith({{TEdit::StochasticVariance, "10.0"}, {TEdit::CyclePeriod, "4.000"}, {TEdit::CycleScale, "0.200"}},
+                    {TCheck::CyclesCheckBox, TCheck::StochasticCheckBox, TCheck::CycleNCheck, TCheck::StochasticNCheck,
+                     TCheck::StochasticMCheck, TCheck::StochasticDFCheck});
+}
+
 // A window of a freshly started program holding a form.
 class FreshProgram {
 public:

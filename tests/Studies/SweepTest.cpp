@@ -1,12 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <stop_token>
+
 #include <gtest/gtest.h>
 
+#include "StudyTesting.h"
+#include "Studies/Replicates.h"
 #include "Studies/Sweep.h"
 
 namespace {
 
+using Ecoform::TCheck;
 using Ecoform::TEdit;
+using Studies::TRunStatus;
 using Studies::TSweepAxis;
+using StudyTesting::FormWith;
+
+const std::string GroupsRange = "Not a Valid Number.  Must be >= 1.000 and <= 100.000";
+
+Studies::TSweepSettings SweepOfGroups(Studies::TStudyForm form, std::vector<std::string> texts, int replicates = 1)
+{
+    return {std::move(form), {TSweepAxis{"s", TEdit::GroupSize, "", std::move(texts)}}, replicates, {}};
+}
+
+Studies::TStudyControl Threads(unsigned threads) { return {threads, {}, {}}; }
 
 TEST(SweepGrid, TheFirstAxisVariesSlowest)
 {
@@ -17,6 +33,119 @@ TEST(SweepGrid, TheFirstAxisVariesSlowest)
     EXPECT_EQ(Studies::SweepPointTexts(settings, 2), (std::vector<std::string>{"2", "1.200"}));
     EXPECT_EQ(Studies::SweepPointTexts(settings, 4), (std::vector<std::string>{"3", "1.100"}));
     EXPECT_EQ(Studies::SweepPointTexts(settings, 5), (std::vector<std::string>{"3", "1.200"}));
+}
+
+TEST(Sweep, ARefusedPointCarriesTheFormsMessageAndTheSweepGoesOn)
+{
+    const auto result = Studies::RunSweep(
+        SweepOfGroups(Studies::DefaultStudyForm(), {"0.5", "20.83", "150", "abc", "1"}), Threads(2));
+    ASSERT_EQ(result.points.size(), 5u);
+    const TRunStatus statuses[] = {TRunStatus::Refused, TRunStatus::Ok, TRunStatus::Refused, TRunStatus::Refused,
+                                   TRunStatus::Ok};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto &point = result.points[i];
+        EXPECT_EQ(point.index, i);
+        EXPECT_EQ(point.run.status, statuses[i]) << i;
+        EXPECT_EQ(point.run.message, statuses[i] == TRunStatus::Refused ? GroupsRange : "") << i;
+        EXPECT_EQ(point.run.generations > 0, statuses[i] == TRunStatus::Ok) << i;
+    }
+    // The run of the form as it stands, and the census of its groups.
+    EXPECT_EQ(result.points[1].run.generations, 14);
+    EXPECT_TRUE(result.points[1].run.converged);
+    EXPECT_DOUBLE_EQ(result.points[1].census, 20.83 * (2.65 + 1.33));
+    EXPECT_TRUE(std::isnan(result.points[0].census));
+    EXPECT_LT(result.points[4].run.ne[0], result.points[1].run.ne[0]);
+}
+
+TEST(Sweep, RunErrorsAndEarlyStopsAreReportedWithTheirMessages)
+{
+    // The cycle divides by its period: every run fails, refused points stay refused.
+    const auto failing = Studies::RunSweep(
+        SweepOfGroups(FormWith({{TEdit::CyclePeriod, "0"}}, {TCheck::CyclesCheckBox}), {"0", "5"}), Threads(1));
+    EXPECT_EQ(failing.points[0].run.status, TRunStatus::Refused);
+    EXPECT_EQ(failing.points[1].run.status, TRunStatus::Failed);
+    EXPECT_EQ(failing.points[1].run.message, "Floating point division by zero");
+
+    // One group: the correlations saturate and the run stops early.
+    const auto stopping = Studies::RunSweep(
+        SweepOfGroups(FormWith({{TEdit::CyclePeriod, "4"}}, {TCheck::CyclesCheckBox}), {"1", "20.830"}), Threads(2));
+    EXPECT_EQ(stopping.points[0].run.status, TRunStatus::Stopped);
+    EXPECT_EQ(stopping.points[0].run.message, "Run stopped after generation 213: Floating point division by zero");
+    EXPECT_EQ(stopping.points[0].run.generations, 213);
+    EXPECT_EQ(stopping.points[1].run.status, TRunStatus::Ok);
+}
+
+TEST(Sweep, TwoEditsAreTypedInTheirOrderAndAShardRunsItsOwnPoints)
+{
+    Studies::TSweepSettings settings;
+    settings.form = Studies::DefaultStudyForm();
+    // Males may not exceed Females: whether 3 males are refused depends on
+    // the Females typed before them.
+    settings.axes = {TSweepAxis{"n", TEdit::Females, "", {"2", "4"}},
+                     TSweepAxis{"Males", TEdit::Males, "", {"1", "3", "1.5"}}};
+    settings.shard = {2, 4};
+    const auto result = Studies::RunSweep(settings, Threads(3));
+    ASSERT_EQ(result.points.size(), 2u);
+    EXPECT_EQ(result.points[0].index, 1u);
+    EXPECT_EQ(result.points[0].texts, (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(result.points[0].run.status, TRunStatus::Refused);
+    EXPECT_EQ(result.points[0].run.message, "Not a Valid Number.  Must be >= 1.000 and <= 2.000");
+    EXPECT_EQ(result.points[1].index, 5u);
+    EXPECT_EQ(result.points[1].texts, (std::vector<std::string>{"4", "1.5"}));
+    EXPECT_EQ(result.points[1].run.status, TRunStatus::Ok);
+    EXPECT_DOUBLE_EQ(result.points[1].census, 20.83 * (4 + 1.5));
+}
+
+// Every point meets the random numbers of a freshly started program: at the
+// base values its replicates are the replicates study's.
+TEST(Sweep, EachPointsReplicatesStartFromTheFixedStart)
+{
+    const Studies::TStudyForm form = StudyTesting::VariedForm();
+    constexpr int Replicates = 5;
+    const auto sweep = Studies::RunSweep(SweepOfGroups(form, {"10", "20.830", "20.830"}, Replicates), Threads(3));
+    const auto replicates = Studies::RunReplicates({form, Replicates}, Threads(1));
+    for (std::size_t point : {1u, 2u})
+        for (int ne = 0; ne < Studies::NeCount; ++ne) {
+            EXPECT_EQ(sweep.points[point].summaries[ne].mean, replicates.summaries[ne].mean);
+            EXPECT_EQ(sweep.points[point].summaries[ne].median, replicates.summaries[ne].median);
+            EXPECT_EQ(sweep.points[point].summaries[ne].q97_5, replicates.summaries[ne].q97_5);
+        }
+    EXPECT_EQ(sweep.points[1].run.ne, replicates.replicates[0].ne);
+    EXPECT_NE(sweep.points[0].summaries[0].mean, sweep.points[1].summaries[0].mean);
+}
+
+TEST(Sweep, RefusesSettingsItCannotRunAndStopsWhenAsked)
+{
+    auto settings = SweepOfGroups(Studies::DefaultStudyForm(), {"5"});
+    settings.replicates = 0;
+    EXPECT_THROW(Studies::RunSweep(settings, Threads(1)), Studies::TStudyRefused);
+    settings.replicates = 1;
+    settings.shard = {3, 2};
+    EXPECT_THROW(Studies::RunSweep(settings, Threads(1)), Studies::TStudyRefused);
+    settings.shard = {};
+    settings.axes.push_back(settings.axes.front());
+    EXPECT_THROW(Studies::RunSweep(settings, Threads(1)), Studies::TStudyRefused);
+    // The base form itself: Run is disabled when phi leaves [0, 1].
+    auto disabled = SweepOfGroups(FormWith({{TEdit::ProgenyVariance, "30"}}), {"5"});
+    EXPECT_THROW(Studies::RunSweep(disabled, Threads(1)), Studies::TStudyRefused);
+
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(Studies::RunSweep(SweepOfGroups(Studies::DefaultStudyForm(), {"5"}), {1, stop.get_token(), {}}),
+                 Studies::TStudyCancelled);
+}
+
+TEST(Sweep, ReportsProgressUpToItsPoints)
+{
+    std::vector<std::size_t> done;
+    const Studies::TStudyControl control{2, {}, [&](std::size_t d, std::size_t total) {
+                                             EXPECT_EQ(total, 7u);
+                                             done.push_back(d);
+                                         }};
+    Studies::RunSweep(SweepOfGroups(Studies::DefaultStudyForm(), {"1", "2", "3", "4", "5", "6", "7"}), control);
+    ASSERT_FALSE(done.empty());
+    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+    EXPECT_EQ(done.back(), 7u);
 }
 
 } // namespace

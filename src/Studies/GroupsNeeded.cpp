@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GroupsNeeded.h"
+
+#include <cmath>
+
+#include "GridText.h"
+#include "GroupsSearch.h"
+#include "PointReplicates.h"
+#include "WorkerPool.h"
+
+namespace Studies {
+
+namespace {
+
+constexpr TGroupsUnits FormGroupsLimit = 100 * UnitsPerGroup;
+// Bisection steps beyond the coarse scan: whole groups within the widest
+// bracket, then the 0.001 grid within one group.
+constexpr std::size_t MostBisections = 15 + 10;
+
+// The form with s typed into GroupSize as a user would; past the form's own
+// limit the text goes over as the transfer reads it, the other checks as usual.
+class TGroupsForm {
+public:
+    TGroupsForm(const TStudyForm &form, TGroupsUnits groups)
+        : m_text(GridText(groups, FormDecimals)), m_beyond(groups > FormGroupsLimit)
+    {
+        if (m_beyond) {
+            m_form = form;
+            m_form.texts[static_cast<int>(Ecoform::TEdit::GroupSize)] = m_text;
+        }
+    }
+
+    TPointOutcome Run(TPointRunner &runner, const TStudyForm &form, int replicates) const
+    {
+        if (m_beyond)
+            return RunPoint(runner, m_form, {}, replicates);
+        const TTypedValue typed[] = {{Ecoform::TEdit::GroupSize, m_text}};
+        return RunPoint(runner, form, typed, replicates);
+    }
+
+    double Census(TPointRunner &runner, const TStudyForm &form) const
+    {
+        const TTypedValue typed[] = {{Ecoform::TEdit::GroupSize, m_text}};
+        const bool refused = m_beyond ? runner.Prepare(m_form).has_value() : runner.Prepare(form, typed).has_value();
+        return refused ? std::nan("") : runner.Census();
+    }
+
+private:
+    std::string m_text;
+    bool m_beyond;
+    TStudyForm m_form;
+};
+
+TNeValues Medians(const TPointOutcome &outcome)
+{
+    TNeValues medians;
+    for (int ne = 0; ne < NeCount; ++ne)
+        medians[ne] = outcome.summaries[ne].median;
+    return medians;
+}
+
+} // namespace
+
+TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyControl &control)
+{
+    if (std::isnan(settings.target))
+        throw TStudyRefused("The target Ne must be a number");
+    CheckPointReplicates(settings.replicates);
+    TWorkerPool pool(control, CoarseGroups().size() + MostBisections);
+    if (const std::optional<std::string> refusal = pool.FirstRunner().Prepare(settings.form))
+        throw TStudyRefused(*refusal);
+
+    std::size_t evaluated = 0;
+    const TEvaluateGroups evaluate = [&](std::span<const TGroupsUnits> groups) {
+        std::vector<TNeValues> values(groups.size());
+        pool.ForEach(
+            groups.size(),
+            [&](std::size_t k, TPointRunner &runner) {
+                values[k] =
+                    Medians(TGroupsForm(settings.form, groups[k]).Run(runner, settings.form, settings.replicates));
+            },
+            evaluated);
+        evaluated += groups.size();
+        return values;
+    };
+    TGroupsResult result = SearchGroups(settings.target, settings.summary, evaluate);
+    result.settings = settings;
+    if (result.reached) {
+        const auto groups = static_cast<TGroupsUnits>(std::llround(result.groups * UnitsPerGroup));
+        result.census = TGroupsForm(settings.form, groups).Census(pool.FirstRunner(), settings.form);
+    }
+    pool.ReportProgress(CoarseGroups().size() + MostBisections);
+    return result;
+}
+
+} // namespace Studies
