@@ -64,19 +64,30 @@ std::optional<std::string> TPointRunner::Check(std::optional<TEdit> edit)
 
 std::optional<std::string> TPointRunner::Prepare(const TStudyForm &form, std::span<const TTypedValue> typed)
 {
-    if (m_form && *m_form == form && std::ranges::equal(m_typed, typed))
+    const bool sameForm = m_form && *m_form == form;
+    if (sameForm && std::ranges::equal(m_typed, typed))
         return m_refusal;
-    m_form.reset();
 
-    // The boxes first, the mode boxes before the boxes they govern: clearing
-    // a mode box resets texts and boxes of its panel, which then take the
-    // form's own states.
-    for (int check = 0; check < Ecoform::CheckCount; ++check)
-        m_document.SetChecked(static_cast<TCheck>(check), form.checked[check]);
-    for (int edit = 0; edit < Ecoform::EditCount; ++edit)
-        m_document.SetText(static_cast<TEdit>(edit), form.texts[edit]);
+    if (sameForm && !typed.empty()) {
+        // Points of a sweep differ only in what is typed: put back the texts
+        // the last values replaced, and the form stands as it was checked.
+        for (const TTypedValue &value : m_typed)
+            m_document.SetText(value.edit, Ecoform::TextOf(form.texts, value.edit));
+    } else {
+        // The boxes first, the mode boxes before the boxes they govern:
+        // clearing a mode box resets texts and boxes of its panel, which
+        // then take the form's own states.
+        for (int check = 0; check < Ecoform::CheckCount; ++check)
+            m_document.SetChecked(static_cast<TCheck>(check), form.checked[check]);
+        for (int edit = 0; edit < Ecoform::EditCount; ++edit)
+            m_document.SetText(static_cast<TEdit>(edit), form.texts[edit]);
+        m_formRefusal = Check(std::nullopt);
+        m_form = form;
+    }
 
-    m_refusal = Check(std::nullopt);
+    // Typing re-checks the phi values, so what the form's own check found
+    // still stands before the first typed value.
+    m_refusal = m_formRefusal;
     for (const TTypedValue &value : typed) {
         if (m_refusal)
             break;
@@ -91,7 +102,6 @@ std::optional<std::string> TPointRunner::Prepare(const TStudyForm &form, std::sp
     if (!m_refusal)
         m_document.TransferToEngine();
 
-    m_form = form;
     m_typed.assign(typed.begin(), typed.end());
     return m_refusal;
 }

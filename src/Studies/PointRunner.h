@@ -78,6 +78,7 @@ private:
     // many replicates of one point prepares it once.
     std::optional<TStudyForm> m_form;
     std::vector<TTypedValue> m_typed;
+    std::optional<std::string> m_formRefusal; // of the form before anything was typed
     std::optional<std::string> m_refusal;
 };
 

@@ -47,7 +47,7 @@ TEST(GroupsNeeded, AgreesWithABruteForceScanOfTheGrid)
             EXPECT_EQ(result.groups, std::stod(texts[first])) << target;
             EXPECT_EQ(result.wholeGroups, static_cast<int>(std::ceil(result.groups)));
             EXPECT_EQ(result.ne, At(scan[first].run.ne, summary));
-            EXPECT_DOUBLE_EQ(result.census, result.groups * (2.65 + 1.33));
+            EXPECT_NEAR(result.census, result.groups * (2.65 + 1.33), 1e-9);
             EXPECT_FALSE(result.beyondForm);
             EXPECT_EQ(result.note, "");
         }

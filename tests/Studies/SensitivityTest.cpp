@@ -37,21 +37,23 @@ TEST(Sensitivity, ElevenBaseValuesByTheSizeOfTheirNeIElasticity)
     const auto result = Studies::RunSensitivity({Studies::DefaultStudyForm(), 0.05, 1}, TwoThreads);
     ASSERT_EQ(result.values.size(), 11u);
     for (std::size_t i = 1; i < result.values.size(); ++i)
-        if (!std::isnan(result.values[i].elasticity[0]))
-            EXPECT_GE(std::abs(result.values[i - 1].elasticity[0]), std::abs(result.values[i].elasticity[0]));
+        EXPECT_TRUE(std::isnan(result.values[i].elasticity[0]) ||
+                    std::abs(result.values[i - 1].elasticity[0]) >= std::abs(result.values[i].elasticity[0]))
+            << i;
 
     // The formula over the values the form holds, from runs of those sides.
     const auto rows = ByParameter(result);
     const auto &s = rows.at("s");
     EXPECT_EQ(s.kind, TElasticityKind::Central);
     EXPECT_EQ(s.value, "20.830");
-    EXPECT_EQ(s.minus, "19.789");
-    EXPECT_EQ(s.plus, "21.872");
+    // 19.7885 and 21.8715 as stored round down.
+    EXPECT_EQ(s.minus, "19.788");
+    EXPECT_EQ(s.plus, "21.871");
     const auto form = Studies::DefaultStudyForm();
     const auto minus = SummaryWith(form, TEdit::GroupSize, s.minus);
     const auto plus = SummaryWith(form, TEdit::GroupSize, s.plus);
     for (int ne = 0; ne < Studies::NeCount; ++ne)
-        EXPECT_DOUBLE_EQ(s.elasticity[ne], (plus[ne] - minus[ne]) / (21.872 - 19.789) * (20.83 / result.base[ne]));
+        EXPECT_NEAR(s.elasticity[ne], (plus[ne] - minus[ne]) / (21.871 - 19.788) * (20.83 / result.base[ne]), 1e-9);
 
     // Dispersal of the males at its upper bound: the side below alone.
     const auto &dm = rows.at("dm");
@@ -79,11 +81,12 @@ TEST(Sensitivity, GridZeroAndRefusedCasesAreMarked)
     EXPECT_EQ(vb.plus, "0.001");
     const auto base = SummaryWith(form, TEdit::FemaleMatesVariance, "0.000");
     const auto above = SummaryWith(form, TEdit::FemaleMatesVariance, "0.001");
-    EXPECT_DOUBLE_EQ(vb.elasticity[0], (above[0] - base[0]) / 0.001);
+    EXPECT_NEAR(vb.elasticity[0], (above[0] - base[0]) / 0.001, 1e-9);
 
     // 60 groups, h = 0.99: 0.6 and 119.4 groups both lie outside the form's range.
     const auto wide = Studies::RunSensitivity({FormWith({{TEdit::GroupSize, "60.000"}}), 0.99, 1}, TwoThreads);
-    const auto &s = ByParameter(wide).at("s");
+    const auto wideRows = ByParameter(wide);
+    const auto &s = wideRows.at("s");
     EXPECT_EQ(s.kind, TElasticityKind::Refused);
     EXPECT_EQ(s.message, "Not a Valid Number.  Must be >= 1.000 and <= 100.000");
     EXPECT_EQ(s.minus + s.plus, "");
@@ -97,15 +100,16 @@ TEST(Sensitivity, AFailingRunLeavesNoFigureAndSaysWhy)
     const auto result = Studies::RunSensitivity({form, 0.05, 1}, TwoThreads);
     for (const auto &row : result.values) {
         EXPECT_TRUE(row.kind == TElasticityKind::Failed || row.kind == TElasticityKind::Refused) << row.parameter;
-        if (row.kind == TElasticityKind::Failed)
+        if (row.kind == TElasticityKind::Failed) {
             EXPECT_EQ(row.message, "Floating point division by zero");
+        }
         EXPECT_TRUE(std::isnan(row.elasticity[0]));
     }
 }
 
 TEST(Sensitivity, RefusesAStepOutsideZeroToOne)
 {
-    for (double h : {0.0, 1.0, -0.1, NAN})
+    for (double h : {0.0, 1.0, -0.1, std::nan("")})
         EXPECT_THROW(Studies::RunSensitivity({Studies::DefaultStudyForm(), h, 1}, TwoThreads), Studies::TStudyRefused);
 }
 

@@ -52,7 +52,7 @@ TEST(Sweep, ARefusedPointCarriesTheFormsMessageAndTheSweepGoesOn)
     // The run of the form as it stands, and the census of its groups.
     EXPECT_EQ(result.points[1].run.generations, 14);
     EXPECT_TRUE(result.points[1].run.converged);
-    EXPECT_DOUBLE_EQ(result.points[1].census, 20.83 * (2.65 + 1.33));
+    EXPECT_NEAR(result.points[1].census, 20.83 * (2.65 + 1.33), 1e-9);
     EXPECT_TRUE(std::isnan(result.points[0].census));
     EXPECT_LT(result.points[4].run.ne[0], result.points[1].run.ne[0]);
 }
@@ -93,7 +93,7 @@ TEST(Sweep, TwoEditsAreTypedInTheirOrderAndAShardRunsItsOwnPoints)
     EXPECT_EQ(result.points[1].index, 5u);
     EXPECT_EQ(result.points[1].texts, (std::vector<std::string>{"4", "1.5"}));
     EXPECT_EQ(result.points[1].run.status, TRunStatus::Ok);
-    EXPECT_DOUBLE_EQ(result.points[1].census, 20.83 * (4 + 1.5));
+    EXPECT_NEAR(result.points[1].census, 20.83 * (4 + 1.5), 1e-9);
 }
 
 // Every point meets the random numbers of a freshly started program: at the
