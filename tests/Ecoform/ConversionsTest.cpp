@@ -35,6 +35,29 @@ TEST(StrictConversion, ValuesBeyondTheStoredRangeOverflow)
 {
     EXPECT_THROW(StrictReal("1e39"), FloatError);
     EXPECT_THROW(StrictReal("1e5000"), FloatError);
+    EXPECT_THROW(StrictReal("1" + std::string(5000, '0')), FloatError);
+    EXPECT_THROW(StrictReal("0." + std::string(5000, '0') + "1e10000"), FloatError);
+}
+
+// Written out in full, a number reads as its exponent form does.
+TEST(StrictConversion, DigitsWrittenOutReadAsTheirExponentForm)
+{
+    const std::string zeros(5000, '0');
+    const struct {
+        std::string text;
+        std::string exponentForm;
+    } cases[] = {
+        {"0." + zeros + "1", "1e-5001"},
+        {"-0." + zeros + "1", "-1e-5001"},
+        {"0." + zeros, "0"},
+        {zeros + "0.5", "0.5"},
+        {"2" + zeros + "e-5000", "2"},
+        {"1" + zeros + "e-10000", "1e-5000"},
+        {"0.000001e-4999", "1e-5005"},
+        {"0.1e-99999999999999999999", "0"},
+    };
+    for (const auto &[text, exponentForm] : cases)
+        EXPECT_EQ(StrictReal(text), StrictReal(exponentForm)) << text.substr(0, 40);
 }
 
 TEST(LenientConversion, ReadsOnlyAWholeNumberAfterLeadingBlanks)

@@ -1,5 +1,6 @@
 #include "Ecoform/form/Conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -49,6 +50,37 @@ std::size_t NumberLength(std::string_view text, bool integerOnly)
     return at;
 }
 
+// The power of ten of a number's first significant digit: 2 for "123",
+// -3 for "0.00123" and "1.23e-3" alike, however many zeros are written out;
+// numbers far beyond any range give a large value of the right sign. For a
+// number as NumberLength accepts it, not zero.
+long long DecimalExponent(std::string_view number)
+{
+    constexpr long long Far = 1'000'000'000'000LL;
+    std::size_t at = number.find_first_not_of("+-");
+    const std::size_t pointAt = number.find('.');
+    const std::size_t exponentAt = number.find_first_of("eE");
+    const std::size_t mantissaEnd = std::min(exponentAt, number.size());
+    long long power = 0;
+    at = number.find_first_not_of("0.", at);
+    if (at >= mantissaEnd)
+        return 0;
+    if (pointAt == std::string_view::npos || at < pointAt)
+        power = static_cast<long long>(std::min(pointAt, mantissaEnd) - at) - 1;
+    else
+        power = -static_cast<long long>(at - pointAt);
+    if (exponentAt != std::string_view::npos) {
+        long long exponent = 0;
+        const std::string_view written = number.substr(exponentAt + 1);
+        const bool negative = !written.empty() && written.front() == '-';
+        for (const char c : written)
+            if (IsDigit(c))
+                exponent = std::min(Far, exponent * 10 + (c - '0'));
+        power += negative ? -exponent : exponent;
+    }
+    return power;
+}
+
 std::string_view WithoutLeadingBlanks(std::string_view text)
 {
     const std::size_t start = text.find_first_not_of(' ');
@@ -67,7 +99,7 @@ std::optional<Real6> WholeNumber(std::string_view text)
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
         // Too small to store is zero; too large is an overflow.
-        if (digits.find("e-") != std::string_view::npos || digits.find("E-") != std::string_view::npos)
+        if (DecimalExponent(digits) < 0)
             return Real6();
         throw FloatError(FloatError::Kind::Overflow);
     }
