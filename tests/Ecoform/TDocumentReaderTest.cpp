@@ -1,3 +1,8 @@
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "Ecoform/files/FileError.h"
@@ -29,6 +34,29 @@ TEST(TDocumentReaderTest, ReadsTheNearestStoredValue)
     EXPECT_EQ(reader.ReadReal(), Real6(20.83L));
     EXPECT_EQ(reader.ReadReal(), Real6(0.02L));
     EXPECT_EQ(reader.ReadReal(), Real6(1e30L));
+}
+
+// The window runs in the user's locale, where the decimal point may be a
+// comma; the files are the same everywhere.
+TEST(TDocumentReaderTest, ReadsPointsInALocaleOfDecimalCommas)
+{
+    const std::filesystem::path locales = std::filesystem::temp_directory_path() / "quillmere-locales";
+    const std::string command = "localedef -i de_DE -f UTF-8 " + (locales / "de_DE.UTF-8").string() + " 2>/dev/null";
+    std::filesystem::create_directories(locales);
+    // localedef warns of what the locale leaves out, with status 1.
+    if (!std::filesystem::exists(locales / "de_DE.UTF-8") && std::system(command.c_str()) == -1)
+        GTEST_SKIP() << "no locale with a decimal comma can be made here";
+    ::setenv("LOCPATH", locales.c_str(), 1);
+    const bool set = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    ::unsetenv("LOCPATH");
+    if (!set || std::string(std::localeconv()->decimal_point) != ",")
+        GTEST_SKIP() << "no locale with a decimal comma";
+    TDocumentReader reader("20.830 2.5e-1");
+    const Real6 first = reader.ReadReal();
+    const Real6 second = reader.ReadReal();
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(first, Real6(20.83L));
+    EXPECT_EQ(second, Real6(0.25L));
 }
 
 TEST(TDocumentReaderTest, SkipLineIgnoresTheRestOfTheLine)

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "Ecoform/files/FileError.h"
+#include "Ecoform/form/Conversions.h"
 
 namespace Ecoform {
 
@@ -118,10 +118,14 @@ GeneEng::Real6 TDocumentReader::ReadReal()
         return {};
     if (!IsDecimalNumber(token))
         throw FileError::InvalidNumericInput();
+    // Read as the edits read it, whatever the user's locale says a decimal
+    // point is.
     try {
-        return GeneEng::Real6(std::strtold(std::string(token).c_str(), nullptr));
+        return StrictReal(token);
     } catch (const GeneEng::FloatError &) {
         // Beyond the largest stored magnitude.
+        throw FileError::InvalidNumericInput();
+    } catch (const ConversionError &) {
         throw FileError::InvalidNumericInput();
     }
 }
