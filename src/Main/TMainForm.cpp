@@ -9,7 +9,12 @@
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "Ecoform/ui/TEcoChild.h"
+#include "Ecoform/TFileSystem.h"
 #include "HelpFiles.h"
+#include "StudyWindow/StudyFileName.h"
+#include "StudyWindow/TStudyChild.h"
+#include "StudyWindow/TStudyMenu.h"
+#include "StudyWindow/TStudyWindowHost.h"
 #include "TAboutBox.h"
 #include "THelpViewer.h"
 #include "TRecentFilesMenu.h"
@@ -44,11 +49,17 @@ TEcoChild *DocumentIn(QMdiSubWindow *window)
     return window ? qobject_cast<TEcoChild *>(window->widget()) : nullptr;
 }
 
+StudyWindow::TStudyChild *StudyIn(QMdiSubWindow *window)
+{
+    return window ? qobject_cast<StudyWindow::TStudyChild *>(window->widget()) : nullptr;
+}
+
 } // namespace
 
 TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program, Ecoform::TFileSystem &files)
     : dialogs(dialogs), program(program), files(files), mdiArea(new QMdiArea),
-      chartHost(new Chartfrm::TChartWindowHost(*mdiArea, dialogs, this))
+      chartHost(new Chartfrm::TChartWindowHost(*mdiArea, dialogs, this)),
+      studyHost(new StudyWindow::TStudyWindowHost(*mdiArea, dialogs, files, this))
 {
     setObjectName("MainForm");
     setWindowTitle("Quillmere");
@@ -72,6 +83,7 @@ TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program
         connect(chart, &Chartfrm::TChart::EditMenuEnabled, editMenu->menuAction(), &QAction::setEnabled);
         FollowChild(chart);
     });
+    connect(studyHost, &StudyWindow::TStudyWindowHost::StudyWindowCreated, this, &TMainForm::FollowStudyWindow);
     MergeMenus();
     UpdateMenuItems();
 }
@@ -200,13 +212,25 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
     connect(child, &TEcoChild::HelpRequested, this, &TMainForm::UsersGuide1Click);
     const Ecoform::TEcoMenus menus = child->Menus();
     InsertReopenMenu(menus.file, menus.items[static_cast<std::size_t>(Ecoform::TCommand::FileOpenItem)]);
+    child->SetStudyMenu((new StudyWindow::TStudyMenu(*child, dialogs, *studyHost))->Menu());
     FollowChild(window);
     window->show();
     UpdateMenuItems();
     return child;
 }
 
-void TMainForm::FollowChild(QMdiSubWindow *window)
+void TMainForm::FollowStudyWindow(StudyWindow::TStudyChild *child)
+{
+    using StudyWindow::TStudyChild;
+    connect(child, &TStudyChild::FileNewRequested, this, &TMainForm::FileNewItemClick);
+    connect(child, &TStudyChild::FileOpenRequested, this, &TMainForm::FileOpenItemClick);
+    connect(child, &TStudyChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
+    connect(child, &TStudyChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
+    FollowChild(child);
+    UpdateMenuItems();
+}
+
+void TMainForm::FollowChild(QObject *window)
 {
     // File Close carries the platform's close keys; the child's own system
     // menu keeping them too would make each key ambiguous, and nothing close.
@@ -244,6 +268,10 @@ TEcoChild *TMainForm::OpenNamedFile(const QString &name)
 
 TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
 {
+    if (StudyWindow::IsStudyFileName(name)) {
+        studyHost->OpenStudyFile(name);
+        return nullptr;
+    }
     const std::string fileName = name.toStdString();
     const std::string_view namePart = Ecoform::NamePartOf(fileName);
     TEcoChild *child = CreateDocument(QString::fromUtf8(namePart.data(), static_cast<qsizetype>(namePart.size())));
@@ -366,6 +394,7 @@ void TMainForm::MergeMenus()
 {
     QMdiSubWindow *current = mdiArea->currentSubWindow();
     TEcoChild *document = DocumentIn(current);
+    StudyWindow::TStudyChild *study = StudyIn(current);
     QMenuBar *bar = menuBar();
     bar->clear();
     if (document) {
@@ -373,6 +402,13 @@ void TMainForm::MergeMenus()
         bar->addMenu(menus.file);
         bar->addMenu(menus.edit);
         bar->addMenu(menus.chart);
+        if (document->StudyMenu())
+            bar->addMenu(document->StudyMenu());
+    } else if (study) {
+        const StudyWindow::TStudyMenus menus = study->Menus();
+        bar->addMenu(menus.file);
+        bar->addMenu(menus.edit);
+        bar->addMenu(menus.study);
     } else {
         bar->addMenu(fileMenu);
         bar->addMenu(editMenu);

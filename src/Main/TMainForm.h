@@ -23,6 +23,11 @@ struct TProgramState;
 class TEcoChild;
 } // namespace Ecoform
 
+namespace StudyWindow {
+class TStudyChild;
+class TStudyWindowHost;
+} // namespace StudyWindow
+
 namespace Main {
 
 class THelpViewer;
@@ -41,6 +46,8 @@ public:
     QMdiArea *MdiArea() const { return mdiArea; }
     // Makes the chart windows of the documents' Chart commands and of File Open.
     Chartfrm::TChartWindowHost &ChartHost() const { return *chartHost; }
+    // Makes the study windows of the documents' Study commands and of File Open.
+    StudyWindow::TStudyWindowHost &StudyHost() const { return *studyHost; }
 
     // Shows the frame where it was when the program last ended, else maximized.
     void ShowAsRemembered();
@@ -51,7 +58,8 @@ public:
     Ecoform::TEcoChild *FileNewItemClick();
     void FileOpenItemClick();
     // File Open after the dialog: a new document window reads the file with
-    // the reader its extension chooses.
+    // the reader its extension chooses. A study file opens in a study
+    // window instead, and null is returned.
     Ecoform::TEcoChild *OpenDocumentFile(const QString &name);
     // A file named on the command line or chosen from Reopen: opened as File
     // Open opens it, or, when it is not there, reported and dropped from Reopen.
@@ -78,9 +86,10 @@ private:
     QWidget *BuildStatusPanel();
     Ecoform::TEcoChild *CreateDocument(const QString &caption);
     // The menus and items follow the children that come and go.
-    void FollowChild(QMdiSubWindow *window);
+    void FollowChild(QObject *window);
     // Reopen follows Open in the frame's File menu and in each document's.
     void InsertReopenMenu(QMenu *menu, QAction *openItem);
+    void FollowStudyWindow(StudyWindow::TStudyChild *child);
     void OnSubWindowActivated(QMdiSubWindow *window);
     void MergeMenus();
     void FillWindowMenu();
@@ -93,6 +102,7 @@ private:
     Ecoform::TFileSystem &files;
     QMdiArea *mdiArea;
     Chartfrm::TChartWindowHost *chartHost;
+    StudyWindow::TStudyWindowHost *studyHost;
     QLabel *statusLine = nullptr;
     QMenu *fileMenu = nullptr;
     QMenu *editMenu = nullptr;

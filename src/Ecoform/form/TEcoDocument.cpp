@@ -293,9 +293,7 @@ void TEcoDocument::TransferToEngine()
 
 TRunResult TEcoDocument::EcoForm1OK(std::optional<TEdit> focusedEdit)
 {
-    if (focusedEdit && sValue1Change(*focusedEdit) != TExitCheck::Accepted)
-        return {};
-    if (!Enabled(TCommand::BitBtn1))
+    if (!ReadyToRun(focusedEdit))
         return {};
     const TRunResult result = RunModel();
     if (!result.message.empty())
@@ -307,6 +305,13 @@ int TEcoDocument::RunGenerationLimit() const
 {
     const bool variation = Checked(TCheck::CyclesCheckBox) || Checked(TCheck::StochasticCheckBox);
     return variation ? m_program.GenerationLimit : 0;
+}
+
+bool TEcoDocument::ReadyToRun(std::optional<TEdit> focusedEdit)
+{
+    if (focusedEdit && sValue1Change(*focusedEdit) != TExitCheck::Accepted)
+        return false;
+    return Enabled(TCommand::BitBtn1);
 }
 
 TRunResult TEcoDocument::RunModel()

@@ -105,6 +105,9 @@ public:
     // Run: first completes the exit check of the edit that has the focus, and
     // runs only when that value was accepted and Run is enabled.
     TRunResult EcoForm1OK(std::optional<TEdit> focusedEdit = std::nullopt);
+    // What Run does before it runs, for the commands that take the form as
+    // Run would (the studies): true when Run would start now.
+    bool ReadyToRun(std::optional<TEdit> focusedEdit = std::nullopt);
 
     // Appends the report of the engine's generations 1 .. GenerationsRun to
     // the memo, fills the summary captions and makes the results available.

@@ -56,7 +56,7 @@ std::optional<QString> AskOpenFileName(TDialogs &dialogs, QWidget *parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(
-        {"Table (*.TAB)", "Base Values (*.BAS)", "All Values (*.ECO)", "Chart (*.CHF)", "All Files (*.*)"});
+        {"Table (*.TAB)", "Base Values (*.BAS)", "All Values (*.ECO)", "Chart (*.CHF)", "Study (*.tsv)", "All Files (*.*)"});
     if (const QString folder = RememberedSettings::LastFolder(); !folder.isEmpty())
         dialog.setDirectory(folder);
     if (dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

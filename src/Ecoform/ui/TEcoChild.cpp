@@ -186,6 +186,7 @@ void TEcoChild::Refresh()
         results.dataOutput->setPlainText(memoText);
     setWindowTitle(QString::fromStdString(document->Caption()));
     refreshing = false;
+    emit Refreshed();
 }
 
 void TEcoChild::OnFocusChanged(QWidget *old, QWidget *now)
@@ -256,6 +257,13 @@ void TEcoChild::EcoForm1OK()
 {
     document->EcoForm1OK(FocusedEdit());
     Refresh();
+}
+
+bool TEcoChild::ReadyToRun()
+{
+    const bool ready = document->ReadyToRun(FocusedEdit());
+    Refresh();
+    return ready;
 }
 
 void TEcoChild::EcoForm1Cancel()

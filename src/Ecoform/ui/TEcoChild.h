@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QPushButton;
 
 namespace Ecoform {
@@ -69,6 +70,15 @@ public:
     // Prints every line of the results on the printer as it is set up.
     void PrintResults(QPrinter &printer);
 
+    // For the commands that take the form as Run would: completes the exit
+    // check of the focused edit as Run does; true when Run would start.
+    bool ReadyToRun();
+    std::optional<TEdit> FocusedEdit() const;
+
+    // The Study menu, which the frame makes and shows after Chart.
+    void SetStudyMenu(QMenu *menu) { studyMenu = menu; }
+    QMenu *StudyMenu() const { return studyMenu; }
+
 signals:
     // The commands the frame carries out for the window.
     void FileNewRequested();
@@ -76,6 +86,8 @@ signals:
     void FileCloseRequested();
     void FileExitRequested();
     void HelpRequested();
+    // The widgets show the model's state anew, availability of Run included.
+    void Refreshed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -96,7 +108,6 @@ private:
     void OnFocusChanged(QWidget *old, QWidget *now);
     void OnMemoEdited();
     void MakeChart(void (*make)(ChartWindowHost &, const ChartSource &));
-    std::optional<TEdit> FocusedEdit() const;
     // Shows the model's state in the widgets; called after every handler.
     void Refresh();
 
@@ -104,6 +115,7 @@ private:
     ChartWindowHost &chartHost;
     std::unique_ptr<TEcoDocument> document;
     TEcoMenus menus{};
+    QMenu *studyMenu = nullptr;
     TParameterForm form{};
     TResultsSide results{};
     TSpeedPanel speedPanel{};

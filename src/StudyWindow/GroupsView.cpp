@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ResultViews.h"
+
+#include "StudyCharts.h"
+#include "StudyNumber.h"
+#include "TStudyResults.h"
+#include "TStudyTable.h"
+
+#include <QChart>
+#include <QSplitter>
+
+namespace StudyWindow {
+
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+TTableData CurveTable(const Studies::TGroupsResult &study)
+{
+    TTableData table{{"groups", "NeI", "Net", "Nea"}, {}};
+    for (const Studies::TGroupsPoint &point : study.curve)
+        table.rows.append({point.groups, Studies::At(point.ne, Studies::TNe::NeI),
+                           Studies::At(point.ne, Studies::TNe::Net), Studies::At(point.ne, Studies::TNe::Nea)});
+    return table;
+}
+
+} // namespace
+
+QString GroupsAnswer(const Studies::TGroupsResult &study)
+{
+    const QString summary = Text(Studies::NeName(study.settings.summary));
+    const QString target = StudyNumber(study.settings.target);
+    if (!study.reached)
+        return QString("No number of groups up to %1 gives %2 ≥ %3").arg(Studies::MaxGroups).arg(summary, target);
+    QString answer = QString("At least %1 groups (%2) give %3 ≥ %4; Ne/N = %5")
+                         .arg(study.wholeGroups)
+                         .arg(QString::number(study.groups, 'f', 3), summary, target,
+                              QString::number(study.ne / study.census, 'f', 2));
+    if (study.beyondForm)
+        answer += " (beyond the form's limit of 100 groups)";
+    if (!study.note.empty())
+        answer += "; " + Text(study.note);
+    return answer;
+}
+
+void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &study)
+{
+    const QString summary = Text(Studies::NeName(study.settings.summary));
+    QSplitter *page = results.AddPage("GroupsNeeded", "Groups Needed", GroupsAnswer(study));
+    QChart *chart = NewStudyChart(summary + " against the number of groups");
+    std::vector<double> s, ne;
+    for (const Studies::TGroupsPoint &point : study.curve) {
+        s.push_back(point.groups);
+        ne.push_back(Studies::At(point.ne, study.settings.summary));
+    }
+    AddLine(*chart, summary, s, ne, SeriesColour(0));
+    if (!s.empty())
+        AddLine(*chart, "Target " + StudyNumber(study.settings.target), {s.front(), s.back()},
+                {study.settings.target, study.settings.target}, SeriesColour(1), Qt::DashLine);
+    if (study.reached)
+        AddMarker(*chart, QString("s = %1").arg(study.groups, 0, 'f', 3), study.groups, study.ne, SeriesColour(2));
+    AddAxes(*chart, "Groups (s)", summary);
+    results.AddChart(page, "GroupsChart", chart);
+    results.AddTable(page, "CurveTable", CurveTable(study));
+}
+
+} // namespace StudyWindow

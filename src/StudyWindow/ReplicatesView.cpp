@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ResultViews.h"
+
+#include "StudyCharts.h"
+#include "TStudyResults.h"
+#include "TStudyTable.h"
+
+#include <QChart>
+#include <QSplitter>
+#include <array>
+
+namespace StudyWindow {
+
+namespace {
+
+using Studies::TSeries;
+
+struct TChartGroup {
+    const char *name;
+    const char *title;
+    const char *yTitle;
+    std::array<TSeries, 3> series;
+};
+
+// The three charts of a run, as the Chart menu makes them.
+constexpr TChartGroup ChartGroups[] = {
+    {"GeneCorrelations", "Gene Correlations", "Correlation", {TSeries::F, TSeries::Theta, TSeries::Alpha}},
+    {"FixationIndices", "Fixation Indices", "Index", {TSeries::Fis, TSeries::Fit, TSeries::Fst}},
+    {"EffectiveSizes", "Effective Sizes", "Effective size", {TSeries::NeI, TSeries::Net, TSeries::Nea}},
+};
+
+TBand BandOf(const Studies::TReplicatesResult &study, TSeries series)
+{
+    TBand band;
+    band.name = QString::fromUtf8(Studies::SeriesName(series).data());
+    for (const Studies::TGenerationStatistics &row : study.generations) {
+        if (row.series != series)
+            continue;
+        band.x.push_back(row.t);
+        band.median.push_back(row.values.median);
+        band.low50.push_back(row.values.q25);
+        band.high50.push_back(row.values.q75);
+        band.low95.push_back(row.values.q2_5);
+        band.high95.push_back(row.values.q97_5);
+    }
+    return band;
+}
+
+QString NeTitle(Studies::TNe ne) { return QString::fromUtf8(Studies::NeName(ne).data()); }
+
+TTableData SummaryTable(const Studies::TReplicatesResult &study)
+{
+    TTableData table{{"Summary", "mean", "median", "2.5 %", "97.5 %", "mean/N", "median/N"}, {}};
+    for (Studies::TNe ne : Studies::AllNe) {
+        const Studies::TSummaryStatistics &s = study.summaries[static_cast<int>(ne)];
+        table.rows.append({NeTitle(ne), s.mean, s.median, s.q2_5, s.q97_5, s.mean / study.census,
+                           s.median / study.census});
+    }
+    return table;
+}
+
+TTableData GenerationTable(const Studies::TReplicatesResult &study)
+{
+    TTableData table{{"t", "series", "reached", "mean", "sd", "min", "q2.5", "q25", "median", "q75", "q97.5", "max"},
+                     {}};
+    for (const Studies::TGenerationStatistics &row : study.generations) {
+        const Studies::TDistribution &d = row.values;
+        table.rows.append({row.t, QString::fromUtf8(Studies::SeriesName(row.series).data()),
+                           static_cast<double>(d.reached), d.mean, d.sd, d.min, d.q2_5, d.q25, d.median, d.q75,
+                           d.q97_5, d.max});
+    }
+    return table;
+}
+
+} // namespace
+
+void ShowReplicates(TStudyResults &results, const Studies::TReplicatesResult &study)
+{
+    const QString bands = study.varied ? QString() : "Without stochastic variation every replicate is the same run.";
+    for (const TChartGroup &group : ChartGroups) {
+        QSplitter *page = results.AddPage(group.name, group.title, bands);
+        QChart *chart = NewStudyChart(group.title);
+        for (int i = 0; i < 3; ++i)
+            AddBand(*chart, BandOf(study, group.series[i]), SeriesColour(i));
+        AddAxes(*chart, "Generation", group.yTitle);
+        results.AddChart(page, QString(group.name) + "Chart", chart);
+    }
+
+    QSplitter *histograms = results.AddPage(
+        "Histograms", "Histograms",
+        study.replicates.empty() ? "The study file holds no summaries of single replicates; Run Again computes them."
+                                 : QString());
+    for (Studies::TNe ne : Studies::AllNe) {
+        std::vector<double> values;
+        for (const Studies::TRunSummary &run : study.replicates)
+            if (run.status == Studies::TRunStatus::Ok || run.status == Studies::TRunStatus::Stopped)
+                values.push_back(Studies::At(run.ne, ne));
+        results.AddChart(histograms, NeTitle(ne) + "Histogram",
+                         HistogramChart(NeTitle(ne) + " over replicates", NeTitle(ne), values));
+    }
+
+    QSplitter *summary = results.AddPage(
+        "Summary", "Summary",
+        QString("%1 replicates; N = s (n + m) = %2").arg(study.settings.replicates).arg(study.census));
+    results.AddTable(summary, "SummaryTable", SummaryTable(study));
+    QSplitter *generations = results.AddPage("Generations", "Per Generation");
+    results.AddTable(generations, "GenerationTable", GenerationTable(study));
+}
+
+} // namespace StudyWindow

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Studies/StudyFile.h"
+
+#include <QString>
+
+namespace StudyWindow {
+
+class TStudyResults;
+
+// The charts and tables of each kind of study, as pages of `results`.
+void ShowReplicates(TStudyResults &results, const Studies::TReplicatesResult &study);
+void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study);
+void ShowSensitivity(TStudyResults &results, const Studies::TSensitivityResult &study);
+void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &study);
+
+// "At least 27 groups (27.412) give NeI ≥ 500; Ne/N = 0.31", or why not.
+QString GroupsAnswer(const Studies::TGroupsResult &study);
+
+void ShowStudy(TStudyResults &results, const Studies::TStudyFile &study);
+
+} // namespace StudyWindow

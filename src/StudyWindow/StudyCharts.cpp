@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StudyCharts.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace StudyWindow {
+
+namespace {
+
+bool Finite(double value) { return std::isfinite(value); }
+
+QAreaSeries *Area(const TBand &band, const std::vector<double> &low, const std::vector<double> &high,
+                  const QString &name, const QColor &colour, int alpha)
+{
+    auto *upper = new QLineSeries;
+    auto *lower = new QLineSeries;
+    for (std::size_t i = 0; i < band.x.size(); ++i) {
+        if (Finite(band.x[i]) && Finite(low[i]) && Finite(high[i])) {
+            lower->append(band.x[i], low[i]);
+            upper->append(band.x[i], high[i]);
+        }
+    }
+    auto *area = new QAreaSeries(upper, lower);
+    area->setName(name);
+    QColor fill = colour;
+    fill.setAlpha(alpha);
+    area->setBrush(fill);
+    area->setPen(Qt::NoPen);
+    return area;
+}
+
+} // namespace
+
+QColor SeriesColour(int index)
+{
+    // Distinguishable for the common colour blindnesses (Okabe and Ito).
+    static const QColor colours[] = {QColor(0, 114, 178), QColor(213, 94, 0), QColor(0, 158, 115),
+                                     QColor(204, 121, 167), QColor(230, 159, 0), QColor(86, 180, 233),
+                                     QColor(0, 0, 0)};
+    return colours[index % std::size(colours)];
+}
+
+QChart *NewStudyChart(const QString &title)
+{
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
+}
+
+void AddBand(QChart &chart, const TBand &band, const QColor &colour)
+{
+    if (!band.low95.empty()) {
+        chart.addSeries(Area(band, band.low95, band.high95, band.name + " 95 %", colour, 50));
+        if (!band.low50.empty())
+            chart.addSeries(Area(band, band.low50, band.high50, band.name + " 50 %", colour, 110));
+    }
+    AddLine(chart, band.low95.empty() ? band.name : band.name + " median", band.x, band.median, colour);
+}
+
+void AddLine(QChart &chart, const QString &name, const std::vector<double> &x, const std::vector<double> &y,
+             const QColor &colour, Qt::PenStyle style)
+{
+    auto *line = new QLineSeries;
+    line->setName(name);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (Finite(x[i]) && Finite(y[i]))
+            line->append(x[i], y[i]);
+    QPen pen(colour, 2, style);
+    pen.setCosmetic(true);
+    line->setPen(pen);
+    chart.addSeries(line);
+}
+
+void AddMarker(QChart &chart, const QString &name, double x, double y, const QColor &colour)
+{
+    auto *marker = new QScatterSeries;
+    marker->setName(name);
+    marker->setColor(colour);
+    marker->setMarkerSize(12);
+    if (Finite(x) && Finite(y))
+        marker->append(x, y);
+    chart.addSeries(marker);
+}
+
+void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle)
+{
+    auto *xAxis = new QValueAxis;
+    auto *yAxis = new QValueAxis;
+    xAxis->setTitleText(xTitle);
+    yAxis->setTitleText(yTitle);
+    xAxis->setLabelFormat("%g");
+    yAxis->setLabelFormat("%g");
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart.series()) {
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    xAxis->applyNiceNumbers();
+    yAxis->applyNiceNumbers();
+}
+
+QChart *HistogramChart(const QString &title, const QString &valueTitle, const std::vector<double> &values)
+{
+    std::vector<double> finite;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(finite), Finite);
+    QChart *chart = NewStudyChart(title);
+    chart->legend()->hide();
+    auto *steps = new QLineSeries;
+    if (!finite.empty()) {
+        const auto [lowest, highest] = std::minmax_element(finite.begin(), finite.end());
+        const double low = *lowest;
+        // Sturges' bins, at least one, at most 60 so that a bar stays visible.
+        const int bins = std::clamp(static_cast<int>(std::ceil(std::log2(finite.size()))) + 1, 1, 60);
+        const double width = *highest > low ? (*highest - low) / bins : 1;
+        std::vector<int> counts(bins, 0);
+        for (double value : finite)
+            ++counts[std::min(bins - 1, static_cast<int>((value - low) / width))];
+        steps->append(low, 0);
+        for (int bin = 0; bin < bins; ++bin) {
+            steps->append(low + bin * width, counts[bin]);
+            steps->append(low + (bin + 1) * width, counts[bin]);
+        }
+        steps->append(low + bins * width, 0);
+    }
+    auto *area = new QAreaSeries(steps);
+    QColor fill = SeriesColour(0);
+    fill.setAlpha(140);
+    area->setBrush(fill);
+    area->setPen(QPen(SeriesColour(0), 1));
+    chart->addSeries(area);
+    AddAxes(*chart, valueTitle, "Replicates");
+    return chart;
+}
+
+QChart *TornadoChart(const QString &title, const QString &valueTitle, const TTornado &tornado)
+{
+    QChart *chart = NewStudyChart(title);
+    auto *bars = new QHorizontalBarSeries;
+    // A horizontal bar chart draws its first category at the bottom.
+    for (int set = 0; set < tornado.sets.size(); ++set) {
+        auto *barSet = new QBarSet(tornado.sets[set]);
+        barSet->setColor(SeriesColour(set));
+        for (auto value = tornado.values[set].rbegin(); value != tornado.values[set].rend(); ++value)
+            *barSet << (Finite(*value) ? *value : 0.0);
+        bars->append(barSet);
+    }
+    chart->addSeries(bars);
+    auto *categories = new QBarCategoryAxis;
+    QStringList fromBottom = tornado.categories;
+    std::reverse(fromBottom.begin(), fromBottom.end());
+    categories->append(fromBottom);
+    categories->setTitleText("Base value");
+    auto *axis = new QValueAxis;
+    axis->setTitleText(valueTitle);
+    axis->setLabelFormat("%g");
+    chart->addAxis(categories, Qt::AlignLeft);
+    chart->addAxis(axis, Qt::AlignBottom);
+    bars->attachAxis(categories);
+    bars->attachAxis(axis);
+    axis->applyNiceNumbers();
+    return chart;
+}
+
+} // namespace StudyWindow

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QChart;
+
+namespace StudyWindow {
+
+// One series over x: its median (or only) line and, where the study holds
+// them, the 50 % and 95 % bands around it.
+struct TBand {
+    QString name;
+    std::vector<double> x, median;
+    std::vector<double> low50, high50, low95, high95; // empty: no such band
+};
+
+// The colour of the i-th series of a chart, the same in every study chart.
+QColor SeriesColour(int index);
+
+QChart *NewStudyChart(const QString &title);
+// Points that are not finite (an infinite Ne, a failed run) are left out.
+void AddBand(QChart &chart, const TBand &band, const QColor &colour);
+void AddLine(QChart &chart, const QString &name, const std::vector<double> &x, const std::vector<double> &y,
+             const QColor &colour, Qt::PenStyle style = Qt::SolidLine);
+void AddMarker(QChart &chart, const QString &name, double x, double y, const QColor &colour);
+// Value axes for every series added, titled; call once, last.
+void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle);
+
+// Counts of the finite values in equal bins, drawn as steps on a value axis.
+QChart *HistogramChart(const QString &title, const QString &valueTitle, const std::vector<double> &values);
+
+// One horizontal bar per category and set; categories from the top down.
+struct TTornado {
+    QStringList categories;
+    QStringList sets;
+    std::vector<std::vector<double>> values; // [set][category]; NaN shows no bar
+};
+QChart *TornadoChart(const QString &title, const QString &valueTitle, const TTornado &tornado);
+
+} // namespace StudyWindow

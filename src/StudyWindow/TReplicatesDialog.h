@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+#include "Studies/Replicates.h"
+
+class QSpinBox;
+
+namespace StudyWindow {
+
+// How many replicates of the document's run: 1000 unless told otherwise.
+class TReplicatesDialog : public QDialog {
+    Q_OBJECT
+public:
+    TReplicatesDialog(const Studies::TStudyForm &form, bool varied, QWidget *parent = nullptr);
+
+    QSpinBox *Replicates() const { return replicates; }
+    Studies::TReplicatesSettings Settings() const;
+
+private:
+    Studies::TStudyForm form;
+    QSpinBox *replicates;
+};
+
+} // namespace StudyWindow

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+
+namespace Ecoform {
+class TDialogs;
+class TEcoChild;
+} // namespace Ecoform
+
+namespace StudyWindow {
+
+class TStudyWindowHost;
+
+// A document window's Study menu. Its items are available whenever Run is,
+// and each takes the form as Run would: after the focused edit's check.
+class TStudyMenu : public QObject {
+    Q_OBJECT
+public:
+    TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs, TStudyWindowHost &host);
+
+    QMenu *Menu() const { return menu; }
+    QAction *ReplicatesItem() const { return replicates; }
+    QAction *SweepItem() const { return sweep; }
+    QAction *SensitivityItem() const { return sensitivity; }
+    QAction *GroupsItem() const { return groups; }
+
+    void StartReplicates();
+    void StartSweep();
+    void StartSensitivity();
+    void StartGroupsNeeded();
+
+private:
+    void FollowRun();
+
+    Ecoform::TEcoChild &document;
+    Ecoform::TDialogs &dialogs;
+    TStudyWindowHost &host;
+    QMenu *menu;
+    QAction *replicates, *sweep, *sensitivity, *groups;
+};
+
+} // namespace StudyWindow

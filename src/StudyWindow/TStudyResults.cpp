@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TStudyResults.h"
+
+#include "TStudyTable.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace StudyWindow {
+
+namespace {
+bool IsView(const QWidget *widget) { return qobject_cast<const QChartView *>(widget) || qobject_cast<const TStudyTable *>(widget); }
+} // namespace
+
+TStudyResults::TStudyResults(QWidget *parent) : QTabWidget(parent)
+{
+    setObjectName("StudyResults");
+    setDocumentMode(true);
+}
+
+QSplitter *TStudyResults::AddPage(const QString &name, const QString &title, const QString &note)
+{
+    auto *page = new QWidget;
+    page->setObjectName(name + "Page");
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    if (!note.isEmpty()) {
+        auto *label = new QLabel(note, page);
+        label->setObjectName(name + "Note");
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        layout->addWidget(label);
+    }
+    auto *views = new QSplitter(Qt::Horizontal, page);
+    views->setObjectName(name + "Views");
+    views->setChildrenCollapsible(false);
+    layout->addWidget(views, 1);
+    addTab(page, title);
+    return views;
+}
+
+QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart *chart)
+{
+    auto *view = new QChartView(chart, page);
+    view->setObjectName(name);
+    view->setAccessibleName(chart->title());
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setMinimumSize(160, 120);
+    page->addWidget(view);
+    page->setStretchFactor(page->indexOf(view), 2);
+    return view;
+}
+
+TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, const TTableData &data)
+{
+    auto *table = new TStudyTable(name, data, page);
+    table->setMinimumSize(120, 80);
+    page->addWidget(table);
+    page->setStretchFactor(page->indexOf(table), 1);
+    return table;
+}
+
+QWidget *TStudyResults::ActiveView() const
+{
+    for (QWidget *focused = QApplication::focusWidget(); focused; focused = focused->parentWidget()) {
+        if (IsView(focused) && isAncestorOf(focused))
+            return focused;
+    }
+    QWidget *page = currentWidget();
+    if (!page)
+        return nullptr;
+    for (QWidget *child : page->findChildren<QWidget *>())
+        if (IsView(child))
+            return child;
+    return nullptr;
+}
+
+QList<QChartView *> TStudyResults::Charts() const
+{
+    return findChildren<QChartView *>();
+}
+
+QList<TStudyTable *> TStudyResults::Tables() const
+{
+    return findChildren<TStudyTable *>();
+}
+
+} // namespace StudyWindow

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TStudyWindowHost.h"
+
+#include "Ecoform/FileError.h"
+#include "Ecoform/TFileSystem.h"
+#include "Ecoform/ui/MessageBoxes.h"
+#include "TStudyChild.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace StudyWindow {
+
+namespace {
+// Wide enough for a chart and its table side by side.
+constexpr QSize StudyWindowSize{900, 640};
+} // namespace
+
+TStudyWindowHost::TStudyWindowHost(QMdiArea &mdiArea, Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
+                                   QObject *parent)
+    : QObject(parent), mdiArea(mdiArea), dialogs(dialogs), fileSystem(fileSystem)
+{
+}
+
+TStudyChild *TStudyWindowHost::CreateStudyWindow(const QString &caption)
+{
+    auto *child = new TStudyChild(dialogs, fileSystem, runner, caption);
+    QMdiSubWindow *window = mdiArea.addSubWindow(child);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(StudyWindowSize);
+    emit StudyWindowCreated(child);
+    window->show();
+    return child;
+}
+
+TStudyChild *TStudyWindowHost::StartStudy(const QString &documentCaption, TStudySettings settings)
+{
+    TStudyChild *child = CreateStudyWindow(documentCaption + " -- " + KindCaption(KindOf(settings)));
+    child->Start(std::move(settings));
+    return child;
+}
+
+TStudyChild *TStudyWindowHost::OpenStudyFile(const QString &name)
+{
+    std::optional<Studies::TStudyFile> study;
+    try {
+        std::string text;
+        if (const int error = fileSystem.ReadAll(name.toStdString(), text))
+            throw Ecoform::FileError::FromErrno(error);
+        study = Studies::ReadStudyFile(text);
+    } catch (const std::exception &error) {
+        Ecoform::ShowErrorBox(dialogs, mdiArea.window(), QString::fromUtf8(error.what()));
+        return nullptr;
+    }
+    TStudyChild *child = CreateStudyWindow(QFileInfo(name).fileName());
+    child->ShowLoaded(std::move(*study), name);
+    return child;
+}
+
+} // namespace StudyWindow

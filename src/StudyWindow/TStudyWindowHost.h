@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include "TStudyRun.h"
+
+class QMdiArea;
+
+namespace Ecoform {
+class TDialogs;
+class TFileSystem;
+} // namespace Ecoform
+
+namespace StudyWindow {
+
+class TStudyChild;
+
+// Makes the study windows of the frame: for a study started from a
+// document, and for a study file opened.
+class TStudyWindowHost : public QObject {
+    Q_OBJECT
+public:
+    TStudyWindowHost(QMdiArea &mdiArea, Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
+                     QObject *parent = nullptr);
+
+    // What runs a study; a test may put a study of its own in its place.
+    TStudyRunner runner = RunStudy;
+
+    // "<documentCaption> -- Replicates" and so on, running.
+    TStudyChild *StartStudy(const QString &documentCaption, TStudySettings settings);
+    // A window with the study the file holds, or null (and the error box)
+    // when it holds none.
+    TStudyChild *OpenStudyFile(const QString &name);
+
+signals:
+    void StudyWindowCreated(TStudyChild *child);
+
+private:
+    TStudyChild *CreateStudyWindow(const QString &caption);
+
+    QMdiArea &mdiArea;
+    Ecoform::TDialogs &dialogs;
+    Ecoform::TFileSystem &fileSystem;
+};
+
+} // namespace StudyWindow

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TSweepDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSpinBox>
+#include <cmath>
+
+namespace StudyWindow {
+
+namespace {
+
+QString OnGrid(double value)
+{
+    return QString::number(std::round(value * 1000) / 1000, 'f', 3);
+}
+
+} // namespace
+
+QString RangeAround(const std::string &text)
+{
+    bool read = false;
+    double value = QLocale::system().toDouble(QString::fromStdString(text), &read);
+    if (!read)
+        value = QString::fromStdString(text).toDouble(&read);
+    if (!read || value <= 0)
+        return "0.000:1.000:0.100";
+    const double step = std::max(0.001, std::round(value * 100) / 1000);
+    return OnGrid(value - 5 * step) + ":" + OnGrid(value + 5 * step) + ":" + OnGrid(step);
+}
+
+TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit firstEdit, QWidget *parent)
+    : QDialog(parent), form(form), twoEdits(new QCheckBox("&Two edits: one line per value of the second", this)),
+      replicates(new QSpinBox(this)), points(new QLabel(this))
+{
+    setObjectName("SweepDialog");
+    setWindowTitle("Parameter Sweep");
+    first = MakeAxis("First", firstEdit);
+    second = MakeAxis("Second", firstEdit == Ecoform::TEdit::GroupSize ? Ecoform::TEdit::Females
+                                                                        : Ecoform::TEdit::GroupSize);
+    twoEdits->setObjectName("TwoEditsCheck");
+    replicates->setObjectName("ReplicatesEdit");
+    replicates->setRange(1, Studies::MaxReplicates);
+    replicates->setValue(1);
+    replicates->setToolTip("Each point's replicates start from the same random numbers");
+    points->setObjectName("PointsLabel");
+    points->setWordWrap(true);
+
+    auto *layout = new QFormLayout(this);
+    layout->addRow("&Edit:", first.edit);
+    layout->addRow("&Values:", first.spec);
+    layout->addRow(twoEdits);
+    layout->addRow("Se&cond edit:", second.edit);
+    layout->addRow("Va&lues:", second.spec);
+    layout->addRow("&Replicates per point:", replicates);
+    layout->addRow(points);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TSweepDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addRow(buttons);
+
+    const auto followSecond = [this] {
+        second.edit->setEnabled(twoEdits->isChecked());
+        second.spec->setEnabled(twoEdits->isChecked());
+        ShowPoints();
+    };
+    connect(twoEdits, &QCheckBox::toggled, this, followSecond);
+    connect(replicates, &QSpinBox::valueChanged, this, &TSweepDialog::ShowPoints);
+    followSecond();
+}
+
+TSweepDialog::TAxisControls TSweepDialog::MakeAxis(const QString &name, Ecoform::TEdit edit)
+{
+    TAxisControls axis{new QComboBox(this), new QLineEdit(this)};
+    axis.edit->setObjectName(name + "EditBox");
+    for (int i = 0; i < Ecoform::EditCount; ++i) {
+        const std::string_view control = Ecoform::ControlName(static_cast<Ecoform::TEdit>(i));
+        axis.edit->addItem(QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size())));
+    }
+    axis.edit->setCurrentIndex(static_cast<int>(edit));
+    axis.spec->setObjectName(name + "SpecEdit");
+    axis.spec->setPlaceholderText("FROM:TO:STEP or V1,V2,...");
+    axis.spec->setText(RangeAround(Ecoform::TextOf(form.texts, edit)));
+    connect(axis.edit, &QComboBox::currentIndexChanged, this, [this, axis](int index) {
+        axis.spec->setText(RangeAround(Ecoform::TextOf(form.texts, static_cast<Ecoform::TEdit>(index))));
+    });
+    connect(axis.spec, &QLineEdit::textChanged, this, &TSweepDialog::ShowPoints);
+    return axis;
+}
+
+std::variant<Studies::TSweepSettings, std::string> TSweepDialog::Settings() const
+{
+    Studies::TSweepSettings settings;
+    settings.form = form;
+    settings.replicates = replicates->value();
+    std::vector<TAxisControls> axes{first};
+    if (twoEdits->isChecked())
+        axes.push_back(second);
+    for (const TAxisControls &axis : axes) {
+        const std::string assignment = (axis.edit->currentText() + "=" + axis.spec->text()).toStdString();
+        auto parsed = Studies::ParseSweepAxis(assignment);
+        if (auto *message = std::get_if<std::string>(&parsed))
+            return *message;
+        settings.axes.push_back(std::get<Studies::TSweepAxis>(std::move(parsed)));
+    }
+    if (settings.axes.size() == 2 && settings.axes[0].edit == settings.axes[1].edit)
+        return std::string("The two edits must differ");
+    return settings;
+}
+
+void TSweepDialog::ShowPoints()
+{
+    const auto settings = Settings();
+    if (const auto *message = std::get_if<std::string>(&settings)) {
+        points->setText(QString::fromStdString(*message));
+        return;
+    }
+    const auto &sweep = std::get<Studies::TSweepSettings>(settings);
+    const std::size_t count = Studies::SweepPointCount(sweep);
+    points->setText(QString("%1 points, %2 runs").arg(count).arg(count * static_cast<std::size_t>(sweep.replicates)));
+}
+
+void TSweepDialog::accept()
+{
+    if (std::holds_alternative<std::string>(Settings())) {
+        ShowPoints();
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace StudyWindow

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "Studies/Replicates.h"
+#include "Studies/Sweep.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace StudyWindow {
+
+// One or two edits, each over FROM:TO:STEP or a list of values; the first
+// starts on the edit that had the focus, over a range around its value.
+// The number of points is shown as the specs are typed, and the dialog
+// closes only on specs the sweep takes.
+class TSweepDialog : public QDialog {
+    Q_OBJECT
+public:
+    TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first, QWidget *parent = nullptr);
+
+    struct TAxisControls {
+        QComboBox *edit;
+        QLineEdit *spec;
+    };
+    TAxisControls FirstAxis() const { return first; }
+    TAxisControls SecondAxis() const { return second; }
+    QCheckBox *TwoEdits() const { return twoEdits; }
+    QSpinBox *Replicates() const { return replicates; }
+    QLabel *Points() const { return points; }
+
+    // The sweep, or what is wrong with the specs.
+    std::variant<Studies::TSweepSettings, std::string> Settings() const;
+
+    void accept() override;
+
+private:
+    TAxisControls MakeAxis(const QString &name, Ecoform::TEdit edit);
+    void ShowPoints();
+
+    Studies::TStudyForm form;
+    TAxisControls first{}, second{};
+    QCheckBox *twoEdits;
+    QSpinBox *replicates;
+    QLabel *points;
+};
+
+// FROM:TO:STEP around the value of an edit's text: half to one and a half
+// times it in ten steps on the form's 0.001 grid (0 to 1 for a zero).
+QString RangeAround(const std::string &text);
+
+} // namespace StudyWindow

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Studies/StudyFile.h"
+#include "StudyWindow/TStudyRun.h"
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+// Small studies with figures chosen so that each shown cell tells which
+// one it came from.
+inline Studies::TReplicatesResult ReplicatesFixture(const Studies::TReplicatesSettings &settings)
+{
+    Studies::TReplicatesResult result;
+    result.settings = settings;
+    result.varied = true;
+    result.census = 200;
+    for (int t = 1; t <= 3; ++t) {
+        for (int series = 0; series < Studies::SeriesCount; ++series) {
+            const double centre = t * 10 + series + 0.5;
+            Studies::TDistribution d;
+            d.reached = 4;
+            d.mean = centre + 0.125;
+            d.sd = 1.5;
+            d.min = centre - 3;
+            d.q2_5 = centre - 2;
+            d.q25 = centre - 1;
+            d.median = centre;
+            d.q75 = centre + 1;
+            d.q97_5 = centre + 2;
+            d.max = centre + 3;
+            result.generations.push_back({t, static_cast<Studies::TSeries>(series), d});
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        result.replicates.push_back({Studies::TRunStatus::Ok, "", 3, false, {90.0 + i, 80.0 + i, 70.0 + i}});
+    result.summaries = {{{100.25, 98.5, 80.125, 120.75}, {90, 91, 85, 95}, {70, 71, 65, 75}}};
+    return result;
+}
+
+inline Studies::TSweepResult SweepFixture(const Studies::TSweepSettings &settings)
+{
+    Studies::TSweepResult result;
+    result.settings = settings;
+    const char *texts[] = {"10.000", "20.000", "-5.000"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        Studies::TSweepPoint point;
+        point.index = i;
+        point.texts = {texts[i]};
+        point.census = 40.0 * static_cast<double>(i + 1);
+        point.run = {Studies::TRunStatus::Ok, "", 250, false, {10.0 * static_cast<double>(i + 1), 5, 4}};
+        result.points.push_back(point);
+    }
+    result.points[2].run = {Studies::TRunStatus::Refused, "Value must lie between 1.000 and 100.000", 0, false,
+                            {NAN, NAN, NAN}};
+    return result;
+}
+
+inline Studies::TSensitivityResult SensitivityFixture(const Studies::TSensitivitySettings &settings)
+{
+    Studies::TSensitivityResult result;
+    result.settings = settings;
+    result.base = {100, 90, 80};
+    result.values.push_back({Ecoform::TEdit::GroupSize, "s", "50.000", "47.500", "52.500", {1, 0.98, 0.5},
+                             Studies::TElasticityKind::Central, ""});
+    result.values.push_back({Ecoform::TEdit::MaleDispersal, "dm", "0.000", "", "0.001", {-0.25, 0.125, 0.0625},
+                             Studies::TElasticityKind::AtZero, ""});
+    return result;
+}
+
+inline Studies::TGroupsResult GroupsFixture(const Studies::TGroupsSettings &settings)
+{
+    Studies::TGroupsResult result;
+    result.settings = settings;
+    result.reached = true;
+    result.groups = 27.412;
+    result.wholeGroups = 27;
+    result.ne = 500.25;
+    result.census = 1613.7;
+    result.curve = {{1, {18, 17, 16}}, {27.412, {500.25, 480, 470}}, {100, {1800, 1700, 1600}}};
+    return result;
+}
+
+// A study that reports half of its points done and then runs until it is
+// stopped, as a long study would.
+struct TEndlessStudy {
+    std::shared_ptr<std::atomic<bool>> stopped = std::make_shared<std::atomic<bool>>(false);
+
+    Studies::TStudyFile operator()(const StudyWindow::TStudySettings &, const Studies::TStudyControl &control) const
+    {
+        control.progress(5, 10);
+        while (!control.stop.stop_requested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        *stopped = true;
+        throw Studies::TStudyCancelled();
+    }
+};
+
+// Each kind's fixture for its settings.
+inline Studies::TStudyFile FixtureStudy(const StudyWindow::TStudySettings &settings, const Studies::TStudyControl &control)
+{
+    if (control.progress)
+        control.progress(1, 1);
+    switch (StudyWindow::KindOf(settings)) {
+    case StudyWindow::TStudyKind::Replicates:
+        return ReplicatesFixture(std::get<Studies::TReplicatesSettings>(settings));
+    case StudyWindow::TStudyKind::Sweep:
+        return SweepFixture(std::get<Studies::TSweepSettings>(settings));
+    case StudyWindow::TStudyKind::Sensitivity:
+        return SensitivityFixture(std::get<Studies::TSensitivitySettings>(settings));
+    case StudyWindow::TStudyKind::GroupsNeeded:
+        break;
+    }
+    return GroupsFixture(std::get<Studies::TGroupsSettings>(settings));
+}

@@ -1,0 +1,403 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StudyFixtures.h"
+#include "UiFixture.h"
+
+#include "StudyWindow/ResultViews.h"
+#include "StudyWindow/StudyNumber.h"
+#include "StudyWindow/TReplicatesDialog.h"
+#include "StudyWindow/TStudyChild.h"
+#include "StudyWindow/TStudyMenu.h"
+#include "StudyWindow/TStudyResults.h"
+#include "StudyWindow/TStudyTable.h"
+#include "StudyWindow/TStudyWindowHost.h"
+#include "Studies/StudyForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QSpinBox>
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QClipboard>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using StudyWindow::TStudyChild;
+using StudyWindow::TStudyTable;
+
+namespace {
+
+StudyWindow::TStudyMenu &StudyMenuOf(Ecoform::TEcoChild *document)
+{
+    auto *menu = document->findChild<StudyWindow::TStudyMenu *>();
+    if (!menu)
+        qFatal("the document window has no Study menu");
+    return *menu;
+}
+
+TStudyChild *LastStudy(const TUiFixture &ui)
+{
+    const QList<QMdiSubWindow *> children = ui.Children();
+    return children.isEmpty() ? nullptr : qobject_cast<TStudyChild *>(children.last()->widget());
+}
+
+// Answers the Replicates dialog with this many replicates.
+std::function<int(QDialog &)> AnswerReplicates(int replicates)
+{
+    return [replicates](QDialog &dialog) {
+        auto *asked = qobject_cast<StudyWindow::TReplicatesDialog *>(&dialog);
+        if (!asked)
+            return int(QDialog::Rejected);
+        asked->Replicates()->setValue(replicates);
+        return int(QDialog::Accepted);
+    };
+}
+
+// Starts the study of the item and waits until it has ended.
+TStudyChild *RunFromMenu(TUiFixture &ui, QAction *item)
+{
+    const int before = ui.Children().size();
+    item->trigger();
+    if (ui.Children().size() != before + 1)
+        return nullptr;
+    TStudyChild *study = LastStudy(ui);
+    QSignalSpy ended(study, &TStudyChild::StudyEnded);
+    if (study->Running() && !ended.wait(60000))
+        return nullptr;
+    return study;
+}
+
+TStudyTable *TableOf(TStudyChild *study, const char *name)
+{
+    return ControlOf<TStudyTable>(study, name);
+}
+
+QString Cell(TStudyTable *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+QChart *ChartOf(TStudyChild *study, const char *name)
+{
+    return ControlOf<QChartView>(study, name)->chart();
+}
+
+QList<QPointF> Points(QAbstractSeries *series)
+{
+    return static_cast<QXYSeries *>(series)->points();
+}
+
+// The studies core throws until its kinds are built; the tests that need
+// its figures wait for it.
+bool CoreBuilt()
+{
+    try {
+        Studies::RunReplicates({Studies::DefaultStudyForm(), 1}, {});
+        return true;
+    } catch (const std::logic_error &) {
+        return false;
+    }
+}
+
+} // namespace
+
+class StudyWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void studyMenuFollowsRun()
+    {
+        TUiFixture ui;
+        Ecoform::TEcoChild *document = ui.Document();
+        QStringList bar;
+        for (QAction *menu : ui.frame->menuBar()->actions())
+            bar << menu->text();
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "Chart", "&Study", "&Window", "&Help"}));
+
+        StudyWindow::TStudyMenu &menu = StudyMenuOf(document);
+        const QList<QAction *> items{menu.ReplicatesItem(), menu.SweepItem(), menu.SensitivityItem(),
+                                     menu.GroupsItem()};
+        QStringList captions;
+        for (QAction *item : items) {
+            captions << item->text();
+            QVERIFY(!item->statusTip().isEmpty());
+        }
+        QCOMPARE(captions, (QStringList{"&Replicates...", "&Parameter Sweep...", "&Sensitivity",
+                                        "&Groups Needed for Ne..."}));
+
+        const auto followsRun = [&](bool enabled) {
+            QCOMPARE(document->Document().Enabled(Ecoform::TCommand::BitBtn1), enabled);
+            for (QAction *item : items)
+                QCOMPARE(item->isEnabled(), enabled);
+        };
+        followsRun(true);
+        TypeInto(document, "Females", "1.2");
+        FocusOn(document, "Males");
+        followsRun(false);
+        TypeInto(document, "Females", "2.65");
+        qDebug() << QApplication::focusWidget();
+        FocusOn(document, "GroupSize");
+        qDebug() << QApplication::focusWidget() << ui.dialogs.Texts();
+        followsRun(true);
+    }
+
+    void aStudyFirstCompletesTheFocusedEditsCheck()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        ui.dialogs.answer = [](QDialog &dialog) {
+            if (qobject_cast<StudyWindow::TReplicatesDialog *>(&dialog))
+                return int(QDialog::Accepted);
+            return int(QMessageBox::Ok);
+        };
+        Ecoform::TEcoChild *document = ui.Document();
+        TypeInto(document, "GroupSize", "500");
+        QVERIFY(!RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem()));
+        QCOMPARE(ui.dialogs.seen.size(), 1);
+        QCOMPARE(ui.dialogs.seen[0].objectName, QString("RangeMessage"));
+
+        TypeInto(document, "GroupSize", "20.83");
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study);
+        QCOMPARE(Ecoform::TextOf(std::get<Studies::TReplicatesSettings>(*study->Settings()).form.texts,
+                                 Ecoform::TEdit::GroupSize),
+                 std::string("20.830"));
+    }
+
+    void replicatesWindowShowsTheStudysFigures()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        ui.dialogs.answer = AnswerReplicates(50);
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(ui.Document()).ReplicatesItem());
+        QVERIFY(study);
+        QCOMPARE(study->windowTitle(), QString("Breeding Group Data -- 1 -- Replicates"));
+        QCOMPARE(std::get<Studies::TReplicatesSettings>(*study->Settings()).replicates, 50);
+        QVERIFY(study->Modified());
+
+        TStudyTable *summary = TableOf(study, "SummaryTable");
+        const QStringList neI{"NeI", "100.25", "98.5", "80.125", "120.75", "0.50125", "0.4925"};
+        for (int column = 0; column < neI.size(); ++column)
+            QCOMPARE(Cell(summary, 0, column), neI[column]);
+
+        // Per series a 95 % band, a 50 % band and the median, over t.
+        QChart *correlations = ChartOf(study, "GeneCorrelationsChart");
+        QCOMPARE(correlations->series().size(), 9);
+        auto *band95 = qobject_cast<QAreaSeries *>(correlations->series()[0]);
+        auto *band50 = qobject_cast<QAreaSeries *>(correlations->series()[1]);
+        QVERIFY(band95 && band50);
+        QCOMPARE(band95->upperSeries()->points(), (QList<QPointF>{{1, 12.5}, {2, 22.5}, {3, 32.5}}));
+        QCOMPARE(band50->lowerSeries()->points(), (QList<QPointF>{{1, 9.5}, {2, 19.5}, {3, 29.5}}));
+        QCOMPARE(Points(correlations->series()[2]), (QList<QPointF>{{1, 10.5}, {2, 20.5}, {3, 30.5}}));
+        QCOMPARE(Points(ChartOf(study, "EffectiveSizesChart")->series()[8]).first(), QPointF(1, 18.5));
+        for (const char *histogram : {"NeIHistogram", "NetHistogram", "NeaHistogram"})
+            QVERIFY(!ChartOf(study, histogram)->series().isEmpty());
+        QCOMPARE(TableOf(study, "GenerationTable")->model()->rowCount(), 27);
+    }
+
+    void cancelHalfWayKeepsNothingAndTheProgramGoesOn()
+    {
+        TUiFixture ui;
+        const TEndlessStudy endless;
+        ui.frame->StudyHost().runner = endless;
+        ui.dialogs.answer = AnswerReplicates(10);
+        StudyMenuOf(ui.Document()).ReplicatesItem()->trigger();
+        TStudyChild *study = LastStudy(ui);
+        QVERIFY(study && study->Running());
+        auto *progress = ControlOf<QProgressBar>(study, "StudyProgress");
+        QTRY_COMPARE(progress->value(), 5);
+        QCOMPARE(progress->maximum(), 10);
+        QCOMPARE(progress->text(), QString("5 of 10 points"));
+        QVERIFY(ControlOf<QLabel>(study, "StudyTime")->text().contains("remaining"));
+
+        // The document window works on while the study runs.
+        QTest::mouseClick(ControlOf<QWidget>(ui.Children().first()->widget(), "BitBtn1"), Qt::LeftButton);
+        QVERIFY(!MemoLines(ui.Children().first()->widget()).isEmpty());
+
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QTest::mouseClick(ControlOf<QToolButton>(study, "CancelButton"), Qt::LeftButton);
+        QVERIFY(ended.wait(10000));
+        QVERIFY(*endless.stopped);
+        QVERIFY(!study->Running());
+        QVERIFY(!study->Study());
+        QVERIFY(!study->Modified());
+        QCOMPARE(study->Results().count(), 0);
+        QVERIFY(ControlOf<QLabel>(study, "StudyStatus")->text().startsWith("Cancelled after 5 of 10 points"));
+        QVERIFY(study->findChild<QAction *>("RunAgainItem")->isEnabled());
+        QVERIFY(!study->findChild<QAction *>("FileSaveItem")->isEnabled());
+    }
+
+    void closingARunningStudyStopsIt()
+    {
+        TUiFixture ui;
+        const TEndlessStudy endless;
+        ui.frame->StudyHost().runner = endless;
+        ui.dialogs.answer = AnswerReplicates(10);
+        StudyMenuOf(ui.Document()).ReplicatesItem()->trigger();
+        QVERIFY(LastStudy(ui)->Running());
+        QVERIFY(ui.Children().last()->close());
+        TUiFixture::Settle();
+        QVERIFY(*endless.stopped);
+        QCOMPARE(ui.Children().size(), 1);
+        QCOMPARE(ui.dialogs.seen.size(), 1); // the Replicates dialog; closing asked nothing
+    }
+
+    void anUnsavedStudyAsksBeforeItCloses()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        ui.dialogs.answer = AnswerReplicates(10);
+        QVERIFY(RunFromMenu(ui, StudyMenuOf(ui.Document()).ReplicatesItem()));
+        ui.dialogs.answer = [](QDialog &) { return int(QMessageBox::No); };
+        QVERIFY(ui.Children().last()->close());
+        QCOMPARE(ui.dialogs.seen.last().text, QString("Save the study Breeding Group Data -- 1 -- Replicates"));
+        QCOMPARE(ui.dialogs.seen.last().icon, QMessageBox::Warning);
+    }
+
+    void refusedSweepPointsAreListedWithTheirMessage()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        Studies::TSweepSettings settings;
+        settings.form = Studies::StudyFormOf(ui.Document()->Document());
+        settings.axes = {{"s", Ecoform::TEdit::GroupSize, "10,20,-5", {"10.000", "20.000", "-5.000"}}};
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(study->windowTitle(), QString("Doc -- Parameter Sweep"));
+
+        TStudyTable *notRun = TableOf(study, "NeINotRunTable");
+        QCOMPARE(notRun->model()->rowCount(), 1);
+        QCOMPARE(Cell(notRun, 0, 0), QString("-5.000"));
+        QCOMPARE(Cell(notRun, 0, 1), QString("refused"));
+        QCOMPARE(Cell(notRun, 0, 2), QString("Value must lie between 1.000 and 100.000"));
+        // The refused point has no place on the line.
+        QCOMPARE(Points(ChartOf(study, "NeIChart")->series()[0]), (QList<QPointF>{{10, 10}, {20, 20}}));
+        TStudyTable *points = TableOf(study, "PointTable");
+        QCOMPARE(Cell(points, 1, points->model()->columnCount() - 3), QString("0.25")); // NeI/N = 20 / 80
+        QCOMPARE(Cell(points, 2, 5), QString("NA"));
+    }
+
+    void sensitivityShowsATornadoInTheStudysOrder()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(ui.Document()).SensitivityItem());
+        QVERIFY(study);
+        QCOMPARE(study->windowTitle(), QString("Breeding Group Data -- 1 -- Sensitivity"));
+        auto *bars = qobject_cast<QHorizontalBarSeries *>(ChartOf(study, "TornadoChart")->series().first());
+        QVERIFY(bars);
+        QCOMPARE(bars->barSets().size(), 3);
+        // Drawn from the bottom up, so the largest elasticity is on top.
+        QCOMPARE(bars->barSets()[0]->at(0), -0.25);
+        QCOMPARE(bars->barSets()[0]->at(1), 1.0);
+        TStudyTable *table = TableOf(study, "ElasticityTable");
+        QCOMPARE(Cell(table, 0, 0), QString("s"));
+        QCOMPARE(Cell(table, 1, 0), QString("dm"));
+        QCOMPARE(Cell(table, 1, 2), QString(""));
+        QCOMPARE(Cell(table, 1, 6), QString("0.0625"));
+    }
+
+    void groupsNeededAnswersInWords()
+    {
+        Studies::TGroupsSettings settings;
+        Studies::TGroupsResult result = GroupsFixture(settings);
+        QCOMPARE(StudyWindow::GroupsAnswer(result), QString("At least 27 groups (27.412) give NeI ≥ 500; Ne/N = 0.31"));
+        result.beyondForm = true;
+        result.groups = 127.5;
+        result.wholeGroups = 128;
+        QCOMPARE(StudyWindow::GroupsAnswer(result),
+                 QString("At least 128 groups (127.500) give NeI ≥ 500; Ne/N = 0.31 (beyond the form's limit of 100 "
+                         "groups)"));
+        result.reached = false;
+        result.note = "not reached";
+        QCOMPARE(StudyWindow::GroupsAnswer(result), QString("No number of groups up to 100000 gives NeI ≥ 500"));
+
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(ControlOf<QLabel>(study, "GroupsNeededNote")->text(),
+                 QString("At least 27 groups (27.412) give NeI ≥ 500; Ne/N = 0.31"));
+        const QList<QAbstractSeries *> series = ChartOf(study, "GroupsChart")->series();
+        QCOMPARE(series.size(), 3); // the curve, the target, the found s
+        QCOMPARE(Points(series[1]), (QList<QPointF>{{1, 500}, {100, 500}}));
+        QCOMPARE(Points(series[2]), (QList<QPointF>{{27.412, 500.25}}));
+    }
+
+    void tablesSortAndCopyAsTabText()
+    {
+        StudyWindow::TTableData data{{"name", "value"}, {{"b", 10.0}, {"a", 9.0}, {"c", 100.0}}};
+        TStudyTable table("Table", data);
+        table.sortByColumn(1, Qt::AscendingOrder);
+        QCOMPARE(table.Text(u'\t'), QString("name\tvalue\na\t9\nb\t10\nc\t100\n"));
+        table.sortByColumn(0, Qt::DescendingOrder);
+        table.selectionModel()->select(table.model()->index(1, 1), QItemSelectionModel::Select);
+        table.selectionModel()->select(table.model()->index(2, 1), QItemSelectionModel::Select);
+        QTest::keySequence(&table, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), QString("value\n10\n9\n"));
+        StudyWindow::TTableData quoted{{"message"}, {{"Value, as typed \"x\""}}};
+        QCOMPARE(TStudyTable("Quoted", quoted).Text(u','), QString("message\n\"Value, as typed \"\"x\"\"\"\n"));
+    }
+
+    void replicatesFromTheMenuShowTheCoresFigures()
+    {
+        if (!CoreBuilt())
+            QSKIP("the studies core does not run replicates yet");
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(20);
+        Ecoform::TEcoChild *document = ui.Document();
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        const Studies::TReplicatesResult expected =
+            Studies::RunReplicates({Studies::StudyFormOf(document->Document()), 20}, {});
+        TStudyTable *summary = TableOf(study, "SummaryTable");
+        for (Studies::TNe ne : Studies::AllNe) {
+            const Studies::TSummaryStatistics &s = expected.summaries[static_cast<int>(ne)];
+            const int row = static_cast<int>(ne);
+            QCOMPARE(Cell(summary, row, 1), StudyWindow::StudyNumber(s.mean));
+            QCOMPARE(Cell(summary, row, 2), StudyWindow::StudyNumber(s.median));
+            QCOMPARE(Cell(summary, row, 3), StudyWindow::StudyNumber(s.q2_5));
+            QCOMPARE(Cell(summary, row, 4), StudyWindow::StudyNumber(s.q97_5));
+        }
+    }
+
+    void savedStudyReopensWithItsResults()
+    {
+        if (!CoreBuilt())
+            QSKIP("the studies core does not write study files yet");
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(20);
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(ui.Document()).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        QTemporaryDir folder;
+        const QString name = folder.filePath("study.tsv");
+        ui.dialogs.answer = [name](QDialog &dialog) {
+            static_cast<QFileDialog &>(dialog).selectFile(name);
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(study->SaveAs());
+        QVERIFY(!study->Modified());
+        QFile saved(name);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), StudyWindow::StudyFileText(*study->Study()));
+
+        QVERIFY(!ui.frame->OpenDocumentFile(name));
+        TStudyChild *reopened = LastStudy(ui);
+        QVERIFY(reopened && reopened != study);
+        QVERIFY(!reopened->Modified());
+        QCOMPARE(TableOf(reopened, "SummaryTable")->Text(u'\t'), TableOf(study, "SummaryTable")->Text(u'\t'));
+        QVERIFY(reopened->findChild<QAction *>("RunAgainItem")->isEnabled());
+    }
+};
+
+QTEST_MAIN(StudyWindowTest)
+#include "StudyWindowTest.moc"
