@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TStudyChild.h"
 
+#include "Chartfrm/ChartDialogs.h"
 #include "Chartfrm/ChartPictures.h"
+#include "Chartfrm/PictureSizeDialog.h"
 #include "Ecoform/FileError.h"
 #include "Ecoform/SaveFileSafely.h"
 #include "Ecoform/ui/Hint.h"
 #include "Ecoform/ui/MessageBoxes.h"
+#include "Ecoform/ui/RememberedSettings.h"
+#include "Ecoform/ui/StandardDialogs.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "Ecoform/ui/TPrinterTextOutput.h"
 #include "ResultViews.h"
@@ -23,7 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,14 +45,40 @@ QString Duration(qint64 milliseconds)
                                                                                                 QChar(u'0'));
 }
 
-struct TExportType {
-    const char *filter;
-    const char *suffix;
+const Chartfrm::FileKind StudyFileKind{"Study (*.tsv)", "tsv"};
+
+struct TPictureKind {
+    Chartfrm::PictureFormat format;
+    Chartfrm::FileKind file;
+};
+const TPictureKind PictureKinds[] = {
+    {Chartfrm::PictureFormat::Png, {"PNG picture (*.png)", "png"}},
+    {Chartfrm::PictureFormat::Svg, {"SVG drawing (*.svg)", "svg"}},
+    {Chartfrm::PictureFormat::Pdf, {"PDF document (*.pdf)", "pdf"}},
 };
 
-constexpr TExportType ChartTypes[] = {
-    {"PNG picture (*.png)", "png"}, {"SVG drawing (*.svg)", "svg"}, {"PDF document (*.pdf)", "pdf"}};
-constexpr TExportType TableTypes[] = {{"Tab-separated text (*.tsv)", "tsv"}, {"Comma-separated text (*.csv)", "csv"}};
+struct TTableKind {
+    QChar separator;
+    Chartfrm::FileKind file;
+};
+const TTableKind TableKinds[] = {
+    {u'\t', {"Tab-separated values (*.tsv)", "tsv"}},
+    {u',', {"Comma-separated values (*.csv)", "csv"}},
+};
+
+template <typename Kinds>
+QList<Chartfrm::FileKind> FilesOf(const Kinds &kinds)
+{
+    QList<Chartfrm::FileKind> files;
+    for (const auto &kind : kinds)
+        files << kind.file;
+    return files;
+}
+
+Chartfrm::PictureSize ViewPictureSize(const QChartView &view)
+{
+    return Chartfrm::WindowPictureSize(view.viewport()->size(), view.devicePixelRatioF());
+}
 
 } // namespace
 
@@ -266,12 +296,19 @@ void TStudyChild::CancelStudy()
 bool TStudyChild::WriteFile(const QString &name, const QByteArray &bytes)
 {
     try {
-        Ecoform::SaveFileSafely(fileSystem, name.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+        Ecoform::SaveFileSafely(fileSystem, name.toStdString(),
+                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        Ecoform::RememberedSettings::RememberFolderOf(name);
         return true;
     } catch (const Ecoform::FileError &error) {
-        ShowError(QString::fromUtf8(error.what()));
+        ShowError(QString("%1 could not be written: %2").arg(name, QString::fromUtf8(error.what())));
         return false;
     }
+}
+
+QString TStudyChild::SaveFolder() const
+{
+    return fileName.isEmpty() ? Ecoform::RememberedSettings::LastFolder() : QFileInfo(fileName).absolutePath();
 }
 
 bool TStudyChild::Save()
@@ -286,77 +323,39 @@ bool TStudyChild::Save()
     return true;
 }
 
-namespace {
-
-// The file dialog of Save As and Export; empty when cancelled. It asks
-// before it replaces a file, through the dialogs like every question.
-template <std::size_t N>
-QString AskFileName(Ecoform::TDialogs &dialogs, QWidget *parent, const QString &title, const QString &initialName,
-                    const TExportType (&types)[N])
-{
-    QFileDialog dialog(parent, title);
-    dialog.setObjectName("SaveAsDlg");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    QStringList filters;
-    for (const TExportType &type : types)
-        filters << type.filter;
-    dialog.setNameFilters(filters);
-    dialog.selectFile(initialName);
-    if (dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString name = dialog.selectedFiles().constFirst();
-    if (QFileInfo(name).suffix().isEmpty()) {
-        const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-        name += QString(".") + types[chosen < 0 ? 0 : chosen].suffix;
-    }
-    if (QFileInfo::exists(name) &&
-        !Ecoform::AskYesNoBox(dialogs, parent, Ecoform::TDocumentUser::TQuestion::Information,
-                              "Replace existing " + name))
-        return {};
-    return name;
-}
-
-} // namespace
-
 bool TStudyChild::SaveAs()
 {
     if (!study || Running())
         return false;
-    const QString name = AskFileName(dialogs, this, "Save As ...", fileName.isEmpty() ? caption + ".tsv" : fileName,
-                                     TableTypes);
-    if (name.isEmpty())
+    const auto choice =
+        Chartfrm::AskSaveName(dialogs, this, "SaveAsDlg", "Save As ...", {StudyFileKind}, SaveFolder(), caption);
+    if (!choice || !WriteFile(choice->name, QByteArray::fromStdString(StudyFileText(*study))))
         return false;
-    if (!WriteFile(name, QByteArray::fromStdString(StudyFileText(*study))))
-        return false;
-    fileName = name;
+    fileName = choice->name;
     modified = false;
+    Ecoform::RememberedSettings::AddRecentFile(QFileInfo(fileName).absoluteFilePath());
     return true;
 }
 
 void TStudyChild::Export()
 {
     QWidget *view = results->ActiveView();
-    if (!view)
-        return;
     if (auto *chart = qobject_cast<QChartView *>(view)) {
-        const QString name =
-            AskFileName(dialogs, this, "Export Chart", caption + " " + chart->chart()->title() + ".png", ChartTypes);
-        if (name.isEmpty())
+        const QString title = caption + " " + chart->chart()->title();
+        const auto choice = Chartfrm::AskSaveName(dialogs, this, "ExportPictureDlg", "Export chart",
+                                                  FilesOf(PictureKinds), SaveFolder(), title);
+        if (!choice)
             return;
-        const QString suffix = QFileInfo(name).suffix().toLower();
-        const Chartfrm::PictureFormat format = suffix == "svg"   ? Chartfrm::PictureFormat::Svg
-                                               : suffix == "pdf" ? Chartfrm::PictureFormat::Pdf
-                                                                 : Chartfrm::PictureFormat::Png;
-        WriteFile(name, Chartfrm::ChartPicture(*chart, format, chart->chart()->title()));
+        Chartfrm::PictureSizeDialog sizeDialog(ViewPictureSize(*chart), this);
+        if (dialogs.Exec(sizeDialog) != QDialog::Accepted)
+            return;
+        WriteFile(choice->name, Chartfrm::ChartPicture(*chart->chart(), PictureKinds[choice->kind].format, title,
+                                                       sizeDialog.Size()));
     } else if (auto *table = qobject_cast<TStudyTable *>(view)) {
-        const QString name = AskFileName(dialogs, this, "Export Table", caption + ".tsv", TableTypes);
-        if (name.isEmpty())
-            return;
-        const QChar separator = QFileInfo(name).suffix().toLower() == "csv" ? u',' : u'\t';
-        WriteFile(name, table->Text(separator).toUtf8());
+        const auto choice = Chartfrm::AskSaveName(dialogs, this, "ExportDataDlg", "Export table", FilesOf(TableKinds),
+                                                  SaveFolder(), caption + " " + table->accessibleName());
+        if (choice)
+            WriteFile(choice->name, table->Text(TableKinds[choice->kind].separator).toUtf8());
     }
 }
 
@@ -365,13 +364,13 @@ void TStudyChild::Print()
     QWidget *view = results->ActiveView();
     if (!view)
         return;
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName("PrintDialog1");
-    if (dialogs.Exec(dialog) != QDialog::Accepted)
-        return;
+    QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(caption);
+    if (!Ecoform::AskPrint(dialogs, this, printer))
+        return;
     if (auto *chart = qobject_cast<QChartView *>(view)) {
-        Chartfrm::PrintChart(*chart, printer);
+        printer.setColorMode(QPrinter::Color);
+        Chartfrm::PrintChart(*chart->chart(), chart->viewport()->size(), printer);
         return;
     }
     QPainter painter;
@@ -389,7 +388,7 @@ void TStudyChild::Copy()
 {
     QWidget *view = results->ActiveView();
     if (auto *chart = qobject_cast<QChartView *>(view))
-        QApplication::clipboard()->setImage(Chartfrm::ChartImage(*chart));
+        QApplication::clipboard()->setImage(Chartfrm::ChartImage(*chart->chart(), ViewPictureSize(*chart)));
     else if (auto *table = qobject_cast<TStudyTable *>(view))
         table->CopySelection();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -89,6 +88,8 @@ private:
     void ShowResults();
     void UpdateCommands();
     bool WriteFile(const QString &name, const QByteArray &bytes);
+    // Where the save and export dialogs start: beside the study's file.
+    QString SaveFolder() const;
     void ShowError(const QString &message);
 
     Ecoform::TDialogs &dialogs;
@@ -103,7 +104,6 @@ private:
     QElapsedTimer elapsed;
     QTimer clock;
     qulonglong pointsDone = 0, pointsTotal = 0;
-    QPrinter printer;
 
     TStudyMenus menus;
     QAction *newAction = nullptr;

@@ -61,6 +61,8 @@ QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart
 TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, const TTableData &data)
 {
     auto *table = new TStudyTable(name, data, page);
+    // Named as its page: export offers the name as the file's.
+    table->setAccessibleName(tabText(indexOf(page->parentWidget())));
     table->setMinimumSize(120, 80);
     page->addWidget(table);
     page->setStretchFactor(page->indexOf(table), 1);

@@ -138,12 +138,10 @@ private slots:
         };
         followsRun(true);
         TypeInto(document, "Females", "1.2");
-        FocusOn(document, "Males");
+        FocusOn(document, "ProgenyNumber");
         followsRun(false);
         TypeInto(document, "Females", "2.65");
-        qDebug() << QApplication::focusWidget();
-        FocusOn(document, "GroupSize");
-        qDebug() << QApplication::focusWidget() << ui.dialogs.Texts();
+        FocusOn(document, "ProgenyNumber");
         followsRun(true);
     }
 
