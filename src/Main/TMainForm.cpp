@@ -9,7 +9,7 @@
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "Ecoform/ui/TEcoChild.h"
-#include "Ecoform/TFileSystem.h"
+#include "Ecoform/files/TFileSystem.h"
 #include "HelpFiles.h"
 #include "StudyWindow/StudyFileName.h"
 #include "StudyWindow/TStudyChild.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TStudyWindowHost.h"
 
-#include "Ecoform/FileError.h"
-#include "Ecoform/TFileSystem.h"
+#include "Ecoform/files/FileError.h"
+#include "Ecoform/files/TFileSystem.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "TStudyChild.h"
 
