@@ -116,7 +116,7 @@ private slots:
     {
         TUiFixture ui;
         TEcoChild *document = ui.Document();
-        QCOMPARE(MenuTitles(*ui.frame), (QStringList{"&File", "&Edit", "Chart", "&Window", "&Help"}));
+        QCOMPARE(MenuTitles(*ui.frame), (QStringList{"&File", "&Edit", "Chart", "&Study", "&Window", "&Help"}));
         QCOMPARE(ui.frame->menuBar()->actions().at(0), document->Menus().file->menuAction());
         QCOMPARE(ui.frame->menuBar()->actions().at(1), document->Menus().edit->menuAction());
 
@@ -193,7 +193,7 @@ private slots:
     {
         TUiFixture ui;
         ui.frame->FileNewItemClick();
-        QMenu *windowMenu = ui.frame->menuBar()->actions().at(3)->menu();
+        QMenu *windowMenu = ControlOf<QAction>(ui.frame.get(), "Window1")->menu();
         emit windowMenu->aboutToShow();
         emit windowMenu->aboutToShow();
         QStringList entries;
