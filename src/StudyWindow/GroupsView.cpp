@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultViews.h"
 
+#include "Ecoform/form/EditRanges.h"
+
 #include "StudyCharts.h"
 #include "StudyNumber.h"
 #include "TStudyResults.h"
@@ -8,12 +10,20 @@
 
 #include <QChart>
 #include <QSplitter>
+#include <algorithm>
+#include <cmath>
 
 namespace StudyWindow {
 
 namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The largest number of groups the form takes; the search goes past it.
+double FormLimit(const Studies::TGroupsResult &study)
+{
+    return static_cast<double>(Ecoform::RangeOf(Ecoform::TEdit::GroupSize, study.settings.form.texts).high);
+}
 
 TTableData CurveTable(const Studies::TGroupsResult &study)
 {
@@ -22,6 +32,18 @@ TTableData CurveTable(const Studies::TGroupsResult &study)
         table.rows.append({point.groups, Studies::At(point.ne, Studies::TNe::NeI),
                            Studies::At(point.ne, Studies::TNe::Net), Studies::At(point.ne, Studies::TNe::Nea)});
     return table;
+}
+
+std::pair<double, double> FiniteRange(const std::vector<double> &values)
+{
+    double low = 0, high = 0;
+    for (double value : values) {
+        if (std::isfinite(value)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+    return {low, high};
 }
 
 } // namespace
@@ -37,7 +59,7 @@ QString GroupsAnswer(const Studies::TGroupsResult &study)
                          .arg(QString::number(study.groups, 'f', 3), summary, target,
                               QString::number(study.ne / study.census, 'f', 2));
     if (study.beyondForm)
-        answer += " (beyond the form's limit of 100 groups)";
+        answer += QString(" (beyond the form's limit of %1 groups)").arg(FormLimit(study));
     if (!study.note.empty())
         answer += "; " + Text(study.note);
     return answer;
@@ -57,8 +79,15 @@ void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &stud
     if (!s.empty())
         AddLine(*chart, "Target " + StudyNumber(study.settings.target), {s.front(), s.back()},
                 {study.settings.target, study.settings.target}, SeriesColour(1), Qt::DashLine);
+    if (!s.empty() && s.back() > FormLimit(study)) {
+        const auto [low, high] = FiniteRange(ne);
+        AddLine(*chart, QString("Form's limit, s = %1").arg(FormLimit(study)), {FormLimit(study), FormLimit(study)},
+                {low, high}, SeriesColour(6), Qt::DotLine);
+    }
     if (study.reached)
-        AddMarker(*chart, QString("s = %1").arg(study.groups, 0, 'f', 3), study.groups, study.ne, SeriesColour(2));
+        AddMarker(*chart,
+                  QString("s = %1").arg(study.groups, 0, 'f', 3) + (study.beyondForm ? ", beyond the form's range" : ""),
+                  study.groups, study.ne, SeriesColour(2));
     AddAxes(*chart, "Groups (s)", summary);
     results.AddChart(page, "GroupsChart", chart);
     results.AddTable(page, "CurveTable", CurveTable(study));

@@ -328,6 +328,22 @@ private slots:
         QCOMPARE(series.size(), 3); // the curve, the target, the found s
         QCOMPARE(Points(series[1]), (QList<QPointF>{{1, 500}, {100, 500}}));
         QCOMPARE(Points(series[2]), (QList<QPointF>{{27.412, 500.25}}));
+
+        // Past the form's 100 groups the chart marks where the form ends.
+        ui.frame->StudyHost().runner = [](const StudyWindow::TStudySettings &asked, const Studies::TStudyControl &) {
+            Studies::TGroupsResult beyond = GroupsFixture(std::get<Studies::TGroupsSettings>(asked));
+            beyond.curve.push_back({150, {2500, 2400, 2300}});
+            beyond.beyondForm = true;
+            return Studies::TStudyFile(beyond);
+        };
+        study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy beyondEnded(study, &TStudyChild::StudyEnded);
+        QVERIFY(beyondEnded.wait(10000));
+        const QList<QAbstractSeries *> beyondSeries = ChartOf(study, "GroupsChart")->series();
+        QCOMPARE(beyondSeries.size(), 4);
+        QCOMPARE(beyondSeries[2]->name(), QString("Form's limit, s = 100"));
+        QCOMPARE(Points(beyondSeries[2]), (QList<QPointF>{{100, 0}, {100, 2500}}));
+        QCOMPARE(beyondSeries[3]->name(), QString("s = 27.412, beyond the form's range"));
     }
 
     void tablesSortAndCopyAsTabText()
