@@ -226,11 +226,12 @@ void TMainForm::FollowStudyWindow(StudyWindow::TStudyChild *child)
     connect(child, &TStudyChild::FileOpenRequested, this, &TMainForm::FileOpenItemClick);
     connect(child, &TStudyChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
     connect(child, &TStudyChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
-    FollowChild(child);
+    if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
+        FollowChild(window);
     UpdateMenuItems();
 }
 
-void TMainForm::FollowChild(QObject *window)
+void TMainForm::FollowChild(QMdiSubWindow *window)
 {
     // File Close carries the platform's close keys; the child's own system
     // menu keeping them too would make each key ambiguous, and nothing close.

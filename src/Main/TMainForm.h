@@ -86,7 +86,7 @@ private:
     QWidget *BuildStatusPanel();
     Ecoform::TEcoChild *CreateDocument(const QString &caption);
     // The menus and items follow the children that come and go.
-    void FollowChild(QObject *window);
+    void FollowChild(QMdiSubWindow *window);
     // Reopen follows Open in the frame's File menu and in each document's.
     void InsertReopenMenu(QMenu *menu, QAction *openItem);
     void FollowStudyWindow(StudyWindow::TStudyChild *child);
