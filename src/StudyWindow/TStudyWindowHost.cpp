@@ -28,7 +28,9 @@ TStudyChild *TStudyWindowHost::CreateStudyWindow(const QString &caption)
     auto *child = new TStudyChild(dialogs, fileSystem, runner, caption);
     QMdiSubWindow *window = mdiArea.addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(StudyWindowSize);
+    // In a small frame the window fits the area rather than hides its edges.
+    const QSize room = mdiArea.viewport()->size();
+    window->resize(room.isEmpty() ? StudyWindowSize : StudyWindowSize.boundedTo(room));
     emit StudyWindowCreated(child);
     window->show();
     return child;
