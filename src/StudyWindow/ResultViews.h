@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Studies/StudyFile.h"
+#include "StudyKind.h"
 
 #include <QString>
 
@@ -17,6 +17,10 @@ void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &stud
 
 // "At least 27 groups (27.412) give NeI ≥ 500; Ne/N = 0.31", or why not.
 QString GroupsAnswer(const Studies::TGroupsResult &study);
+
+// What the study was asked to do: its settings and every edit and box of
+// the form it started from.
+void ShowSettings(TStudyResults &results, const TStudySettings &settings);
 
 void ShowStudy(TStudyResults &results, const Studies::TStudyFile &study);
 

@@ -13,6 +13,7 @@ void ShowStudy(TStudyResults &results, const Studies::TStudyFile &study)
                    [&](const Studies::TGroupsResult &r) { ShowGroupsNeeded(results, r); },
                },
                study);
+    ShowSettings(results, SettingsOf(study));
 }
 
 } // namespace StudyWindow

@@ -5,6 +5,7 @@
 #include "StudyWindow/ResultViews.h"
 #include "StudyWindow/StudyNumber.h"
 #include "StudyWindow/TReplicatesDialog.h"
+#include "StudyWindow/TSweepDialog.h"
 #include "StudyWindow/TStudyChild.h"
 #include "StudyWindow/TStudyMenu.h"
 #include "StudyWindow/TStudyResults.h"
@@ -22,6 +23,7 @@
 #include <QClipboard>
 #include <QHorizontalBarSeries>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -197,6 +199,10 @@ private slots:
         for (const char *histogram : {"NeIHistogram", "NetHistogram", "NeaHistogram"})
             QVERIFY(!ChartOf(study, histogram)->series().isEmpty());
         QCOMPARE(TableOf(study, "GenerationTable")->model()->rowCount(), 27);
+        const QStringList settings = TableOf(study, "SettingsTable")->Text(u'\t').split(u'\n');
+        QVERIFY(settings.contains("replicates\t50"));
+        QVERIFY(settings.contains("GroupSize\t20.830"));
+        QVERIFY(settings.contains("StochasticCheckBox\tclear"));
     }
 
     void cancelHalfWayKeepsNothingAndTheProgramGoesOn()
@@ -256,6 +262,43 @@ private slots:
         QVERIFY(ui.Children().last()->close());
         QCOMPARE(ui.dialogs.seen.last().text, QString("Save the study Breeding Group Data -- 1 -- Replicates"));
         QCOMPARE(ui.dialogs.seen.last().icon, QMessageBox::Warning);
+    }
+
+    void sweepStartsOnTheFocusedEditAndClosesOnlyOnSpecsItTakes()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        Ecoform::TEcoChild *document = ui.Document();
+        QString shownSpec, shownPoints, refusedPoints;
+        bool refusedClosed = true;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            auto *sweep = qobject_cast<StudyWindow::TSweepDialog *>(&dialog);
+            if (!sweep)
+                return int(QDialog::Rejected);
+            shownSpec = sweep->FirstAxis().spec->text();
+            shownPoints = sweep->Points()->text();
+            sweep->FirstAxis().spec->setText("1:x");
+            sweep->accept();
+            refusedClosed = sweep->result() == QDialog::Accepted;
+            refusedPoints = sweep->Points()->text();
+            sweep->FirstAxis().spec->setText("2.5,2.6");
+            sweep->Replicates()->setValue(3);
+            sweep->accept();
+            return sweep->result();
+        };
+        TypeInto(document, "Females", "2.6");
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).SweepItem());
+        QCOMPARE(shownSpec, QString("1.300:3.900:0.260"));
+        QCOMPARE(shownPoints, QString("11 points, 11 runs"));
+        QVERIFY(!refusedClosed);
+        QVERIFY(refusedPoints.contains("FROM:TO:STEP"));
+        QVERIFY(study);
+        const auto &settings = std::get<Studies::TSweepSettings>(*study->Settings());
+        QCOMPARE(settings.axes.size(), std::size_t(1));
+        QCOMPARE(settings.axes[0].edit, Ecoform::TEdit::Females);
+        QCOMPARE(settings.axes[0].texts, (std::vector<std::string>{"2.5", "2.6"}));
+        QCOMPARE(settings.replicates, 3);
+        QCOMPARE(Ecoform::TextOf(settings.form.texts, Ecoform::TEdit::Females), std::string("2.600"));
     }
 
     void refusedSweepPointsAreListedWithTheirMessage()
