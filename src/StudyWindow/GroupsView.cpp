@@ -17,8 +17,6 @@ namespace StudyWindow {
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The largest number of groups the form takes; the search goes past it.
 double FormLimit(const Studies::TGroupsResult &study)
 {
@@ -50,7 +48,7 @@ std::pair<double, double> FiniteRange(const std::vector<double> &values)
 
 QString GroupsAnswer(const Studies::TGroupsResult &study)
 {
-    const QString summary = Text(Studies::NeName(study.settings.summary));
+    const QString summary = Utf8(Studies::NeName(study.settings.summary));
     const QString target = StudyNumber(study.settings.target);
     if (!study.reached)
         return QString("No number of groups up to %1 gives %2 ≥ %3").arg(Studies::MaxGroups).arg(summary, target);
@@ -61,13 +59,13 @@ QString GroupsAnswer(const Studies::TGroupsResult &study)
     if (study.beyondForm)
         answer += QString(" (beyond the form's limit of %1 groups)").arg(FormLimit(study));
     if (!study.note.empty())
-        answer += "; " + Text(study.note);
+        answer += "; " + Utf8(study.note);
     return answer;
 }
 
 void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &study)
 {
-    const QString summary = Text(Studies::NeName(study.settings.summary));
+    const QString summary = Utf8(Studies::NeName(study.settings.summary));
     QSplitter *page = results.AddPage("GroupsNeeded", "Groups Needed", GroupsAnswer(study));
     QChart *chart = NewStudyChart(summary + " against the number of groups");
     std::vector<double> s, ne;

@@ -2,6 +2,7 @@
 #include "ResultViews.h"
 
 #include "StudyCharts.h"
+#include "StudyNumber.h"
 #include "TStudyResults.h"
 #include "TStudyTable.h"
 
@@ -32,7 +33,7 @@ constexpr TChartGroup ChartGroups[] = {
 TBand BandOf(const Studies::TReplicatesResult &study, TSeries series)
 {
     TBand band;
-    band.name = QString::fromUtf8(Studies::SeriesName(series).data());
+    band.name = Utf8(Studies::SeriesName(series));
     for (const Studies::TGenerationStatistics &row : study.generations) {
         if (row.series != series)
             continue;
@@ -46,7 +47,7 @@ TBand BandOf(const Studies::TReplicatesResult &study, TSeries series)
     return band;
 }
 
-QString NeTitle(Studies::TNe ne) { return QString::fromUtf8(Studies::NeName(ne).data()); }
+QString NeTitle(Studies::TNe ne) { return Utf8(Studies::NeName(ne)); }
 
 TTableData SummaryTable(const Studies::TReplicatesResult &study)
 {
@@ -65,7 +66,7 @@ TTableData GenerationTable(const Studies::TReplicatesResult &study)
                      {}};
     for (const Studies::TGenerationStatistics &row : study.generations) {
         const Studies::TDistribution &d = row.values;
-        table.rows.append({row.t, QString::fromUtf8(Studies::SeriesName(row.series).data()),
+        table.rows.append({row.t, Utf8(Studies::SeriesName(row.series)),
                            static_cast<double>(d.reached), d.mean, d.sd, d.min, d.q2_5, d.q25, d.median, d.q75,
                            d.q97_5, d.max});
     }

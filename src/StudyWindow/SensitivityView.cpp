@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultViews.h"
+#include "StudyNumber.h"
 
 #include "StudyCharts.h"
 #include "TStudyResults.h"
@@ -11,17 +12,15 @@ namespace StudyWindow {
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 TTornado TornadoOf(const Studies::TSensitivityResult &study)
 {
     TTornado tornado;
     for (Studies::TNe ne : Studies::AllNe) {
-        tornado.sets << Text(Studies::NeName(ne));
+        tornado.sets << Utf8(Studies::NeName(ne));
         tornado.values.emplace_back();
     }
     for (const Studies::TElasticity &value : study.values) {
-        tornado.categories << Text(value.parameter);
+        tornado.categories << Utf8(value.parameter);
         for (Studies::TNe ne : Studies::AllNe)
             tornado.values[static_cast<int>(ne)].push_back(Studies::At(value.elasticity, ne));
     }
@@ -34,10 +33,10 @@ TTableData ElasticityTable(const Studies::TSensitivityResult &study)
                       "note"},
                      {}};
     for (const Studies::TElasticity &value : study.values) {
-        QString note = Text(Studies::ElasticityKindName(value.kind));
+        QString note = Utf8(Studies::ElasticityKindName(value.kind));
         if (!value.message.empty())
-            note += ": " + Text(value.message);
-        table.rows.append({Text(value.parameter), Text(value.value), Text(value.minus), Text(value.plus),
+            note += ": " + Utf8(value.message);
+        table.rows.append({Utf8(value.parameter), Utf8(value.value), Utf8(value.minus), Utf8(value.plus),
                            Studies::At(value.elasticity, Studies::TNe::NeI),
                            Studies::At(value.elasticity, Studies::TNe::Net),
                            Studies::At(value.elasticity, Studies::TNe::Nea), note});

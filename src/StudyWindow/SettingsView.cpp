@@ -12,8 +12,6 @@ namespace StudyWindow {
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The study's own settings, after the form it started from.
 void AddStudyRows(TTableData &table, const TStudySettings &settings)
 {
@@ -22,7 +20,7 @@ void AddStudyRows(TTableData &table, const TStudySettings &settings)
                    [&](const Studies::TReplicatesSettings &s) { row("replicates", s.replicates); },
                    [&](const Studies::TSweepSettings &s) {
                        for (const Studies::TSweepAxis &axis : s.axes)
-                           row("sweep " + Text(axis.name), Text(axis.spec));
+                           row("sweep " + Utf8(axis.name), Utf8(axis.spec));
                        row("replicates", s.replicates);
                    },
                    [&](const Studies::TSensitivitySettings &s) {
@@ -31,7 +29,7 @@ void AddStudyRows(TTableData &table, const TStudySettings &settings)
                    },
                    [&](const Studies::TGroupsSettings &s) {
                        row("target", s.target);
-                       row("summary", Text(Studies::NeName(s.summary)));
+                       row("summary", Utf8(Studies::NeName(s.summary)));
                        row("replicates", s.replicates);
                    },
                },
@@ -48,10 +46,10 @@ void ShowSettings(TStudyResults &results, const TStudySettings &settings)
     AddStudyRows(table, settings);
     for (int i = 0; i < Ecoform::EditCount; ++i) {
         const auto edit = static_cast<Ecoform::TEdit>(i);
-        table.rows.append({Text(Ecoform::ControlName(edit)), Text(Ecoform::TextOf(form.texts, edit))});
+        table.rows.append({Utf8(Ecoform::ControlName(edit)), Utf8(Ecoform::TextOf(form.texts, edit))});
     }
     for (int i = 0; i < Ecoform::CheckCount; ++i)
-        table.rows.append({Text(Ecoform::ControlName(static_cast<Ecoform::TCheck>(i))),
+        table.rows.append({Utf8(Ecoform::ControlName(static_cast<Ecoform::TCheck>(i))),
                            form.checked[static_cast<std::size_t>(i)] ? "checked" : "clear"});
     QSplitter *page = results.AddPage("Settings", "Settings", "The study's settings and the form it started from");
     results.AddTable(page, "SettingsTable", table);

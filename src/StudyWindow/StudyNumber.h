@@ -2,11 +2,18 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 namespace StudyWindow {
 
 // A figure as the study files write it: the shortest text that reads back
 // as the same double, Inf, -Inf, or NA for a figure that does not exist.
 QString StudyNumber(double value);
+
+// The studies' names and messages, which are UTF-8.
+inline QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace StudyWindow

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultViews.h"
+#include "StudyNumber.h"
 
 #include "StudyCharts.h"
 #include "TStudyResults.h"
@@ -15,8 +16,6 @@ namespace {
 
 using Studies::TNe;
 using Studies::TRunStatus;
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool WasRun(const Studies::TSweepPoint &point)
 {
@@ -38,7 +37,7 @@ std::vector<TBand> LinesOf(const Studies::TSweepResult &study, TNe ne)
         auto [found, added] = lineOf.try_emplace(key, lines.size());
         if (added) {
             TBand band;
-            band.name = twoAxes ? Text(study.settings.axes[1].name) + " = " + Text(key) : Text(Studies::NeName(ne));
+            band.name = twoAxes ? Utf8(study.settings.axes[1].name) + " = " + Utf8(key) : Utf8(Studies::NeName(ne));
             lines.push_back(band);
         }
         TBand &line = lines[found->second];
@@ -63,7 +62,7 @@ QStringList AxisColumns(const Studies::TSweepResult &study)
 {
     QStringList columns;
     for (const Studies::TSweepAxis &axis : study.settings.axes)
-        columns << Text(axis.name);
+        columns << Utf8(axis.name);
     return columns;
 }
 
@@ -75,8 +74,8 @@ TTableData NotRunTable(const Studies::TSweepResult &study)
             continue;
         QList<QVariant> row;
         for (const std::string &text : point.texts)
-            row << Text(text);
-        row << Text(Studies::StatusName(point.run.status)) << Text(point.run.message);
+            row << Utf8(text);
+        row << Utf8(Studies::StatusName(point.run.status)) << Utf8(point.run.message);
         table.rows.append(row);
     }
     return table;
@@ -87,7 +86,7 @@ TTableData PointTable(const Studies::TSweepResult &study)
     const bool replicated = study.settings.replicates > 1;
     TTableData table{AxisColumns(study) << "status" << "message" << "generations" << "converged", {}};
     for (TNe ne : Studies::AllNe) {
-        const QString name = Text(Studies::NeName(ne));
+        const QString name = Utf8(Studies::NeName(ne));
         if (replicated)
             table.header << name + " mean" << name + " median" << name + " 2.5 %" << name + " 97.5 %";
         else
@@ -97,8 +96,8 @@ TTableData PointTable(const Studies::TSweepResult &study)
     for (const Studies::TSweepPoint &point : study.points) {
         QList<QVariant> row;
         for (const std::string &text : point.texts)
-            row << Text(text);
-        row << Text(Studies::StatusName(point.run.status)) << Text(point.run.message)
+            row << Utf8(text);
+        row << Utf8(Studies::StatusName(point.run.status)) << Utf8(point.run.message)
             << static_cast<double>(point.run.generations) << (point.run.converged ? "yes" : "no");
         for (TNe ne : Studies::AllNe) {
             const Studies::TSummaryStatistics &s = point.summaries[static_cast<int>(ne)];
@@ -121,12 +120,12 @@ TTableData PointTable(const Studies::TSweepResult &study)
 void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study)
 {
     const TTableData notRun = NotRunTable(study);
-    const QString xTitle = Text(study.settings.axes.front().name);
+    const QString xTitle = Utf8(study.settings.axes.front().name);
     const QString note = study.settings.replicates > 1
                              ? QString("Median and 95 % band of %1 replicates a point").arg(study.settings.replicates)
                              : QString();
     for (TNe ne : Studies::AllNe) {
-        const QString name = Text(Studies::NeName(ne));
+        const QString name = Utf8(Studies::NeName(ne));
         QSplitter *page = results.AddPage(name, name, note);
         QChart *chart = NewStudyChart(name + " against " + xTitle);
         const std::vector<TBand> lines = LinesOf(study, ne);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TGroupsDialog.h"
 
+#include "StudyNumber.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -33,7 +35,7 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, QWidget *parent)
     }
     summary->setObjectName("SummaryBox");
     for (Studies::TNe ne : Studies::AllNe)
-        summary->addItem(QString::fromUtf8(Studies::NeName(ne).data()));
+        summary->addItem(Utf8(Studies::NeName(ne)));
     summary->setCurrentIndex(static_cast<int>(defaults.summary));
     replicates->setObjectName("ReplicatesEdit");
     replicates->setRange(1, Studies::MaxReplicates);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSweepDialog.h"
 
+#include "StudyNumber.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -78,9 +80,13 @@ TSweepDialog::TAxisControls TSweepDialog::MakeAxis(const QString &name, Ecoform:
 {
     TAxisControls axis{new QComboBox(this), new QLineEdit(this)};
     axis.edit->setObjectName(name + "EditBox");
+    // A base value goes by its symbol, as on the form and the command line;
+    // the other edits by their names.
     for (int i = 0; i < Ecoform::EditCount; ++i) {
-        const std::string_view control = Ecoform::ControlName(static_cast<Ecoform::TEdit>(i));
-        axis.edit->addItem(QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size())));
+        const auto edit = static_cast<Ecoform::TEdit>(i);
+        const QString name = Utf8(Ecoform::ControlName(edit));
+        const QString symbol = Utf8(Ecoform::EditSymbol(edit));
+        axis.edit->addItem(symbol.isEmpty() ? name : symbol + " (" + name + ")", symbol.isEmpty() ? name : symbol);
     }
     axis.edit->setCurrentIndex(static_cast<int>(edit));
     axis.spec->setObjectName(name + "SpecEdit");
@@ -102,7 +108,7 @@ std::variant<Studies::TSweepSettings, std::string> TSweepDialog::Settings() cons
     if (twoEdits->isChecked())
         axes.push_back(second);
     for (const TAxisControls &axis : axes) {
-        const std::string assignment = (axis.edit->currentText() + "=" + axis.spec->text()).toStdString();
+        const std::string assignment = (axis.edit->currentData().toString() + "=" + axis.spec->text()).toStdString();
         auto parsed = Studies::ParseSweepAxis(assignment);
         if (auto *message = std::get_if<std::string>(&parsed))
             return *message;
