@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <sstream>
 #include <QToolButton>
 
 using StudyWindow::TStudyChild;
@@ -96,16 +97,32 @@ QList<QPointF> Points(QAbstractSeries *series)
     return static_cast<QXYSeries *>(series)->points();
 }
 
-// The studies core throws until its kinds are built; the tests that need
-// its figures wait for it.
-bool CoreBuilt()
+// The studies core throws until its parts are built; the tests that need
+// them wait for them.
+bool Built(const std::function<void()> &call)
 {
     try {
-        Studies::RunReplicates({Studies::DefaultStudyForm(), 1}, {});
+        call();
         return true;
     } catch (const std::logic_error &) {
         return false;
+    } catch (const std::exception &) {
+        return true;
     }
+}
+
+bool SweepAxesBuilt()
+{
+    return Built([] { Studies::ParseSweepAxis("s=1"); });
+}
+
+bool StudyFilesBuilt()
+{
+    return Built([] {
+        std::ostringstream out;
+        Studies::WriteGroups(out, {});
+        Studies::ReadStudyFile(out.str());
+    });
 }
 
 } // namespace
@@ -266,6 +283,8 @@ private slots:
 
     void sweepStartsOnTheFocusedEditAndClosesOnlyOnSpecsItTakes()
     {
+        if (!SweepAxesBuilt())
+            QSKIP("the studies core does not read sweep specs yet");
         TUiFixture ui;
         ui.frame->StudyHost().runner = FixtureStudy;
         Ecoform::TEcoChild *document = ui.Document();
@@ -406,8 +425,6 @@ private slots:
 
     void replicatesFromTheMenuShowTheCoresFigures()
     {
-        if (!CoreBuilt())
-            QSKIP("the studies core does not run replicates yet");
         TUiFixture ui;
         ui.dialogs.answer = AnswerReplicates(20);
         Ecoform::TEcoChild *document = ui.Document();
@@ -429,7 +446,7 @@ private slots:
 
     void savedStudyReopensWithItsResults()
     {
-        if (!CoreBuilt())
+        if (!StudyFilesBuilt())
             QSKIP("the studies core does not write study files yet");
         TUiFixture ui;
         ui.dialogs.answer = AnswerReplicates(20);
