@@ -81,8 +81,13 @@ void ShowReplicates(TStudyResults &results, const Studies::TReplicatesResult &st
     for (const TChartGroup &group : ChartGroups) {
         QSplitter *page = results.AddPage(group.name, group.title, bands);
         QChart *chart = NewStudyChart(group.title);
-        for (int i = 0; i < 3; ++i)
-            AddBand(*chart, BandOf(study, group.series[i]), SeriesColour(i));
+        for (int i = 0; i < 3; ++i) {
+            TBand band = BandOf(study, group.series[i]);
+            // Every replicate the same run: the bands would only hide the line.
+            if (!study.varied)
+                band.low50 = band.high50 = band.low95 = band.high95 = {};
+            AddBand(*chart, band, SeriesColour(i));
+        }
         AddAxes(*chart, "Generation", group.yTitle);
         results.AddChart(page, QString(group.name) + "Chart", chart);
     }

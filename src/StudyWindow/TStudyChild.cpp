@@ -25,11 +25,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QToolButton>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace StudyWindow {
@@ -172,11 +173,10 @@ QWidget *TStudyChild::BuildProgressPanel()
     progressBar->setFormat("%v of %m points");
     timeLabel = new QLabel(progressPanel);
     timeLabel->setObjectName("StudyTime");
-    auto *cancel = new QToolButton(progressPanel);
+    auto *cancel = new QPushButton("Cancel", progressPanel);
     cancel->setObjectName("CancelButton");
-    cancel->setDefaultAction(cancelAction);
-    cancel->setText("Cancel");
-    cancel->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(cancel, &QPushButton::clicked, cancelAction, &QAction::trigger);
+    connect(cancelAction, &QAction::enabledChanged, cancel, &QPushButton::setEnabled);
     auto *layout = new QHBoxLayout(progressPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(progressBar, 1);
@@ -193,7 +193,9 @@ void TStudyChild::Start(TStudySettings studySettings)
     connect(run.get(), &TStudyRun::Progress, this, &TStudyChild::ShowProgress);
     connect(run.get(), &TStudyRun::Finished, this, &TStudyChild::OnFinished);
     connect(run.get(), &TStudyRun::Cancelled, this, [this] {
-        EndRun(QString("Cancelled after %1 of %2 points; nothing of this run was kept.").arg(pointsDone).arg(pointsTotal));
+        EndRun(QString("Cancelled after %1 of %2 points; nothing of this run was kept. Run Again in the Study menu "
+                       "starts it anew.")
+                   .arg(QLocale().toString(pointsDone), QLocale().toString(pointsTotal)));
     });
     connect(run.get(), &TStudyRun::Failed, this,
             [this](const QString &message) { EndRun("The study did not run: " + message); });

@@ -14,7 +14,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressBar;
-class QToolButton;
 
 namespace Ecoform {
 class TDialogs;

@@ -62,7 +62,11 @@ TStudyTable::TStudyTable(const QString &name, const TTableData &data, QWidget *p
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setAlternatingRowColors(true);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns fit what they hold, measured on the first rows only: a sweep
+    // may have many thousands. The user may widen them after.
+    horizontalHeader()->setResizeContentsPrecision(200);
+    resizeColumnsToContents();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setVisible(false);
 }
 

@@ -30,7 +30,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <sstream>
-#include <QToolButton>
+#include <QPushButton>
 
 using StudyWindow::TStudyChild;
 using StudyWindow::TStudyTable;
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(!MemoLines(ui.Children().first()->widget()).isEmpty());
 
         QSignalSpy ended(study, &TStudyChild::StudyEnded);
-        QTest::mouseClick(ControlOf<QToolButton>(study, "CancelButton"), Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(study, "CancelButton"), Qt::LeftButton);
         QVERIFY(ended.wait(10000));
         QVERIFY(*endless.stopped);
         QVERIFY(!study->Running());
