@@ -29,7 +29,6 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <sstream>
 #include <QPushButton>
 
 using StudyWindow::TStudyChild;
@@ -95,34 +94,6 @@ QChart *ChartOf(TStudyChild *study, const char *name)
 QList<QPointF> Points(QAbstractSeries *series)
 {
     return static_cast<QXYSeries *>(series)->points();
-}
-
-// The studies core throws until its parts are built; the tests that need
-// them wait for them.
-bool Built(const std::function<void()> &call)
-{
-    try {
-        call();
-        return true;
-    } catch (const std::logic_error &) {
-        return false;
-    } catch (const std::exception &) {
-        return true;
-    }
-}
-
-bool SweepAxesBuilt()
-{
-    return Built([] { Studies::ParseSweepAxis("s=1"); });
-}
-
-bool StudyFilesBuilt()
-{
-    return Built([] {
-        std::ostringstream out;
-        Studies::WriteGroups(out, {});
-        Studies::ReadStudyFile(out.str());
-    });
 }
 
 } // namespace
@@ -283,8 +254,6 @@ private slots:
 
     void sweepStartsOnTheFocusedEditAndClosesOnlyOnSpecsItTakes()
     {
-        if (!SweepAxesBuilt())
-            QSKIP("the studies core does not read sweep specs yet");
         TUiFixture ui;
         ui.frame->StudyHost().runner = FixtureStudy;
         Ecoform::TEcoChild *document = ui.Document();
@@ -446,8 +415,6 @@ private slots:
 
     void savedStudyReopensWithItsResults()
     {
-        if (!StudyFilesBuilt())
-            QSKIP("the studies core does not write study files yet");
         TUiFixture ui;
         ui.dialogs.answer = AnswerReplicates(20);
         TStudyChild *study = RunFromMenu(ui, StudyMenuOf(ui.Document()).ReplicatesItem());
