@@ -7,7 +7,7 @@
 
 namespace Main {
 
-TRecentFilesMenu::TRecentFilesMenu(QWidget *parent) : QMenu("&Reopen", parent)
+TRecentFilesMenu::TRecentFilesMenu(QWidget *parent) : QMenu("R&eopen", parent)
 {
     setObjectName("ReopenItemMenu");
     menuAction()->setObjectName("ReopenItemMenu");

@@ -342,6 +342,33 @@ private slots:
         expectBareSeparators();
     }
 
+    // Alt and a letter opens a menu; the letter then chooses its item at once,
+    // unless two items share it.
+    void noMenuGivesALetterToTwoItems()
+    {
+        TUiFixture ui;
+        const auto expectOneEach = [](const QList<QAction *> &items, const QString &where) {
+            QMap<QKeySequence, QString> letters;
+            for (QAction *item : items) {
+                const QKeySequence letter = QKeySequence::mnemonic(item->text());
+                if (letter.isEmpty())
+                    continue;
+                QVERIFY2(!letters.contains(letter),
+                         qPrintable(where + ": " + letters.value(letter) + " and " + item->text()));
+                letters.insert(letter, item->text());
+            }
+        };
+        const auto expectInTheMenuBar = [&ui, &expectOneEach] {
+            expectOneEach(ui.frame->menuBar()->actions(), "menu bar");
+            for (QAction *menu : ui.frame->menuBar()->actions())
+                expectOneEach(menu->menu()->actions(), menu->text());
+        };
+        expectInTheMenuBar();
+        ui.Children().constFirst()->close();
+        TUiFixture::Settle();
+        expectInTheMenuBar();
+    }
+
     void newWindowsOpenInsideTheArea()
     {
         TUiFixture ui;
