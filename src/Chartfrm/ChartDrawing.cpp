@@ -33,6 +33,7 @@ const QColor TextColour(0x33, 0x33, 0x33);
 constexpr int LineWidth = 2;
 constexpr qreal PointSize = 7;
 constexpr qreal LinePointSize = 5;
+constexpr qreal MarkerHeadroom = 0.08; // of the y axis' span, or of a decade
 
 // The margins hold the tool bar, top right, on the screen.
 const QMargins WideMargins(50, 40, 50, 40);
@@ -267,16 +268,29 @@ QList<double> DrawnValues(const Ecoform::ChartContent &content, bool logarithmic
     return values;
 }
 
+bool InfiniteShown(const Ecoform::ChartContent &content)
+{
+    const Ecoform::AxisRange x = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
+    for (const ChartSeries &series : content.series)
+        for (const auto &point : series.points)
+            if (point.x >= x.low && point.x <= x.high && Ecoform::IsInfiniteSize(point.y))
+                return true;
+    return false;
+}
+
+// The y axis' ends. Where infinite sizes are marked on its top edge, some
+// room above the values keeps the markers off their lines.
 Ecoform::AxisRange YRange(const Ecoform::ChartContent &content, bool logarithmic)
 {
     const QList<double> values = DrawnValues(content, logarithmic);
+    const qreal headroom = InfiniteShown(content) ? MarkerHeadroom : 0;
     if (logarithmic) {
         // Whole decades around the positive values; 1 to 10 when there are none.
         if (values.isEmpty())
             return {0, 1};
         const auto [low, high] = std::minmax_element(values.begin(), values.end());
         const double lowDecade = std::floor(*low);
-        return {lowDecade, std::max(std::ceil(*high), lowDecade + 1)};
+        return {lowDecade, std::max(std::ceil(*high + headroom), lowDecade + 1)};
     }
     // Limits at the infinite-size marker come from charts saved before the
     // marker was left out of them: the finite values decide there.
@@ -291,7 +305,9 @@ Ecoform::AxisRange YRange(const Ecoform::ChartContent &content, bool logarithmic
     } else if (Ecoform::IsInfiniteSize(highest)) {
         highest = lowest = 0;
     }
-    return Ecoform::ShownRange(lowest, highest);
+    Ecoform::AxisRange range = Ecoform::ShownRange(lowest, highest);
+    range.high += headroom * (range.high - range.low);
+    return range;
 }
 
 QString Number(double value) { return QString::number(value, 'g', 6); }

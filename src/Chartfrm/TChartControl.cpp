@@ -146,12 +146,18 @@ void TChartControl::CreateActions()
     m_actions.logarithmic->setIconText(tr("Log"));
     m_actions.logarithmic->setToolTip(tr("Logarithmic y axis: values of 0 and below are not drawn; not for bars"));
     m_actions.logarithmic->setStatusTip(m_actions.logarithmic->toolTip());
-    for (QAction *toggle : {m_actions.grid, m_actions.legend, m_actions.logarithmic}) {
+    // Toggled, not triggered: a screen reader toggles a tool button without
+    // clicking it. Showing the settings toggles them too, and then they hold
+    // what the chart already shows.
+    const std::pair<QAction *, bool ChartSettings::*> toggles[] = {{m_actions.grid, &ChartSettings::grid},
+                                                                   {m_actions.legend, &ChartSettings::legend},
+                                                                   {m_actions.logarithmic, &ChartSettings::logarithmic}};
+    for (const auto &[toggle, setting] : toggles) {
         toggle->setCheckable(true);
-        connect(toggle, &QAction::triggered, this, [this] {
-            m_settings.grid = m_actions.grid->isChecked();
-            m_settings.legend = m_actions.legend->isChecked();
-            m_settings.logarithmic = m_actions.logarithmic->isChecked();
+        connect(toggle, &QAction::toggled, this, [this, setting](bool on) {
+            if (m_settings.*setting == on)
+                return;
+            m_settings.*setting = on;
             Redraw();
         });
     }

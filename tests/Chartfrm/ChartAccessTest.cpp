@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QChartView>
 #include <QMap>
 #include <QMdiArea>
 #include <QTest>
 
 #include "AnsweringDialogs.h"
 #include "ChartTesting.h"
+#include "Chartfrm/ChartDrawing.h"
 #include "Chartfrm/TChart.h"
 
 using namespace Chartfrm;
@@ -62,12 +64,13 @@ void ChartAccessTest::aChartWindowTellsScreenReadersWhatItShows()
         return found;
     };
 
-    // One chart, named by its caption, described by its series and ranges.
+    // One chart, named by its caption, described by its series and ranges
+    // (the y axis has room above 52 for the infinite-size markers).
     const QList<QAccessibleInterface *> charts = withRole(QAccessible::Chart);
     QVERIFY2(charts.size() == 1, qPrintable(tree));
     QCOMPARE(charts[0]->text(QAccessible::Name), QStringLiteral("v.ECO -- Effective Sizes"));
     const QString description = charts[0]->text(QAccessible::Description);
-    for (const char *part : {"NeI, Nea", "generations 0 to 2", "from 0 to 52", "Nea infinite: Alpha does not change"})
+    for (const char *part : {"NeI, Nea", "generations 0 to 2", "y axis from 0 to 56.16", "Nea infinite: Alpha does not change"})
         QVERIFY2(description.contains(QLatin1String(part)), qPrintable(description));
     // Nothing unnamed that a reader would stop at.
     for (QAccessibleInterface *node : all)
@@ -81,9 +84,14 @@ void ChartAccessTest::aChartWindowTellsScreenReadersWhatItShows()
         buttons[bars[0]->child(i)->text(QAccessible::Name)] = bars[0]->child(i);
     for (const char *name : {"Type", "Grid", "Legend", "Log", "Zoom back", "Print", "Save", "Export", "Copy"})
         QVERIFY2(buttons.contains(QLatin1String(name)), qPrintable(tree));
+    // Pressed, or toggled as a reader toggles a check box, without a click.
     buttons[QStringLiteral("Grid")]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!chart->ChartControl1->Document().settings.grid);
-    buttons[QStringLiteral("Log")]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!ChartAxis(*chart->ChartControl1->findChild<QChartView *>()->chart(), Qt::Vertical)->isGridLineVisible());
+    buttons[QStringLiteral("Legend")]->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!chart->ChartControl1->Document().settings.legend);
+    QVERIFY(!chart->ChartControl1->findChild<QChartView *>()->chart()->legend()->isVisible());
+    buttons[QStringLiteral("Log")]->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY2(charts[0]->text(QAccessible::Description).contains(QStringLiteral("y axis (logarithmic)")),
              qPrintable(charts[0]->text(QAccessible::Description)));
 

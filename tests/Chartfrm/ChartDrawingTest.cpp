@@ -114,7 +114,8 @@ void ChartDrawingTest::theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis()
 {
     QFETCH(float, highestY);
     TChartControl &control = Control(NoDispersal, {0, highestY, 2, 4});
-    QVERIFY2(YAxis(control).max() < 100, qPrintable(QString::number(YAxis(control).max())));
+    // Above the highest value, so that the markers stand clear of the lines.
+    QVERIFY2(YAxis(control).max() > 63.5 && YAxis(control).max() < 70, qPrintable(QString::number(YAxis(control).max())));
     QCOMPARE(YAxis(control).min(), 0.0);
 
     const QList<QXYSeries *> markers = XYSeriesNamed(control, QStringLiteral("Nea infinite: Alpha does not change"));
