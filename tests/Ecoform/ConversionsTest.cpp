@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "Ecoform/form/Conversions.h"
@@ -17,6 +19,19 @@ TEST(StrictConversion, AcceptsOneDecimalNumberBetweenBlanks)
                  {"5.", 5}, {"1e2", 100}, {"2.5E-1", 0.25L}, {"1e-5000", 0}};
     for (const auto &c : cases)
         EXPECT_EQ(StrictReal(c.text), Real6(c.value)) << c.text;
+}
+
+// Short decimals take a quicker road than long ones; both must land on the
+// value the C library's correctly rounded conversion gives.
+TEST(StrictConversion, EveryDecimalIsTheCorrectlyRoundedValue)
+{
+    for (const char *text : {"20.830", "0.1", "-0.3", "2.650", "1.0000000001", "9999999999999999999",
+                             "18446744073709551615", "0.000000000000000000000000001", "1.0000000000000000000000000001",
+                             "123456789.123456789", "1234567890.123456789", "0000000000000000000000.5", "-0",
+                             "4503599627370497.5", "0.30000000000000000001",
+                             // just below a tie of the stored format, which a double would round onto
+                             "1.000000000001818989", "1.000000000000909494", "1.000000000000454747"})
+        EXPECT_EQ(StrictReal(text), Real6(std::strtold(text, nullptr))) << text;
 }
 
 TEST(StrictConversion, RefusesAnythingElseNamingTheText)

@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{-0.0L, 3, "0.000"}, FixedCase{-0.0004L, 3, "-0.000"},
                     FixedCase{0.0625L, 3, "0.063"}, FixedCase{0.99951L, 3, "1.000"},
                     FixedCase{999.9996L, 3, "1000.000"}, FixedCase{12.34L, 1, "12.3"},
+                    FixedCase{999999999999999.9996L, 3, "1000000000000000.000"},
+                    FixedCase{-1e-4000L, 3, "-0.000"}, FixedCase{2.5L, 0, "3"}, FixedCase{0.5L, 17, "0.50000000000000000"},
                     FixedCase{0.25L, 1, "0.3"}, FixedCase{250.0L, 0, "250"},
                     FixedCase{InfiniteMarker, 3, "999999999999534742000000000000.000"},
                     // 18 significant digits: the last decimals are already beyond them

@@ -87,12 +87,51 @@ std::string_view WithoutLeadingBlanks(std::string_view text)
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
+// A number without exponent of at most 19 significant digits and 27
+// decimals: its digits as an integer over a power of ten, both exact, so one
+// correctly rounded division gives what the full conversion gives. Nothing
+// for any other number.
+std::optional<Extended> PlainDecimal(std::string_view number)
+{
+    constexpr std::size_t MostDigits = 19;   // below 2^64
+    constexpr std::size_t MostDecimals = 27; // 10^27 = 2^27 5^27 is exact in 64 bits
+    const bool negative = number.front() == '-';
+    if (negative || number.front() == '+')
+        number.remove_prefix(1);
+    std::uint64_t digits = 0;
+    std::size_t significant = 0;
+    std::size_t decimals = 0;
+    bool inFraction = false;
+    for (char c : number) {
+        if (c == '.') {
+            inFraction = true;
+            continue;
+        }
+        if (!IsDigit(c))
+            return std::nullopt;
+        if (significant > 0 || c != '0')
+            ++significant;
+        if (significant > MostDigits)
+            return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (inFraction && ++decimals > MostDecimals)
+            return std::nullopt;
+    }
+    Extended scale = 1;
+    for (std::size_t i = 0; i < decimals; ++i)
+        scale *= 10;
+    const Extended value = static_cast<Extended>(digits) / scale;
+    return negative ? -value : value;
+}
+
 // The value of text if all of it is one number; beyond the stored range it
 // raises "Floating point overflow".
 std::optional<Real6> WholeNumber(std::string_view text)
 {
     if (text.empty() || NumberLength(text, false) != text.size())
         return std::nullopt;
+    if (const std::optional<Extended> plain = PlainDecimal(text))
+        return Real6(*plain);
     const bool explicitPlus = text.front() == '+';
     const std::string_view digits = explicitPlus ? text.substr(1) : text;
     Extended value = 0;

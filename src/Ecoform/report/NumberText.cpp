@@ -1,8 +1,10 @@
 #include "Ecoform/report/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Ecoform {
@@ -117,8 +119,59 @@ struct FixedDigits {
     std::string fraction;
 };
 
+constexpr int FastDecimals = MaxSignificantDigits - 1;
+
+// 10^0 .. 10^18, each exact.
+constexpr std::array<std::uint64_t, MaxSignificantDigits + 1> PowersOfTen = [] {
+    std::array<std::uint64_t, MaxSignificantDigits + 1> powers{};
+    std::uint64_t power = 1;
+    for (auto &p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The common case, where every digit shown lies within the 18 significant
+// ones: |value| 10^decimals rounded exactly in 128-bit integers, without the
+// full decimal expansion. Nothing where that does not hold.
+std::optional<FixedDigits> RoundedWithinSignificantDigits(Extended value, int decimals)
+{
+    if (decimals < 0 || decimals > FastDecimals || !std::isfinite(value))
+        return std::nullopt;
+    const Extended magnitude = std::fabs(value);
+    if (!(magnitude < static_cast<Extended>(PowersOfTen[static_cast<std::size_t>(MaxSignificantDigits - decimals)])))
+        return std::nullopt;
+    FixedDigits fixed;
+    fixed.negative = std::signbit(value) && value != 0;
+    std::uint64_t scaled = 0;
+    if (magnitude != 0) {
+        // magnitude = mantissa / 2^shift exactly, the mantissa's top bit set.
+        int exponent = 0;
+        const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 64));
+        const int shift = 64 - exponent; // > 0: magnitude < 10^18 < 2^63
+        using Wide = unsigned __int128;
+        const Wide product = Wide{mantissa} * PowersOfTen[static_cast<std::size_t>(decimals)]; // < 2^124
+        if (shift < 125) {
+            const Wide half = Wide{1} << (shift - 1);
+            scaled = static_cast<std::uint64_t>(product >> shift);
+            if ((product & ((half << 1) - 1)) >= half)
+                ++scaled;
+        }
+    }
+    const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(decimals)];
+    fixed.integer = std::to_string(scaled / unit);
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(scaled % unit);
+        fixed.fraction = std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
+    }
+    return fixed;
+}
+
 FixedDigits Rounded(Extended value, int decimals)
 {
+    if (std::optional<FixedDigits> fixed = RoundedWithinSignificantDigits(value, decimals))
+        return std::move(*fixed);
     const ExactDecimal exact = Exact(value);
     const int digitCount = static_cast<int>(exact.digits.size());
     std::string integer = digitCount > exact.fractionDigits
