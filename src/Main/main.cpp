@@ -1,4 +1,5 @@
 #include "ApplicationIdentity.h"
+#include "DesktopHelp.h"
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/form/ProgramState.h"
 #include "Ecoform/files/TFileSystem.h"
@@ -9,21 +10,19 @@
 #include <QCommandLineParser>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <iostream>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr char NoSettingsOption[] = "no-settings";
 
+// --help and --version have been answered before; DesktopHelpPage describes the rest.
 void ParseCommandLine(QCommandLineParser &parser, const QApplication &application)
 {
-    parser.setApplicationDescription("Population genetics of animals that breed in social groups.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption({NoSettingsOption, "Start with nothing remembered, and remember nothing of this session; "
-                                        "the settings saved before stay as they are."});
-    parser.addPositionalArgument("FILE", "A file to open, as File Open does (.BAS, .ECO, .TAB or .CHF).",
-                                 "[FILE...]");
+    parser.addOption(QCommandLineOption(NoSettingsOption));
     parser.process(application);
 }
 
@@ -31,6 +30,10 @@ void ParseCommandLine(QCommandLineParser &parser, const QApplication &applicatio
 
 int main(int argc, char *argv[])
 {
+    if (const auto text = Main::InformationRequested(std::vector<std::string_view>(argv + 1, argv + argc))) {
+        std::cout << *text;
+        return std::cout.flush() ? 0 : 1;
+    }
     QApplication application(argc, argv);
     Main::SetApplicationIdentity();
 

@@ -14,11 +14,13 @@ set(expected
   bin/quillmere
   bin/quillmere-run
   share/applications/quillmere.desktop
+  share/bash-completion/completions/quillmere
   share/bash-completion/completions/quillmere-run
   share/doc/quillmere/CITATION.cff
   share/doc/quillmere/LICENSE
   share/doc/quillmere/README.md
   share/icons/hicolor/scalable/apps/quillmere.svg
+  share/man/man1/quillmere.1
   share/man/man1/quillmere-run.1
   share/metainfo/${APPSTREAM_ID}.metainfo.xml
   share/mime/packages/quillmere.xml
