@@ -21,6 +21,11 @@ using GeneEng::TUniformRandom;
 // gives the same values.
 constexpr std::size_t ValueBudget = std::size_t{160} << 20;
 
+// How many values the statistics of one task gather at most (unless a
+// single cell holds more), and of how many cells.
+constexpr std::size_t GatheredValues = std::size_t{1} << 19;
+constexpr std::size_t MostCellsPerTask = 8 * SeriesCount;
+
 // Speculative rounds start this many replicates per thread wide.
 constexpr std::size_t FirstRoundPerThread = 4;
 constexpr std::size_t WidestRoundPerThread = 256;
@@ -190,19 +195,46 @@ void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicate
     const int last = std::min(values.Last(), reachedLast);
     if (last < values.First())
         return;
-    const std::size_t cells = static_cast<std::size_t>(last - values.First() + 1) * SeriesCount;
+    const auto cells = static_cast<std::size_t>(last - values.First() + 1) * SeriesCount;
     result.generations.resize(before + cells);
+    // A task gathers a run of cells in one pass over the replicates: the
+    // cells of neighbouring generations lie together, and the run is short
+    // enough for its values to stay in memory close to the processor.
+    const std::size_t perTask = std::clamp<std::size_t>(GatheredValues / m_count, 1, MostCellsPerTask);
     m_pool.ForEach(
-        cells,
-        [&](std::size_t cell, TPointRunner &) {
-            thread_local std::vector<double> cellValues;
-            const int t = values.First() + static_cast<int>(cell / SeriesCount);
-            const auto series = static_cast<TSeries>(cell % SeriesCount);
-            cellValues.clear();
-            for (std::size_t i = 0; i < m_count; ++i)
-                if (Reached(result.replicates[i], t))
-                    cellValues.push_back(ReadAsStudyValue(values.At(i, t, static_cast<int>(series)), series));
-            result.generations[before + cell] = {t, series, Studies::Describe(cellValues)};
+        (cells + perTask - 1) / perTask,
+        [&](std::size_t task, TPointRunner &) {
+            thread_local std::vector<double> gathered[MostCellsPerTask];
+            const std::size_t first = task * perTask;
+            const std::size_t count = std::min(perTask, cells - first);
+            const auto cellAt = [&](std::size_t cell) {
+                return std::pair(values.First() + static_cast<int>(cell / SeriesCount),
+                                 static_cast<TSeries>(cell % SeriesCount));
+            };
+            int generationOf[MostCellsPerTask];
+            std::size_t startOf[MostCellsPerTask];
+            for (std::size_t c = 0; c < count; ++c) {
+                const auto [t, series] = cellAt(first + c);
+                generationOf[c] = t;
+                startOf[c] = values.CellStart(t, static_cast<int>(series));
+                gathered[c].clear();
+            }
+            for (std::size_t i = 0; i < m_count; ++i) {
+                const TRunSummary &run = result.replicates[i];
+                const int reached = run.status == TRunStatus::Failed ? 0 : run.generations;
+                for (std::size_t c = 0; c < count; ++c)
+                    if (generationOf[c] <= reached)
+                        gathered[c].push_back(values.At(startOf[c], i));
+            }
+            // Only Nea holds the infinite marker.
+            for (std::size_t c = 0; c < count; ++c)
+                if (cellAt(first + c).second == TSeries::Nea)
+                    for (double &value : gathered[c])
+                        value = ReadAsStudyValue(value, TSeries::Nea);
+            for (std::size_t c = 0; c < count; ++c) {
+                const auto [t, series] = cellAt(first + c);
+                result.generations[before + first + c] = {t, series, Studies::Describe(gathered[c])};
+            }
         },
         std::nullopt);
 }

@@ -1,5 +1,7 @@
 #include "Statistics.h"
 
+#include "OrderStatistics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -22,31 +24,39 @@ double Interpolate(double index, double atLo, double atHi)
 
 double IndexOf(std::size_t n, double p) { return 1 + static_cast<double>(n - 1) * p; }
 
-// R's mean: a long double sum, then its correction by the mean deviation.
+// Sums in long double over four interleaved lanes, so that the additions
+// do not wait on one another.
+template <typename Term> long double SumOf(std::span<const double> values, Term term)
+{
+    // Four locals rather than an array, which would live in memory.
+    long double a = 0, b = 0, c = 0, d = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= values.size(); i += 4) {
+        a += term(values[i]);
+        b += term(values[i + 1]);
+        c += term(values[i + 2]);
+        d += term(values[i + 3]);
+    }
+    for (; i < values.size(); ++i)
+        a += term(values[i]);
+    return (a + b) + (c + d);
+}
+
+// The sum's 64 bits hold a double's 53 with room for the rounding of a
+// million additions, so R's correction pass would change no figure.
 double MeanOf(std::span<const double> values)
 {
     const auto n = static_cast<long double>(values.size());
-    long double sum = 0;
-    for (double v : values)
-        sum += v;
-    long double mean = sum / n;
-    if (std::isfinite(static_cast<double>(mean))) {
-        long double deviation = 0;
-        for (double v : values)
-            deviation += v - mean;
-        mean += deviation / n;
-    }
-    return static_cast<double>(mean);
+    return static_cast<double>(SumOf(values, [](double v) { return static_cast<long double>(v); }) / n);
 }
 
-// R's var: squared deviations from the double mean, summed in long double.
+// As R's var: squared deviations from the double mean, summed in long double.
 double SdOf(std::span<const double> values, double mean)
 {
-    long double squares = 0;
-    for (double v : values) {
+    const long double squares = SumOf(values, [mean](double v) {
         const double deviation = v - mean;
-        squares += deviation * deviation;
-    }
+        return static_cast<long double>(deviation * deviation);
+    });
     return std::sqrt(static_cast<double>(squares / static_cast<long double>(values.size() - 1)));
 }
 
@@ -65,7 +75,7 @@ double Quantile(std::span<const double> sorted, double p)
     return Interpolate(index, sorted[lo - 1], sorted[hi - 1]);
 }
 
-TDistribution Describe(std::vector<double> &values)
+TDistribution Describe(std::span<const double> values)
 {
     TDistribution d;
     d.reached = values.size();
@@ -77,9 +87,8 @@ TDistribution Describe(std::vector<double> &values)
     d.mean = MeanOf(values);
     d.sd = n < 2 || !std::isfinite(d.mean) ? NA : SdOf(values, d.mean);
 
-    // Only the order statistics the quantiles read are put in place: the
-    // ones at floor and ceiling of each index, found left to right, each
-    // search within what lies right of the last.
+    // Only the order statistics the quantiles read: at floor and ceiling of
+    // each index, and the least and greatest.
     std::size_t ranks[2 * std::size(Probabilities) + 2] = {0, n - 1};
     std::size_t count = 2;
     for (double p : Probabilities) {
@@ -88,20 +97,17 @@ TDistribution Describe(std::vector<double> &values)
         ranks[count++] = static_cast<std::size_t>(std::ceil(index)) - 1;
     }
     std::sort(ranks, ranks + count);
-    const std::size_t *unique = std::unique(ranks, ranks + count);
-    auto from = values.begin();
-    for (const std::size_t *rank = ranks; rank != unique; ++rank) {
-        const auto at = values.begin() + static_cast<std::ptrdiff_t>(*rank);
-        std::nth_element(from, at, values.end());
-        from = at + 1;
-    }
+    const auto unique = static_cast<std::size_t>(std::unique(ranks, ranks + count) - ranks);
+    double found[std::size(ranks)];
+    OrderStatistics(values, std::span(ranks, unique), std::span(found, unique));
+    const auto at = [&](std::size_t rank) { return found[std::lower_bound(ranks, ranks + unique, rank) - ranks]; };
     const auto quantile = [&](double p) {
         const double index = IndexOf(n, p);
-        return Interpolate(index, values[static_cast<std::size_t>(std::floor(index)) - 1],
-                           values[static_cast<std::size_t>(std::ceil(index)) - 1]);
+        return Interpolate(index, at(static_cast<std::size_t>(std::floor(index)) - 1),
+                           at(static_cast<std::size_t>(std::ceil(index)) - 1));
     };
-    d.min = values.front();
-    d.max = values.back();
+    d.min = at(0);
+    d.max = at(n - 1);
     d.q2_5 = quantile(0.025);
     d.q25 = quantile(0.25);
     d.median = quantile(0.5);

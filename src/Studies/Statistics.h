@@ -21,9 +21,9 @@ struct TDistribution {
     double mean = 0, sd = 0, min = 0, q2_5 = 0, q25 = 0, median = 0, q75 = 0, q97_5 = 0, max = 0;
 };
 
-// Reorders `values`. The mean and sd are R's mean() and sd(), with their
-// long double sums.
-TDistribution Describe(std::vector<double> &values);
+// The mean and sd from sums in long double, as R's mean() and sd() form
+// them but for R's correction pass (a last bit may differ from R's).
+TDistribution Describe(std::span<const double> values);
 
 // Describe of `count` copies of one value, without the copies: the mean of
 // equal values is the value itself (their sum is exact in a long double for

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
+#include "Studies/OrderStatistics.h"
 #include "Studies/Statistics.h"
 
 namespace {
@@ -51,6 +54,52 @@ TEST(Describe, MeanAndSampleStandardDeviation)
     std::vector<double> none;
     EXPECT_EQ(Describe(none).reached, 0u);
     EXPECT_TRUE(std::isnan(Describe(none).mean));
+}
+
+} // namespace
+
+namespace {
+
+// Against a full sort, on inputs that take each of its ways: spread, tied,
+// clustered with outliers, infinite, equal, and spans too wide to divide.
+TEST(OrderStatistics, AgreeWithASortedCopy)
+{
+    std::mt19937_64 random(7);
+    std::normal_distribution<double> normal(0.15, 0.02);
+    std::vector<std::vector<double>> cases;
+    cases.reserve(8); // the references below stay valid
+    auto &spread = cases.emplace_back(10000);
+    for (double &v : spread)
+        v = normal(random);
+    auto &tied = cases.emplace_back(5000);
+    for (double &v : tied)
+        v = std::round(normal(random) * 200) / 200;
+    auto &outliers = cases.emplace_back(3000, 1.0);
+    outliers[17] = 1e12;
+    outliers[2999] = -5;
+    outliers[100] = 1 + 1e-12;
+    auto &infinite = cases.emplace_back(spread.begin(), spread.begin() + 1000);
+    for (std::size_t i = 0; i < 300; ++i)
+        infinite[i * 3] = Inf;
+    cases.emplace_back(500, 2.5);
+    cases.emplace_back(500, Inf);
+    auto &wide = cases.emplace_back(400, 1e-300);
+    wide[3] = -1e308;
+    wide[9] = 1e308;
+    cases.push_back({3, 1, 2});
+
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        std::vector<double> sorted = cases[c];
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        std::vector<std::size_t> ranks{0, 1, n / 40, n / 4, n / 2, n / 2 + 1, (3 * n) / 4, n - 2, n - 1};
+        std::sort(ranks.begin(), ranks.end());
+        ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+        std::vector<double> found(ranks.size());
+        Studies::OrderStatistics(cases[c], ranks, found);
+        for (std::size_t r = 0; r < ranks.size(); ++r)
+            EXPECT_EQ(found[r], sorted[ranks[r]]) << "case " << c << " rank " << ranks[r];
+    }
 }
 
 } // namespace
