@@ -412,6 +412,21 @@ private slots:
         }
     }
 
+    // A screen reader tells the groups and the two panels apart by name.
+    void everyGroupIsNamedByItsCaption()
+    {
+        TUiFixture ui;
+        const std::pair<const char *, QString> groups[] = {
+            {"GroupBox1", "Census Data"},   {"GroupBox2", "Female Reprod."},   {"GroupBox3", "Male Reprod."},
+            {"GroupBox4", "Male Mating"},   {"GroupBox5", "Dispersal"},         {"GroupBox6", "Variation"},
+            {"CyclePanel", "Cyclic Variation"}, {"StochasticPanel", "Stochastic Variation"},
+        };
+        for (const auto &[name, caption] : groups)
+            QCOMPARE(QAccessible::queryAccessibleInterface(ControlOf<QWidget>(ui.Document(), name))
+                         ->text(QAccessible::Name),
+                     caption);
+    }
+
     void everyEditIsNamedByItsLabel()
     {
         TUiFixture ui;

@@ -67,6 +67,8 @@ QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, s
 {
     auto *group = new QGroupBox(title, parent);
     group->setObjectName(name);
+    // Unnamed, a group inside another is announced by the outer one's title.
+    group->setAccessibleName(title);
     auto *layout = new QGridLayout(group);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setVerticalSpacing(3);
@@ -94,6 +96,9 @@ QLabel *MakePanelCaption(QWidget *panel, const char *name, const char *caption)
 {
     auto *label = new QLabel(caption, panel);
     label->setObjectName(name);
+    // The panel's boxes share their captions with the other panel's; its
+    // name tells a screen reader which panel they are in.
+    panel->setAccessibleName(caption);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -141,6 +146,7 @@ QWidget *BuildBasePanel(QWidget *parent, TParameterForm &form)
 
     auto *modes = new QGroupBox("Variation", base);
     modes->setObjectName("GroupBox6");
+    modes->setAccessibleName(modes->title());
     auto *modesLayout = new QGridLayout(modes);
     modesLayout->setContentsMargins(6, 2, 6, 4);
     modesLayout->setVerticalSpacing(3);
