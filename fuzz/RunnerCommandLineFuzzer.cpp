@@ -23,6 +23,8 @@ using Fuzz::Require;
 
 // More runs only repeat the same work.
 constexpr int MostRuns = 2;
+// Two quoted texts of a user's and the words around them.
+constexpr std::size_t LongestMessage = 400;
 
 std::vector<std::string> Arguments(const std::uint8_t *data, std::size_t size)
 {
@@ -71,6 +73,8 @@ void PutDocuments(Ecoform::TMemoryFileSystem &fileSystem)
 void RequireAnswer(int status, const std::string &out, const std::string &err, bool savedSomething)
 {
     const std::vector<std::string> errors = Lines(err);
+    for (const std::string &line : errors)
+        Require(line.size() <= LongestMessage, "every message is one readable line", line);
     Require(status >= Batch::Success && status <= Batch::StoppedEarly, "the status is 0, 1, 2 or 3",
             std::to_string(status));
     Require(out.empty() || out.back() == '\n', "every line of output ends in LF");
@@ -101,12 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<std::string> arguments = Arguments(data, size);
     Batch::TParsedCommandLine parsed = Batch::ParseCommandLine(arguments);
     if (const auto *error = std::get_if<Batch::TUsageError>(&parsed)) {
-        // The message may quote an argument, line ends and all.
-        const bool quotesALineEnd = std::any_of(arguments.begin(), arguments.end(), [](const std::string &argument) {
-            return argument.find('\n') != std::string::npos;
-        });
-        Require(!error->message.empty() && (quotesALineEnd || error->message.find('\n') == std::string::npos),
-                "bad usage is told in one line", error->message);
+        // What it quotes of the arguments is escaped and cut short.
+        Require(!error->message.empty() && error->message.find('\n') == std::string::npos
+                    && error->message.size() <= LongestMessage,
+                "bad usage is told in one readable line", error->message);
         return 0;
     }
     auto *request = std::get_if<Batch::TRunRequest>(&parsed);

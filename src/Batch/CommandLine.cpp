@@ -128,7 +128,7 @@ CommandHelp::THelpPage RunHelpPage()
                  + "; the random sequence goes on from run to run",
              {"quillmere-run --runs 3 stochastic.BAS"}},
         },
-        "0 done; 1 a file or run error; 2 bad usage, a value the form refuses, a chart file, or Run disabled; 3 a "
+        "0 done; 1 a file or run error, or output that cannot be written; 2 bad usage, a value the form refuses, a chart file, or Run disabled; 3 a "
         "run that stopped early with the results of the generations before.",
         {{}, true, {"BAS", "ECO", "TAB"}},
     };

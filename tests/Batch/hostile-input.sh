@@ -75,6 +75,26 @@ case $case in
     run 2 --save --precise
     err_has "--save needs a FILE, not the option '--precise'"
     [ "$(ls | grep -c -- -precise)" = 1 ] || fail "--save --precise wrote a file" ;;
+  messages)
+    # Each message is one line that names what it is about, whatever was typed.
+    run 2 --set $'df=1\n2'
+    err_is "quillmere-run: FemaleDispersal: '1\\n2' is not a valid floating point value."
+    run 2 "--$(printf 'x%.0s' $(seq 100000))"
+    [ "$(head -n 1 err)" = "quillmere-run: unknown option '--$(printf 'x%.0s' $(seq 78))'..." ] ||
+      fail "a 100000-character option is not cut: $(head -c 200 err)"
+    run 1 $'no\nsuch.BAS'
+    err_is "quillmere-run: 'no\\nsuch.BAS': File not found"
+    run 2 --runs 2147483647
+    err_has "--runs needs a whole number from 1 to 1000000, not '2147483647'" ;;
+  long-digits)
+    # Written out in full, a number reads as its exponent form does.
+    zeros=$(printf '0%.0s' $(seq 5000))
+    run 0 --precise --set "df=0.${zeros}1"
+    mv out written
+    run 0 --precise --set df=1e-5001
+    cmp -s written out || fail "0.(5000 zeros)1 and 1e-5001 run differently"
+    run 2 --set "s=1${zeros}"
+    err_is "quillmere-run: GroupSize: Floating point overflow" ;;
   tsv-table)
     # Every value of the table is the precise table's, read back the same.
     for settings in "--set dm=0 --set df=0" "" "--runs 2"; do
