@@ -392,6 +392,43 @@ private slots:
         QCOMPARE(TStudyTable("Quoted", quoted).Text(u','), QString("message\n\"Value, as typed \"\"x\"\"\"\n"));
     }
 
+    void exportAndCopyTakeTheActiveChartOrTable()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        Studies::TSensitivitySettings settings;
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        QTemporaryDir folder;
+
+        TStudyTable *table = TableOf(study, "ElasticityTable");
+        table->setFocus();
+        ui.dialogs.answer = ChooseFile(folder.filePath("elasticities"), "Comma-separated values (*.csv)");
+        study->Export();
+        QFile csv(folder.filePath("elasticities.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(csv.readAll()), table->Text(u','));
+        study->Copy();
+        QCOMPARE(QApplication::clipboard()->text(), table->Text(u'\t'));
+
+        ControlOf<QChartView>(study, "TornadoChart")->setFocus();
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(&dialog)) {
+                files->selectFile(folder.filePath("tornado.svg"));
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Accepted); // the picture's size as offered
+        };
+        study->Export();
+        QFile svg(folder.filePath("tornado.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg"));
+        QCOMPARE(ui.dialogs.seen.last().objectName, QString("PictureSizeDlg"));
+        study->Copy();
+        QVERIFY(!QApplication::clipboard()->image().isNull());
+    }
+
     void replicatesFromTheMenuShowTheCoresFigures()
     {
         TUiFixture ui;
