@@ -6,6 +6,7 @@
 #include "Ecoform/ui/MessageBoxes.h"
 #include "TStudyChild.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,7 +53,8 @@ TStudyChild *TStudyWindowHost::OpenStudyFile(const QString &name)
             throw Ecoform::FileError::FromErrno(error);
         study = Studies::ReadStudyFile(text);
     } catch (const std::exception &error) {
-        Ecoform::ShowErrorBox(dialogs, mdiArea.window(), QString::fromUtf8(error.what()));
+        Ecoform::ShowErrorBox(dialogs, mdiArea.window(),
+                              QDir::toNativeSeparators(name) + ": " + QString::fromUtf8(error.what()));
         return nullptr;
     }
     TStudyChild *child = CreateStudyWindow(QFileInfo(name).fileName());

@@ -392,6 +392,23 @@ private slots:
         QCOMPARE(TStudyTable("Quoted", quoted).Text(u','), QString("message\n\"Value, as typed \"\"x\"\"\"\n"));
     }
 
+    void aTsvFileThatIsNoStudyGetsOneMessageAndNoWindow()
+    {
+        TUiFixture ui;
+        QTemporaryDir folder;
+        const QString name = folder.filePath("other.tsv");
+        QFile other(name);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("a\tb\n1\t2\n");
+        other.close();
+        ui.dialogs.answer = [](QDialog &) { return int(QMessageBox::Ok); };
+        QVERIFY(!ui.frame->OpenDocumentFile(name));
+        QCOMPARE(ui.Children().size(), 1);
+        QCOMPARE(ui.dialogs.seen.size(), 1);
+        QCOMPARE(ui.dialogs.seen[0].icon, QMessageBox::Critical);
+        QVERIFY(ui.dialogs.seen[0].text.startsWith(name + ": "));
+    }
+
     void exportAndCopyTakeTheActiveChartOrTable()
     {
         TUiFixture ui;
