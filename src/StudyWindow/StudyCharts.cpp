@@ -18,6 +18,17 @@ namespace {
 
 bool Finite(double value) { return std::isfinite(value); }
 
+// A range of a single value still shows it, in the middle.
+void SetRange(QValueAxis &axis, double low, double high)
+{
+    if (low == high) {
+        const double margin = low == 0 ? 1 : std::abs(low) / 10;
+        low -= margin;
+        high += margin;
+    }
+    axis.setRange(low, high);
+}
+
 QAreaSeries *Area(const TBand &band, const std::vector<double> &low, const std::vector<double> &high,
                   const QString &name, const QColor &colour, int alpha)
 {
@@ -103,9 +114,33 @@ void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle)
     yAxis->setLabelFormat("%g");
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
+    // The axes span every series: left to themselves they may fit only the
+    // first ones attached.
+    bool any = false;
+    double left = 0, right = 0, bottom = 0, top = 0;
+    const auto include = [&](const QXYSeries *series) {
+        for (const QPointF &point : series->points()) {
+            left = any ? std::min(left, point.x()) : point.x();
+            right = any ? std::max(right, point.x()) : point.x();
+            bottom = any ? std::min(bottom, point.y()) : point.y();
+            top = any ? std::max(top, point.y()) : point.y();
+            any = true;
+        }
+    };
     for (QAbstractSeries *series : chart.series()) {
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
+        if (auto *area = qobject_cast<QAreaSeries *>(series)) {
+            include(area->upperSeries());
+            if (area->lowerSeries())
+                include(area->lowerSeries());
+        } else if (auto *xy = qobject_cast<QXYSeries *>(series)) {
+            include(xy);
+        }
+    }
+    if (any) {
+        SetRange(*xAxis, left, right);
+        SetRange(*yAxis, bottom, top);
     }
     xAxis->applyNiceNumbers();
     yAxis->applyNiceNumbers();
