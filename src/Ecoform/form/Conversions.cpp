@@ -1,6 +1,7 @@
 #include "Ecoform/form/Conversions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -117,10 +118,16 @@ std::optional<Extended> PlainDecimal(std::string_view number)
         if (inFraction && ++decimals > MostDecimals)
             return std::nullopt;
     }
-    Extended scale = 1;
-    for (std::size_t i = 0; i < decimals; ++i)
-        scale *= 10;
-    const Extended value = static_cast<Extended>(digits) / scale;
+    static constexpr auto PowersOfTen = [] {
+        std::array<Extended, MostDecimals + 1> powers{};
+        Extended power = 1;
+        for (Extended &p : powers) {
+            p = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    const Extended value = static_cast<Extended>(digits) / PowersOfTen[decimals];
     return negative ? -value : value;
 }
 

@@ -83,12 +83,24 @@ bool TEcoDocument::Shown(TShown control) const { return m_shown[Index(control)];
 
 bool TEcoDocument::Enabled(TCommand command) const { return m_enabled[Index(command)]; }
 
-const std::string &TEcoDocument::PhiCaption(TPhiPanel panel) const { return m_phiCaptions[Index(panel)]; }
+const std::string &TEcoDocument::PhiCaption(TPhiPanel panel) const { return PhiCaptions()[Index(panel)]; }
+
+// Written when first read: a study checks the form at every point and
+// reads the captions only when Run is disabled.
+const std::array<std::string, 3> &TEcoDocument::PhiCaptions() const
+{
+    if (m_phiCaptionsStale) {
+        m_phiCaptions = {"\tphi(m) = " + FormatFixed(m_phi[0], 3), "\tphi(f) = " + FormatFixed(m_phi[1], 3),
+                         "\tphi(w) = " + FormatFixed(m_phi[2], 3)};
+        m_phiCaptionsStale = false;
+    }
+    return m_phiCaptions;
+}
 
 std::string TEcoDocument::PhiValues() const
 {
     std::string values;
-    for (const std::string &panel : m_phiCaptions) {
+    for (const std::string &panel : PhiCaptions()) {
         // The panels' captions begin with a TAB.
         const std::string caption = !panel.empty() && panel[0] == '\t' ? panel.substr(1) : panel;
         values += (values.empty() ? "" : ", ") + caption;
@@ -151,8 +163,8 @@ TExitCheck TEcoDocument::sValue1Change(std::optional<TEdit> sender)
 void TEcoDocument::ShowPhiPanels()
 {
     const TPhi phi = PhiFromEdits(m_texts, false);
-    m_phiCaptions = {"\tphi(m) = " + FormatFixed(phi.phim, 3), "\tphi(f) = " + FormatFixed(phi.phif, 3),
-                     "\tphi(w) = " + FormatFixed(phi.phiw, 3)};
+    m_phi = {phi.phim, phi.phif, phi.phiw};
+    m_phiCaptionsStale = true;
     m_enabled[Index(TCommand::BitBtn1)] =
         IsProbability(phi.phim) && IsProbability(phi.phif) && IsProbability(phi.phiw);
 }

@@ -137,6 +137,7 @@ private:
     void AppendLine(const std::string &line);
     void SetResultCommands(bool enabled);
     void ShowPhiPanels();
+    const std::array<std::string, 3> &PhiCaptions() const;
     void ShowGenerationTime(bool shown);
     bool ModeBoxClick(TCheck box, TShown panel, bool &engineSwitch, TCheck otherBox);
 
@@ -148,7 +149,9 @@ private:
     std::array<bool, CheckCount> m_checked{};
     std::array<bool, ShownCount> m_shown{};
     std::array<bool, CommandCount> m_enabled{};
-    std::array<std::string, 3> m_phiCaptions;
+    std::array<GeneEng::Real6, 3> m_phi{}; // what the phi panels show
+    mutable std::array<std::string, 3> m_phiCaptions;
+    mutable bool m_phiCaptionsStale = false;
     std::array<std::string, 3> m_summaryCaptions;
     std::string m_dataOutput;
     bool m_modified = false;
