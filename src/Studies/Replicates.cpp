@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include <unistd.h>
+
 #include "Ecoform/report/ResultsReport.h"
 #include "ReplicateValues.h"
 #include "WorkerPool.h"
@@ -15,11 +17,23 @@ namespace {
 
 using GeneEng::TUniformRandom;
 
-// The per-generation values a study keeps at once. Beyond this the
-// replicates are run again for each further slice of generations: the
-// quantiles need every value of a cell, and a rerun from a known start
-// gives the same values.
-constexpr std::size_t ValueBudget = std::size_t{160} << 20;
+// The per-generation values a study keeps at once, unless the control says:
+// a quarter of the machine's memory, and 160 MB at least, which holds 10^4
+// replicates of 250 generations. Beyond this the replicates are run again
+// for each further slice of generations (a block of them at least): the
+// quantiles need every value of a cell, and a rerun from a known start gives
+// the same values.
+std::size_t ValueBudget(std::size_t asked)
+{
+    if (asked != 0)
+        return asked;
+    constexpr std::size_t least = std::size_t{160} << 20;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return least;
+    return std::max(least, static_cast<std::size_t>(pages) / 4 * static_cast<std::size_t>(pageSize));
+}
 
 // How many values the statistics of one task gather at most (unless a
 // single cell holds more), and of how many cells.
@@ -48,7 +62,7 @@ struct TRound {
 class TReplicatesStudy {
 public:
     TReplicatesStudy(const TReplicatesSettings &settings, const TStudyControl &control)
-        : m_settings(settings), m_pool(control, static_cast<std::size_t>(settings.replicates))
+        : m_settings(settings), m_memory(control.memory), m_pool(control, static_cast<std::size_t>(settings.replicates))
     {
     }
 
@@ -61,6 +75,7 @@ private:
     void DescribeSlice(TReplicatesResult &result, const TReplicateValues &values);
 
     const TReplicatesSettings &m_settings;
+    const std::size_t m_memory;
     TWorkerPool m_pool;
     std::size_t m_count = 0;
     std::uint64_t m_planned = 0;
@@ -90,8 +105,9 @@ TReplicatesResult TReplicatesStudy::Run()
     } else {
         const int last = runner.LastGeneration();
         const std::size_t bytesPerGeneration = m_count * TReplicateValues::Series * TReplicateValues::BytesPerValue;
-        const int perSlice =
-            static_cast<int>(std::clamp<std::size_t>(ValueBudget / bytesPerGeneration, 1, static_cast<std::size_t>(last)));
+        constexpr std::size_t block = TReplicateValues::BlockGenerations;
+        const std::size_t fit = ValueBudget(m_memory) / bytesPerGeneration / block * block;
+        const int perSlice = static_cast<int>(std::min(std::max(fit, block), static_cast<std::size_t>(last)));
         const int slices = (last + perSlice - 1) / perSlice;
         m_pool.SetProgressTotal(m_count * static_cast<std::size_t>(slices));
         for (int first = 1, slice = 0; first <= last; first += perSlice, ++slice) {

@@ -17,6 +17,10 @@ struct TStudyControl {
     unsigned threads = 0;   // worker threads; 0 means one per core
     std::stop_token stop;   // a stop request ends the study with TStudyCancelled
     TProgress progress;     // may be empty
+    // Bytes a replicates study may keep of per-generation values at once;
+    // 0: a quarter of the machine's memory, 160 MB at least. Less makes it
+    // run the replicates again for each slice of generations.
+    std::size_t memory = 0;
 };
 
 // The study was stopped through its stop token before it ended; nothing of

@@ -86,10 +86,13 @@ void TWorkerPool::ForEach(std::size_t count, const TTask &task, std::optional<st
                     if (m_control.stop.stop_requested() || failed.load(std::memory_order_relaxed))
                         return;
                     task(index, runner);
-                    const std::size_t done = finished.fetch_add(1, std::memory_order_relaxed) + 1;
-                    if (progressFrom && (done % progressStep == 0 || done == count))
-                        ReportProgress(*progressFrom + done);
                 }
+                // Counted once a chunk, so that cheap points do not all
+                // meet on one counter.
+                const std::size_t chunkDone = end - begin;
+                const std::size_t done = finished.fetch_add(chunkDone, std::memory_order_relaxed) + chunkDone;
+                if (progressFrom && (done / progressStep != (done - chunkDone) / progressStep || done == count))
+                    ReportProgress(*progressFrom + done);
             }
         } catch (...) {
             const std::lock_guard lock(errorMutex);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stop_token>
@@ -137,6 +138,31 @@ TEST(Replicates, FiguresDoNotDependOnTheNumberOfThreads)
             EXPECT_EQ(many.summaries[ne].q97_5, one.summaries[ne].q97_5);
         }
     }
+}
+
+// Too little memory for every generation at once: the replicates run again
+// for each slice of generations, from the starts the first slice found.
+TEST(Replicates, SlicesOfGenerationsGiveTheSameFigures)
+{
+    const Studies::TStudyForm form = StoppingForm();
+    const TReplicatesResult whole = Replicates(form, 30, 2);
+    TStudyControl control;
+    control.threads = 3;
+    control.memory = 30 * Series * 6 * 16; // two blocks of eight generations
+    std::vector<std::size_t> progress;
+    control.progress = [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, 30u * 14); // 211 generations in 14 slices
+        progress.push_back(done);
+    };
+    const TReplicatesResult sliced = RunReplicates({form, 30}, control);
+    ASSERT_EQ(sliced.generations.size(), whole.generations.size());
+    for (std::size_t c = 0; c < whole.generations.size(); ++c) {
+        EXPECT_EQ(sliced.generations[c].t, whole.generations[c].t);
+        ExpectSameDistribution(sliced.generations[c].values, whole.generations[c].values, whole.generations[c].t,
+                               whole.generations[c].series);
+    }
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 30u * 14);
 }
 
 TEST(Replicates, WithoutVariationEveryReplicateIsTheSameRun)
