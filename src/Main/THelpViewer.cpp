@@ -2,6 +2,7 @@
 
 #include "HelpFiles.h"
 
+#include <QAction>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -21,6 +22,14 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window), m_browser
     navigation->addAction(QIcon::fromTheme("go-previous"), "&Back", m_browser, &QTextBrowser::backward);
     navigation->addAction(QIcon::fromTheme("go-next"), "&Forward", m_browser, &QTextBrowser::forward);
     navigation->addAction(QIcon::fromTheme("go-home"), "&Contents", m_browser, &QTextBrowser::home);
+
+    // A window of its own, which no window manager may be there to close.
+    auto *closing = new QAction("Close", this);
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    closeKeys.append(QKeySequence(Qt::Key_Escape));
+    closing->setShortcuts(closeKeys);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -288,6 +288,26 @@ private slots:
         QVERIFY(!viewer->Browser()->toPlainText().isEmpty());
     }
 
+    void helpWindowClosesWithTheKeyboard_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+
+    void helpWindowClosesWithTheKeyboard()
+    {
+        QFETCH(QKeySequence, key);
+        TUiFixture ui;
+        FrameItem(*ui.frame, "UsersGuide1")->trigger();
+        Main::THelpViewer *viewer = ui.frame->HelpViewer();
+        QApplication::setActiveWindow(viewer);
+        QCOMPARE(QApplication::activeWindow(), viewer);
+        QTest::keySequence(viewer->Browser(), key);
+        QVERIFY(!viewer->isVisible());
+        QVERIFY(ui.frame->isVisible());
+    }
+
     void closeKeysCloseTheActiveWindow_data()
     {
         QTest::addColumn<QKeySequence>("key");
