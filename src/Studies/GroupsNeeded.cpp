@@ -30,19 +30,12 @@ public:
         }
     }
 
-    TPointOutcome Run(TPointRunner &runner, const TStudyForm &form, int replicates) const
+    std::optional<std::string> Prepare(TPointRunner &runner, const TStudyForm &form) const
     {
         if (m_beyond)
-            return RunPoint(runner, m_form, {}, replicates);
+            return runner.Prepare(m_form);
         const TTypedValue typed[] = {{Ecoform::TEdit::GroupSize, m_text}};
-        return RunPoint(runner, form, typed, replicates);
-    }
-
-    double Census(TPointRunner &runner, const TStudyForm &form) const
-    {
-        const TTypedValue typed[] = {{Ecoform::TEdit::GroupSize, m_text}};
-        const bool refused = m_beyond ? runner.Prepare(m_form).has_value() : runner.Prepare(form, typed).has_value();
-        return refused ? std::nan("") : runner.Census();
+        return runner.Prepare(form, typed);
     }
 
 private:
@@ -72,14 +65,14 @@ TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyContr
 
     std::size_t evaluated = 0;
     const TEvaluateGroups evaluate = [&](std::span<const TGroupsUnits> groups) {
+        std::vector<TGroupsForm> forms;
+        for (TGroupsUnits units : groups)
+            forms.emplace_back(settings.form, units);
         std::vector<TNeValues> values(groups.size());
-        pool.ForEach(
-            groups.size(),
-            [&](std::size_t k, TPointRunner &runner) {
-                values[k] =
-                    Medians(TGroupsForm(settings.form, groups[k]).Run(runner, settings.form, settings.replicates));
-            },
-            evaluated);
+        RunPoints(
+            pool, groups.size(), settings.replicates,
+            [&](std::size_t k, TPointRunner &runner) { return forms[k].Prepare(runner, settings.form); },
+            [&](std::size_t k, TPointOutcome &&outcome) { values[k] = Medians(outcome); }, evaluated);
         evaluated += groups.size();
         return values;
     };
@@ -87,7 +80,9 @@ TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyContr
     result.settings = settings;
     if (result.reached) {
         const auto groups = static_cast<TGroupsUnits>(std::llround(result.groups * UnitsPerGroup));
-        result.census = TGroupsForm(settings.form, groups).Census(pool.FirstRunner(), settings.form);
+        TPointRunner &runner = pool.FirstRunner();
+        const bool refused = TGroupsForm(settings.form, groups).Prepare(runner, settings.form).has_value();
+        result.census = refused ? std::nan("") : runner.Census();
     }
     pool.ReportProgress(CoarseGroups().size() + MostBisections);
     return result;

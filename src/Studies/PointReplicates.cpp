@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PointReplicates.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -11,7 +12,12 @@ namespace Studies {
 
 namespace {
 
+using GeneEng::TUniformRandom;
+
 constexpr double NA = std::numeric_limits<double>::quiet_NaN();
+
+// Runs held at once: points are taken in batches of about this many runs.
+constexpr std::size_t RunsPerBatch = std::size_t{1} << 16;
 
 int Severity(TRunStatus status)
 {
@@ -22,6 +28,140 @@ int Severity(TRunStatus status)
     }
 }
 
+TPointOutcome Refused(std::string message)
+{
+    TPointOutcome outcome;
+    outcome.run = {TRunStatus::Refused, std::move(message), 0, false, {NA, NA, NA}};
+    outcome.census = NA;
+    outcome.summaries.fill({NA, NA, NA, NA});
+    return outcome;
+}
+
+// One press of Run: where it started and where the next one starts.
+struct TPress {
+    TRunSummary run;
+    TUniformRandom start, end;
+};
+
+struct TPoint {
+    std::optional<std::string> refusal;
+    double census = 0;
+    bool varied = false;
+};
+
+// The points of one batch, each with its presses side by side.
+class TBatch {
+public:
+    TBatch(TWorkerPool &pool, std::size_t first, std::size_t count, std::size_t replicates,
+           const TPreparePoint &prepare, std::size_t progressFrom)
+        : m_pool(pool), m_first(first), m_replicates(replicates), m_prepare(prepare),
+          m_progressFrom(progressFrom), m_points(count), m_presses(count * replicates)
+    {
+    }
+
+    void Run()
+    {
+        // With one press a point, each press done is a point of progress.
+        const std::optional<std::size_t> progress =
+            m_replicates == 1 ? std::optional(m_progressFrom + m_first) : std::nullopt;
+        m_pool.ForEach(
+            m_presses.size(), [this](std::size_t i, TPointRunner &runner) { Guess(i, runner); }, progress);
+        std::vector<std::size_t> broken;
+        for (std::size_t point = 0; point < m_points.size(); ++point)
+            if (!m_points[point].refusal && m_points[point].varied && !Chained(point))
+                broken.push_back(point);
+        m_pool.ForEach(
+            broken.size(), [&](std::size_t k, TPointRunner &runner) { RunInARow(broken[k], runner); }, std::nullopt);
+    }
+
+    TPointOutcome Outcome(std::size_t point) const
+    {
+        const TPoint &p = m_points[point];
+        if (p.refusal)
+            return Refused(*p.refusal);
+        TPointOutcome outcome;
+        outcome.census = p.census;
+        const auto presses = std::span(m_presses).subspan(point * m_replicates, m_replicates);
+        outcome.run = presses[0].run;
+        if (!p.varied || m_replicates == 1) {
+            // Without variation every press of Run computes the same run.
+            for (TNe ne : AllNe) {
+                const double value = At(outcome.run.ne, ne);
+                outcome.summaries[static_cast<int>(ne)] = {value, value, value, value};
+            }
+            return outcome;
+        }
+        std::vector<TRunSummary> runs;
+        runs.reserve(m_replicates);
+        for (const TPress &press : presses) {
+            runs.push_back(press.run);
+            if (Severity(press.run.status) > Severity(outcome.run.status)) {
+                outcome.run.status = press.run.status;
+                outcome.run.message = press.run.message;
+            }
+        }
+        outcome.summaries = SummariseRuns(runs);
+        return outcome;
+    }
+
+private:
+    // Press j of a point, started where the presses before it end when each
+    // draws as planned; Chained finds out whether they did.
+    void Guess(std::size_t i, TPointRunner &runner)
+    {
+        const std::size_t point = i / m_replicates;
+        const std::size_t replicate = i % m_replicates;
+        const std::optional<std::string> refusal = m_prepare(m_first + point, runner);
+        // Each press reads the point from its own runner; the first one
+        // alone writes it down.
+        if (replicate == 0)
+            m_points[point] = {refusal, refusal ? NA : runner.Census(), !refusal && runner.Varied()};
+        if (refusal || (replicate > 0 && !runner.Varied()))
+            return;
+        TUniformRandom random;
+        random.Skip(runner.PlannedDraws() * replicate);
+        Press(m_presses[i], random, runner);
+    }
+
+    static void Press(TPress &press, TUniformRandom &random, TPointRunner &runner)
+    {
+        press.start = random;
+        press.run = runner.Run(random);
+        press.end = random;
+    }
+
+    bool Chained(std::size_t point) const
+    {
+        for (std::size_t j = 1; j < m_replicates; ++j)
+            if (m_presses[point * m_replicates + j].start != m_presses[point * m_replicates + j - 1].end)
+                return false;
+        return true;
+    }
+
+    // A press that drew another number of values than planned (an early
+    // stop, a failure, a redrawn zero) moves every later start: those
+    // presses run again, one after another.
+    void RunInARow(std::size_t point, TPointRunner &runner)
+    {
+        m_prepare(m_first + point, runner);
+        TPress *presses = &m_presses[point * m_replicates];
+        std::size_t j = 1;
+        while (presses[j].start == presses[j - 1].end)
+            ++j;
+        TUniformRandom random = presses[j - 1].end;
+        for (; j < m_replicates; ++j)
+            Press(presses[j], random, runner);
+    }
+
+    TWorkerPool &m_pool;
+    std::size_t m_first;
+    std::size_t m_replicates;
+    const TPreparePoint &m_prepare;
+    std::size_t m_progressFrom;
+    std::vector<TPoint> m_points;
+    std::vector<TPress> m_presses;
+};
+
 } // namespace
 
 void CheckPointReplicates(int replicates)
@@ -31,40 +171,19 @@ void CheckPointReplicates(int replicates)
                             std::to_string(MaxReplicates));
 }
 
-TPointOutcome RunPoint(TPointRunner &runner, const TStudyForm &form, std::span<const TTypedValue> typed,
-                       int replicates)
+void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPreparePoint &prepare,
+               const TKeepPoint &keep, std::size_t progressFrom)
 {
-    TPointOutcome outcome;
-    if (std::optional<std::string> refusal = runner.Prepare(form, typed)) {
-        outcome.run = {TRunStatus::Refused, std::move(*refusal), 0, false, {NA, NA, NA}};
-        outcome.census = NA;
-        outcome.summaries.fill({NA, NA, NA, NA});
-        return outcome;
+    const auto perPoint = static_cast<std::size_t>(replicates);
+    const std::size_t batchPoints = std::max<std::size_t>(1, RunsPerBatch / perPoint);
+    for (std::size_t first = 0; first < count; first += batchPoints) {
+        const std::size_t points = std::min(batchPoints, count - first);
+        TBatch batch(pool, first, points, perPoint, prepare, progressFrom);
+        batch.Run();
+        for (std::size_t point = 0; point < points; ++point)
+            keep(first + point, batch.Outcome(point));
+        pool.ReportProgress(progressFrom + first + points);
     }
-    outcome.census = runner.Census();
-    GeneEng::TUniformRandom random; // the fixed start of a freshly started program
-    outcome.run = runner.Run(random);
-    // Without variation every press of Run computes the same run.
-    if (replicates == 1 || !runner.Varied()) {
-        for (TNe ne : AllNe) {
-            const double value = At(outcome.run.ne, ne);
-            outcome.summaries[static_cast<int>(ne)] = {value, value, value, value};
-        }
-        return outcome;
-    }
-    std::vector<TRunSummary> runs;
-    runs.reserve(static_cast<std::size_t>(replicates));
-    runs.push_back(outcome.run);
-    for (int replicate = 2; replicate <= replicates; ++replicate) {
-        runs.push_back(runner.Run(random));
-        const TRunSummary &run = runs.back();
-        if (Severity(run.status) > Severity(outcome.run.status)) {
-            outcome.run.status = run.status;
-            outcome.run.message = run.message;
-        }
-    }
-    outcome.summaries = SummariseRuns(runs);
-    return outcome;
 }
 
 } // namespace Studies

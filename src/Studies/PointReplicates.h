@@ -2,12 +2,15 @@
 #pragma once
 
 #include <array>
-#include <span>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "PointRunner.h"
 #include "RunSummary.h"
 #include "Statistics.h"
-#include "StudyForm.h"
+#include "WorkerPool.h"
 
 namespace Studies {
 
@@ -24,8 +27,16 @@ struct TPointOutcome {
     std::array<TSummaryStatistics, NeCount> summaries{};
 };
 
-TPointOutcome RunPoint(TPointRunner &runner, const TStudyForm &form, std::span<const TTypedValue> typed,
-                       int replicates);
+// Puts point `point` into a runner: TPointRunner::Prepare's answer.
+using TPreparePoint = std::function<std::optional<std::string>(std::size_t point, TPointRunner &runner)>;
+// Takes the outcome of a point; called in the order of the points.
+using TKeepPoint = std::function<void(std::size_t point, TPointOutcome &&outcome)>;
+
+// Runs points 0 .. count - 1 with `replicates` presses of Run each on the
+// pool's threads, replicates of one point side by side; each point done
+// counts as one point of progress after progressFrom.
+void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPreparePoint &prepare,
+               const TKeepPoint &keep, std::size_t progressFrom = 0);
 
 // Refuses a number of replicates a point study cannot run.
 void CheckPointReplicates(int replicates);

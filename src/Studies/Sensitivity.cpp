@@ -98,15 +98,14 @@ TSensitivityResult RunSensitivity(const TSensitivitySettings &settings, const TS
             sides.push_back({edit, plans.back().plus});
     }
 
-    // Index 0 is the base form, then the sides in order.
+    // Point 0 is the base form, then the sides in order.
     std::vector<TPointOutcome> outcomes(1 + sides.size());
-    pool.ForEach(outcomes.size(), [&](std::size_t k, TPointRunner &runner) {
-        if (k == 0)
-            outcomes[k] = RunPoint(runner, settings.form, {}, settings.replicates);
-        else
-            outcomes[k] = RunPoint(runner, settings.form, std::span(&sides[k - 1], 1), settings.replicates);
-    });
-    pool.ReportProgress(1 + 2 * count);
+    RunPoints(
+        pool, outcomes.size(), settings.replicates,
+        [&](std::size_t k, TPointRunner &runner) {
+            return k == 0 ? runner.Prepare(settings.form) : runner.Prepare(settings.form, std::span(&sides[k - 1], 1));
+        },
+        [&](std::size_t k, TPointOutcome &&outcome) { outcomes[k] = std::move(outcome); });
 
     TSensitivityResult result;
     result.settings = settings;

@@ -50,15 +50,20 @@ TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &contr
     TSweepResult result;
     result.settings = settings;
     result.points.resize(count);
-    pool.ForEach(count, [&](std::size_t k, TPointRunner &runner) {
+    const auto prepare = [&](std::size_t k, TPointRunner &runner) {
+        std::array<TTypedValue, 2> typed;
+        std::size_t index = first + k * every;
+        for (std::size_t axis = settings.axes.size(); axis-- > 0;) {
+            const std::vector<std::string> &texts = settings.axes[axis].texts;
+            typed[axis] = {settings.axes[axis].edit, texts[index % texts.size()]};
+            index /= texts.size();
+        }
+        return runner.Prepare(settings.form, std::span(typed.data(), settings.axes.size()));
+    };
+    RunPoints(pool, count, settings.replicates, prepare, [&](std::size_t k, TPointOutcome &&outcome) {
         TSweepPoint &point = result.points[k];
         point.index = first + k * every;
         point.texts = SweepPointTexts(settings, point.index);
-        std::array<TTypedValue, 2> typed;
-        for (std::size_t axis = 0; axis < settings.axes.size(); ++axis)
-            typed[axis] = {settings.axes[axis].edit, point.texts[axis]};
-        TPointOutcome outcome =
-            RunPoint(runner, settings.form, std::span(typed.data(), settings.axes.size()), settings.replicates);
         point.run = std::move(outcome.run);
         point.census = outcome.census;
         point.summaries = outcome.summaries;

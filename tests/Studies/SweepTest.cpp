@@ -97,21 +97,26 @@ TEST(Sweep, TwoEditsAreTypedInTheirOrderAndAShardRunsItsOwnPoints)
 }
 
 // Every point meets the random numbers of a freshly started program: at the
-// base values its replicates are the replicates study's.
-TEST(Sweep, EachPointsReplicatesStartFromTheFixedStart)
+// base values its replicates are the replicates study's, also where runs
+// stop early and so draw fewer values than planned.
+TEST(Sweep, EachPointsReplicatesAreThePressesOfRunInAFreshProgram)
 {
-    const Studies::TStudyForm form = StudyTesting::VariedForm();
-    constexpr int Replicates = 5;
-    const auto sweep = Studies::RunSweep(SweepOfGroups(form, {"10", "20.830", "20.830"}, Replicates), Threads(3));
-    const auto replicates = Studies::RunReplicates({form, Replicates}, Threads(1));
-    for (std::size_t point : {1u, 2u})
-        for (int ne = 0; ne < Studies::NeCount; ++ne) {
-            EXPECT_EQ(sweep.points[point].summaries[ne].mean, replicates.summaries[ne].mean);
-            EXPECT_EQ(sweep.points[point].summaries[ne].median, replicates.summaries[ne].median);
-            EXPECT_EQ(sweep.points[point].summaries[ne].q97_5, replicates.summaries[ne].q97_5);
+    constexpr int Replicates = 6;
+    for (const auto &[form, base] : {std::pair{StudyTesting::VariedForm(), "20.830"},
+                                     std::pair{StudyTesting::StoppingForm(), "1.000"}}) {
+        const auto replicates = Studies::RunReplicates({form, Replicates}, Threads(1));
+        for (unsigned threads : {1u, 4u}) {
+            const auto sweep = Studies::RunSweep(SweepOfGroups(form, {"10", base, base}, Replicates), Threads(threads));
+            for (std::size_t point : {1u, 2u})
+                for (int ne = 0; ne < Studies::NeCount; ++ne) {
+                    EXPECT_EQ(sweep.points[point].summaries[ne].mean, replicates.summaries[ne].mean) << base;
+                    EXPECT_EQ(sweep.points[point].summaries[ne].median, replicates.summaries[ne].median) << base;
+                    EXPECT_EQ(sweep.points[point].summaries[ne].q97_5, replicates.summaries[ne].q97_5) << base;
+                }
+            EXPECT_EQ(sweep.points[1].run.ne, replicates.replicates[0].ne);
+            EXPECT_NE(sweep.points[0].summaries[0].mean, sweep.points[1].summaries[0].mean);
         }
-    EXPECT_EQ(sweep.points[1].run.ne, replicates.replicates[0].ne);
-    EXPECT_NE(sweep.points[0].summaries[0].mean, sweep.points[1].summaries[0].mean);
+    }
 }
 
 TEST(Sweep, RefusesSettingsItCannotRunAndStopsWhenAsked)
