@@ -81,6 +81,14 @@ std::string FormatBashCompletion(const THelpPage &page)
 {
     std::vector<std::string> typed;
     std::string arms;
+    // A command's first operand completes as an option's argument does.
+    std::vector<std::string> commandWords;
+    for (const THelpOption &command : page.commands) {
+        const TOptionForm split = SplitOptionForm(command.forms.front());
+        commandWords.push_back(split.typed);
+        if (!split.argument.empty())
+            arms += "    " + split.typed + ")\n" + Completing(command.argument, "        ") + "        return 0 ;;\n";
+    }
     for (const THelpOption &option : page.options) {
         std::vector<std::string> takingArgument;
         for (const std::string &form : option.forms) {
@@ -113,6 +121,12 @@ std::string FormatBashCompletion(const THelpPage &page)
     script += "        [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace 2>/dev/null\n";
     script += "        return 0\n";
     script += "    fi\n";
+    if (!commandWords.empty()) {
+        script += "    if ((COMP_CWORD == 1)); then\n";
+        script += Completing({commandWords}, "        ");
+        script += "        return 0\n";
+        script += "    fi\n";
+    }
     script += Completing(page.operands, "    ");
     script += "    return 0\n";
     script += "}\n";

@@ -79,6 +79,11 @@ std::string FormatHelp(const THelpPage &page)
         text += '\n';
         text += Indented(WrapWords(paragraph, LineWidth), "", 0);
     }
+    if (!page.commands.empty()) {
+        text += "\nCommands:\n";
+        for (const THelpOption &command : page.commands)
+            text += OptionText(command);
+    }
     text += "\nOptions:\n";
     for (const THelpOption &option : page.options)
         text += OptionText(option);

@@ -38,6 +38,10 @@ struct THelpPage {
     std::string exitStatus;
     // What completes the arguments that are not options.
     TArgumentCompletion operands = {};
+    // For a program whose first argument is a command: each command with
+    // its operands ("replicates N"), what it does, examples, and what
+    // completes its first operand.
+    std::vector<THelpOption> commands = {};
 };
 
 // "Usage: " and the synopsis, as printed after a usage error.

@@ -55,6 +55,23 @@ std::string Quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
+// An option or a command: its forms, what it does, its examples.
+std::string RoffItem(const THelpOption &option)
+{
+    std::string roff = ".TP\n";
+    for (std::size_t i = 0; i < option.forms.size(); ++i)
+        roff += std::string(i == 0 ? "" : ".TQ\n") + ".B " + Roff(option.forms[i]) + "\n";
+    roff += Roff(option.description) + "\n";
+    for (const std::string &example : option.examples) {
+        roff += ".RS\n.EX\n";
+        const std::vector<std::string> lines = WrapCommand(example, ExampleWidth);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            roff += (i == 0 ? "" : "    ") + Roff(lines[i]) + (i + 1 < lines.size() ? " \\e\n" : "\n");
+        roff += ".EE\n.RE\n";
+    }
+    return roff;
+}
+
 } // namespace
 
 std::string FormatManPage(const THelpPage &page, std::string_view version, std::string_view date,
@@ -72,20 +89,14 @@ std::string FormatManPage(const THelpPage &page, std::string_view version, std::
     roff += ".SH DESCRIPTION\n";
     for (const std::string &paragraph : page.description)
         roff += ".PP\n" + Roff(paragraph) + "\n";
-    roff += ".SH OPTIONS\n";
-    for (const THelpOption &option : page.options) {
-        roff += ".TP\n";
-        for (std::size_t i = 0; i < option.forms.size(); ++i)
-            roff += std::string(i == 0 ? "" : ".TQ\n") + ".B " + Roff(option.forms[i]) + "\n";
-        roff += Roff(option.description) + "\n";
-        for (const std::string &example : option.examples) {
-            roff += ".RS\n.EX\n";
-            const std::vector<std::string> lines = WrapCommand(example, ExampleWidth);
-            for (std::size_t i = 0; i < lines.size(); ++i)
-                roff += (i == 0 ? "" : "    ") + Roff(lines[i]) + (i + 1 < lines.size() ? " \\e\n" : "\n");
-            roff += ".EE\n.RE\n";
-        }
+    if (!page.commands.empty()) {
+        roff += ".SH COMMANDS\n";
+        for (const THelpOption &command : page.commands)
+            roff += RoffItem(command);
     }
+    roff += ".SH OPTIONS\n";
+    for (const THelpOption &option : page.options)
+        roff += RoffItem(option);
     roff += ".SH \"EXIT STATUS\"\n" + Roff(page.exitStatus) + "\n";
     roff += ".SH \"SEE ALSO\"\n";
     for (const std::string &name : links.seeAlso)

@@ -64,7 +64,8 @@ TStudyFile ReadStudyFile(std::string_view text);
 
 // Puts shard files of one sweep back into the bytes one process writes.
 // Throws TStudyFileError when they are not shards of one sweep, or points
-// are missing or repeated.
-std::string MergeSweepShards(const std::vector<std::string> &shardTexts);
+// are missing or repeated, naming the file by names[i] ("file I" where
+// names has none).
+std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names = {});
 
 } // namespace Studies

@@ -166,8 +166,11 @@ void WriteSweep(std::ostream &out, const TSweepResult &result)
         WriteRow(out, SweepCells(point, result.settings.replicates));
 }
 
-std::string MergeSweepShards(const std::vector<std::string> &shardTexts)
+std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
 {
+    const auto which = [&](std::size_t i) {
+        return (i < names.size() ? names[i] : "file " + std::to_string(i + 1)) + ": ";
+    };
     if (shardTexts.empty())
         throw TStudyFileError("no shard files to merge");
     TSweepResult merged;
@@ -175,7 +178,6 @@ std::string MergeSweepShards(const std::vector<std::string> &shardTexts)
     // Where each point came from, for the message about one that is there twice.
     std::vector<std::size_t> files;
     for (std::size_t i = 0; i < shardTexts.size(); ++i) {
-        const std::string which = "file " + std::to_string(i + 1) + ": ";
         TTable table;
         TSweepResult shard;
         try {
@@ -184,17 +186,17 @@ std::string MergeSweepShards(const std::vector<std::string> &shardTexts)
                 throw TStudyFileError("not a sweep");
             shard = ReadSweep(table);
         } catch (const TStudyFileError &error) {
-            throw TStudyFileError(which + error.what());
+            throw TStudyFileError(which(i) + error.what());
         }
         if (i == 0) {
             header = table.headerText;
             merged.settings = shard.settings;
         } else if (table.headerText != header) {
-            throw TStudyFileError(which + "not a shard of the same sweep as file 1");
+            throw TStudyFileError(which(i) + "not a shard of the same sweep as " + which(0).substr(0, which(0).size() - 2));
         }
         for (TSweepPoint &point : shard.points) {
             merged.points.push_back(std::move(point));
-            files.push_back(i + 1);
+            files.push_back(i);
         }
     }
     std::vector<std::size_t> order(merged.points.size());
@@ -209,8 +211,7 @@ std::string MergeSweepShards(const std::vector<std::string> &shardTexts)
     for (const std::size_t i : order) {
         const std::size_t index = merged.points[i].index;
         if (index < points.size())
-            throw TStudyFileError("file " + std::to_string(files[i]) + ": point " + std::to_string(index + 1)
-                                  + " is in an earlier file too");
+            throw TStudyFileError(which(files[i]) + "point " + std::to_string(index + 1) + " is in an earlier file too");
         if (index > points.size())
             break;
         points.push_back(std::move(merged.points[i]));

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "CommandHelp/HelpPage.h"
+#include "CommandLine.h"
+#include "DocumentOptions.h"
+#include "Studies/RunSummary.h"
+#include "Studies/Sweep.h"
+
+namespace Batch {
+
+enum class TStudyKind { Replicates, Sweep, Sensitivity, Groups, Merge };
+
+// One quillmere-study command line, checked: every value is in range and
+// every option one of its command's.
+struct TStudyRequest {
+    TStudyKind kind = TStudyKind::Replicates;
+    // The base document, as quillmere-run opens it.
+    std::optional<std::string> file;
+    std::vector<TFormChange> changes;
+
+    int replicates = 1; // N of replicates, R of the other kinds
+    std::vector<Studies::TSweepAxis> axes;
+    Studies::TShard shard;
+    double step = 0.05;
+    double target = 0;
+    Studies::TNe summary = Studies::TNe::NeI;
+    std::vector<std::string> shardFiles; // merge
+
+    unsigned threads = 0; // 0: one per core
+    bool progress = false;
+    std::optional<std::string> out;
+    std::optional<std::string> perReplicate;
+    std::optional<std::string> summaryOut;
+    std::optional<std::string> curve;
+};
+
+using TParsedStudyCommandLine = std::variant<TStudyRequest, TInformation, TUsageError>;
+
+TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &arguments);
+
+// What quillmere-study --help, its manual page and its completion say.
+CommandHelp::THelpPage StudyHelpPage();
+
+} // namespace Batch

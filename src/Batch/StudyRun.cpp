@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StudyRun.h"
+
+#include <chrono>
+#include <new>
+#include <sstream>
+
+#include "CommandLineDocument.h"
+#include "Ecoform/files/DocumentKind.h"
+#include "Ecoform/files/FileError.h"
+#include "Ecoform/files/SaveFileSafely.h"
+#include "Ecoform/form/QuotedText.h"
+#include "Studies/StudyFile.h"
+
+namespace Batch {
+
+namespace {
+
+using Ecoform::QuotedText;
+constexpr std::string_view Program = "quillmere-study";
+
+// "quillmere-study: 120 of 1000 done" on one line of standard error,
+// rewritten in place a few times a second.
+class TProgressLine {
+public:
+    explicit TProgressLine(std::ostream &err) : m_err(err) {}
+    ~TProgressLine()
+    {
+        if (m_shown)
+            m_err << '\n' << std::flush;
+    }
+
+    void Show(std::size_t done, std::size_t total)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_shown && done < total && now - m_last < std::chrono::milliseconds(200))
+            return;
+        m_last = now;
+        m_shown = true;
+        m_err << '\r' << Program << ": " << done << " of " << total << " done" << std::flush;
+    }
+
+private:
+    std::ostream &m_err;
+    bool m_shown = false;
+    std::chrono::steady_clock::time_point m_last;
+};
+
+// A table and where it goes: a file, or standard output.
+struct TOutput {
+    std::optional<std::string> file;
+    std::string text;
+};
+
+template <typename Result>
+std::string Table(void (*write)(std::ostream &, const Result &), const Result &result)
+{
+    std::ostringstream text;
+    write(text, result);
+    return text.str();
+}
+
+class TStudyRun {
+public:
+    TStudyRun(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
+              std::stop_token stop)
+        : m_request(request), m_files(files), m_out(out), m_err(err), m_stop(stop), m_base(Program, files, err)
+    {
+    }
+
+    int Run();
+
+private:
+    int Merge();
+    int OpenBase();
+    std::vector<TOutput> Study(const Studies::TStudyForm &form, const Studies::TStudyControl &control);
+    int Write(const std::vector<TOutput> &outputs);
+    void PrintLine(std::string_view line) { m_err << Program << ": " << line << '\n'; }
+
+    const TStudyRequest &m_request;
+    Ecoform::TFileSystem &m_files;
+    std::ostream &m_out;
+    std::ostream &m_err;
+    std::stop_token m_stop;
+    TCommandLineDocument m_base;
+};
+
+int TStudyRun::Run()
+{
+    if (m_request.kind == TStudyKind::Merge)
+        return Merge();
+    if (const int opened = OpenBase(); opened != Success)
+        return opened;
+
+    std::vector<TOutput> outputs;
+    try {
+        TProgressLine progress(m_err);
+        Studies::TStudyControl control{m_request.threads, m_stop, {}};
+        if (m_request.progress)
+            control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
+        outputs = Study(Studies::StudyFormOf(m_base.Document()), control);
+    } catch (const Studies::TStudyRefused &refused) {
+        PrintLine(refused.what());
+        return Refused;
+    } catch (const Studies::TStudyCancelled &) {
+        PrintLine("the study was cancelled; nothing was written");
+        return Failure;
+    } catch (const std::bad_alloc &) {
+        PrintLine("there is not enough memory for this study; nothing was written");
+        return Failure;
+    }
+    // A stop that came once the study was done still keeps it from being written.
+    if (m_stop.stop_requested()) {
+        PrintLine("the study was cancelled; nothing was written");
+        return Failure;
+    }
+    return Write(outputs);
+}
+
+// A results table holds no parameter set: the window shows it and its Run
+// would run the defaults, which is not what was asked for.
+int TStudyRun::OpenBase()
+{
+    if (m_request.file && Ecoform::KindOf(*m_request.file) == Ecoform::DocumentKind::ResultsTable) {
+        PrintLine(QuotedText(*m_request.file) + " is a results table, which holds no parameters to study; give a "
+                                                ".BAS or .ECO document");
+        return Refused;
+    }
+    return m_base.Open(m_request.file, m_request.changes);
+}
+
+std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Studies::TStudyControl &control)
+{
+    const TStudyRequest &r = m_request;
+    switch (r.kind) {
+    case TStudyKind::Replicates: {
+        const auto result = Studies::RunReplicates({form, r.replicates}, control);
+        std::vector<TOutput> outputs;
+        if (r.perReplicate)
+            outputs.push_back({r.perReplicate, Table(Studies::WriteReplicateRuns, result)});
+        if (r.summaryOut)
+            outputs.push_back({r.summaryOut, Table(Studies::WriteReplicateSummaries, result)});
+        outputs.push_back({r.out, Table(Studies::WriteReplicates, result)});
+        return outputs;
+    }
+    case TStudyKind::Sweep:
+        return {{r.out, Table(Studies::WriteSweep, Studies::RunSweep({form, r.axes, r.replicates, r.shard}, control))}};
+    case TStudyKind::Sensitivity:
+        return {{r.out, Table(Studies::WriteSensitivity,
+                              Studies::RunSensitivity({form, r.step, r.replicates}, control))}};
+    case TStudyKind::Groups: {
+        const auto result = Studies::RunGroupsNeeded({form, r.target, r.summary, r.replicates}, control);
+        std::vector<TOutput> outputs;
+        if (r.curve)
+            outputs.push_back({r.curve, Table(Studies::WriteGroupsCurve, result)});
+        outputs.push_back({r.out, Table(Studies::WriteGroups, result)});
+        return outputs;
+    }
+    case TStudyKind::Merge:
+        break;
+    }
+    return {};
+}
+
+int TStudyRun::Merge()
+{
+    std::vector<std::string> texts;
+    std::vector<std::string> names;
+    for (const std::string &name : m_request.shardFiles) {
+        std::string text;
+        if (const int error = m_files.ReadAll(name, text); error != 0) {
+            PrintLine(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
+            return Failure;
+        }
+        texts.push_back(std::move(text));
+        names.push_back(QuotedText(name));
+    }
+    try {
+        return Write({{m_request.out, Studies::MergeSweepShards(texts, names)}});
+    } catch (const Studies::TStudyFileError &error) {
+        PrintLine(error.what());
+        return Failure;
+    }
+}
+
+int TStudyRun::Write(const std::vector<TOutput> &outputs)
+{
+    for (const TOutput &output : outputs) {
+        if (!output.file) {
+            m_out << output.text << std::flush;
+            continue;
+        }
+        try {
+            Ecoform::SaveFileSafely(m_files, *output.file, output.text);
+        } catch (const Ecoform::FileError &error) {
+            PrintLine(QuotedText(*output.file) + ": " + error.what());
+            return Failure;
+        }
+    }
+    return Success;
+}
+
+} // namespace
+
+int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
+             std::stop_token stop)
+{
+    return TStudyRun(request, files, out, err, stop).Run();
+}
+
+} // namespace Batch

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "CommandLineDocument.h"
+#include "DescriptorOutput.h"
+#include "StudyCommandLine.h"
+#include "StudyRun.h"
+
+namespace {
+
+constexpr const char *Program = "quillmere-study: ";
+
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void Interrupted(int signal) { g_signal = signal; }
+
+int Main(const std::vector<std::string> &arguments, std::ostream &out)
+{
+    const Batch::TParsedStudyCommandLine parsed = Batch::ParseStudyCommandLine(arguments);
+    if (const auto *error = std::get_if<Batch::TUsageError>(&parsed)) {
+        std::cerr << Program << error->message << "\n" << FormatUsage(Batch::StudyHelpPage());
+        return Batch::Refused;
+    }
+    if (const auto *information = std::get_if<Batch::TInformation>(&parsed)) {
+        if (*information == Batch::TInformation::Help)
+            out << FormatHelp(Batch::StudyHelpPage());
+        else
+            out << "quillmere-study " QUILLMERE_VERSION "\n";
+        return Batch::Success;
+    }
+
+    // An interrupt stops the study between runs, so that the tables are
+    // written whole or not at all; the signal handler only notes it.
+    std::signal(SIGINT, Interrupted);
+    std::signal(SIGTERM, Interrupted);
+    std::stop_source stop;
+    std::jthread watcher([&stop](std::stop_token done) {
+        while (!done.stop_requested() && g_signal == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (g_signal != 0)
+            stop.request_stop();
+    });
+    Ecoform::TPosixFileSystem files;
+    const int status = Batch::RunStudy(std::get<Batch::TStudyRequest>(parsed), files, out, std::cerr, stop.get_token());
+    watcher.request_stop();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool outputClosed = Batch::ReopenClosedStandardFiles();
+    Batch::TDescriptorOutput output(STDOUT_FILENO, outputClosed ? EBADF : 0);
+    std::ostream out(&output);
+    const int status = Main(std::vector<std::string>(argv + 1, argv + argc), out);
+    out.flush();
+    // Whoever sent the signal learns that it ended the program.
+    if (const int signal = g_signal; signal != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    if (output.Error() != 0) {
+        std::cerr << Program << Batch::StandardOutputMessage(output.Error()) << '\n';
+        return Batch::Failure;
+    }
+    return status;
+}
