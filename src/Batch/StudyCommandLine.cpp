@@ -200,6 +200,10 @@ std::optional<TUsageError> TParser::Operand(const std::string &argument)
         m_request.shardFiles.push_back(argument);
         return std::nullopt;
     }
+    const auto equals = argument.find('=');
+    if (m_request.kind == TStudyKind::Sweep && equals != std::string::npos
+        && Ecoform::EditNamedOrSymbol(std::string_view(argument).substr(0, equals)))
+        return TUsageError{"a sweep has one or two swept edits, and " + QuotedText(argument) + " would be another"};
     if (m_request.file)
         return TUsageError{"more than one FILE: " + QuotedText(*m_request.file) + " and " + QuotedText(argument)};
     m_request.file = argument;

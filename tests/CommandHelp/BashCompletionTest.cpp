@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Batch/CommandLine.h"
+#include "Batch/StudyCommandLine.h"
 #include "CommandHelp/BashCompletion.h"
 
 namespace {
@@ -98,6 +99,26 @@ TEST_F(BashCompletion, RunnerOffersItsOptionsAndTheFormsNames)
              // Documents by their extension in either case, and folders to walk down.
              TCase{{"quillmere-run", ""}, {"a.BAS", "b.eco", "my run.TAB", "sub"}},
              TCase{{"quillmere-run", "--save", ""}, {"a.BAS", "b.eco", "c.txt", "my run.TAB", "sub"}},
+         }) {
+        std::string typed;
+        for (const std::string &word : c.words)
+            typed += word + " ";
+        EXPECT_EQ(Offered(page, c.words), c.offered) << typed;
+    }
+}
+
+TEST_F(BashCompletion, StudyOffersItsCommandsFirstAndThenWhatEachTakes)
+{
+    const THelpPage page = Batch::StudyHelpPage();
+    for (const TCase &c : {
+             TCase{{"quillmere-study", ""}, {"groups", "merge", "replicates", "sensitivity", "sweep"}},
+             TCase{{"quillmere-study", "s"}, {"sensitivity", "sweep"}},
+             TCase{{"quillmere-study", "sweep", "Fe"},
+                   {"FemaleDispersal=", "FemaleMates=", "FemaleMatesVariance=", "Females="}},
+             TCase{{"quillmere-study", "replicates", ""}, {}},
+             TCase{{"quillmere-study", "groups", "50", "--summary", ""}, {"NeI", "Nea", "Net"}},
+             TCase{{"quillmere-study", "replicates", "9", "--per"}, {"--per-replicate"}},
+             TCase{{"quillmere-study", "replicates", "9", ""}, {"a.BAS", "b.eco", "sub"}},
          }) {
         std::string typed;
         for (const std::string &word : c.words)

@@ -120,3 +120,20 @@ TEST(OptionForm, SplitsTheNameFromItsArgument)
 }
 
 } // namespace
+
+namespace {
+
+// A program whose first argument is a command lists its commands before its
+// options, in the help and in the manual.
+TEST(HelpText, CommandsComeBeforeTheOptions)
+{
+    CommandHelp::THelpPage page = Fixture();
+    page.commands = {{{"run N"}, "run N times", {"tool run 3"}}};
+    const std::string help = FormatHelp(page);
+    EXPECT_LT(help.find("\nCommands:\n  run N              run N times\n"), help.find("\nOptions:\n"));
+    EXPECT_EQ(FormatHelp(Fixture()).find("Commands:"), std::string::npos);
+    const std::string manual = FormatManPage(page, "1.0", "2026-12-22", {{}, "/guide.html"});
+    EXPECT_LT(manual.find(".SH COMMANDS\n.TP\n.B run N\nrun N times\n.RS\n.EX\ntool run 3\n"), manual.find(".SH OPTIONS"));
+}
+
+} // namespace

@@ -13,15 +13,18 @@ endif()
 set(expected
   bin/quillmere
   bin/quillmere-run
+  bin/quillmere-study
   share/applications/quillmere.desktop
   share/bash-completion/completions/quillmere
   share/bash-completion/completions/quillmere-run
+  share/bash-completion/completions/quillmere-study
   share/doc/quillmere/CITATION.cff
   share/doc/quillmere/LICENSE
   share/doc/quillmere/README.md
   share/icons/hicolor/scalable/apps/quillmere.svg
   share/man/man1/quillmere.1
   share/man/man1/quillmere-run.1
+  share/man/man1/quillmere-study.1
   share/metainfo/${APPSTREAM_ID}.metainfo.xml
   share/mime/packages/quillmere.xml
   share/quillmere/help/StudyGuide.html
@@ -46,6 +49,10 @@ endforeach()
 execute_process(COMMAND "${PREFIX}/bin/quillmere-run" --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT version MATCHES "^quillmere-run ")
   message(FATAL_ERROR "the installed quillmere-run does not run: ${result} ${version}")
+endif()
+execute_process(COMMAND "${PREFIX}/bin/quillmere-study" --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT version MATCHES "^quillmere-study ")
+  message(FATAL_ERROR "the installed quillmere-study does not run: ${result} ${version}")
 endif()
 # man reads the installed page without a complaint from the formatter.
 file(GLOB pages "${PREFIX}/share/man/man1/*.1")
