@@ -35,13 +35,23 @@ constexpr qreal PointSize = 7;
 constexpr qreal LinePointSize = 5;
 constexpr qreal MarkerHeadroom = 0.08; // of the y axis' span, or of a decade
 
-// The margins hold the tool bar, top right, on the screen.
+// The margins hold the tool bar, top right, on the screen; in a compact
+// chart it is folded into one button in the right margin.
 const QMargins WideMargins(50, 40, 50, 40);
-const QMargins NarrowMargins(12, 30, 16, 4);
+const QMargins NarrowMargins(12, 36, 16, 4);
+const QMargins CompactMargins(8, 2, 30, 2);
 constexpr qreal TitledHeight = 360; // below it the title goes, then the margins
-constexpr qreal LegendAboveHeight = 240; // below it the legend stands beside the plot
+constexpr qreal LegendAboveHeight = 240; // below it the legend stands beside the plot where it fits
+constexpr qreal CompactHeight = 150; // below it a legend that does not fit beside the plot is left out
+constexpr qreal CompactFontShare = 0.85; // of the axes' fonts in a compact chart
+// Below it the axes' titles go too: an axis may take no more than 40% of
+// the height, and its labels matter more.
+constexpr qreal AxisTitledHeight = 100;
 const char *const CaptionProperty = "caption";
 const char *const LegendEntriesProperty = "legendEntries";
+const char *const LegendWantedProperty = "legendWanted";
+const char *const LabelsFontProperty = "ownLabelsFont";
+const char *const TitleFontProperty = "ownTitleFont";
 
 
 // Where a series can be drawn: on a logarithmic axis its logarithm, and
@@ -186,12 +196,12 @@ void Relabel(QCategoryAxis &axis)
         axis.append(tick.label, tick.value);
 }
 
-// Labels closer than their own size are cut to "...": a short axis gets
-// fewer ticks, down to its two ends' worth.
+// Labels closer than about twice their own height are cut to "...": a
+// short axis gets fewer ticks, down to its two ends' worth.
 void FitTicks(QCategoryAxis &axis, qreal length)
 {
     const QFontMetricsF metrics(axis.labelsFont());
-    qreal room = 1.6 * metrics.height();
+    qreal room = 2.0 * metrics.height();
     if (axis.orientation() == Qt::Horizontal) {
         qreal widest = 0;
         for (const Tick &tick : TicksOf(axis, UsualTickCount))
@@ -335,11 +345,16 @@ void StyleChart(QChart &chart)
     chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart.addAxis(NewChartAxis(QStringLiteral("Generation")), Qt::AlignBottom);
     chart.addAxis(NewChartAxis({}), Qt::AlignLeft);
-    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [&chart](const QRectF &plot) {
-        for (QAbstractAxis *axis : chart.axes())
-            if (auto *ticked = qobject_cast<QCategoryAxis *>(axis))
-                FitTicks(*ticked, axis->orientation() == Qt::Vertical ? plot.height() : plot.width());
-    });
+    // After the layout, not within it: new labels need a layout of their own.
+    QObject::connect(
+        &chart, &QChart::plotAreaChanged, &chart,
+        [&chart] {
+            const QRectF plot = chart.plotArea();
+            for (QAbstractAxis *axis : chart.axes())
+                if (auto *ticked = qobject_cast<QCategoryAxis *>(axis))
+                    FitTicks(*ticked, axis->orientation() == Qt::Vertical ? plot.height() : plot.width());
+        },
+        Qt::QueuedConnection);
 }
 
 void DrawChart(QChart &chart, const ChartDocument &document)
@@ -350,7 +365,7 @@ void DrawChart(QChart &chart, const ChartDocument &document)
     const bool bars = settings.type == ChartType::Bars;
     const bool logarithmic = settings.logarithmic && !bars;
     chart.setProperty(CaptionProperty, document.caption);
-    chart.legend()->setVisible(settings.legend);
+    chart.setProperty(LegendWantedProperty, settings.legend);
     // Bar sets have no marker shape of their own: "from series" draws them
     // hollow and cuts their labels.
     chart.legend()->setMarkerShape(bars ? QLegend::MarkerShapeRectangle : QLegend::MarkerShapeFromSeries);
@@ -402,7 +417,7 @@ namespace {
 
 // Beside the plot the legend costs no height, as long as its entries fit
 // in the height the plot has.
-bool LegendBeside(const QChart &chart, QSizeF size)
+bool LegendBeside(const QChart &chart, QSizeF size, const QMargins &margins)
 {
     if (size.height() >= LegendAboveHeight)
         return false;
@@ -410,18 +425,45 @@ bool LegendBeside(const QChart &chart, QSizeF size)
     const qsizetype entries = known.isValid() ? known.value<qsizetype>() : chart.legend()->markers().size();
     const qreal entryHeight = 1.5 * QFontMetricsF(chart.legend()->font()).height();
     const qreal xAxisHeight = 2.5 * QFontMetricsF(ChartAxis(chart, Qt::Horizontal)->labelsFont()).height();
-    const qreal plotHeight = size.height() - NarrowMargins.top() - NarrowMargins.bottom() - xAxisHeight;
+    const qreal plotHeight = size.height() - margins.top() - margins.bottom() - xAxisHeight;
     return static_cast<qreal>(entries) * entryHeight <= plotHeight;
+}
+
+// The axes' fonts at a share of their own size.
+void ScaleAxisFonts(QChart &chart, qreal share)
+{
+    for (QAbstractAxis *axis : chart.axes()) {
+        if (!axis->property(LabelsFontProperty).isValid()) {
+            axis->setProperty(LabelsFontProperty, axis->labelsFont());
+            axis->setProperty(TitleFontProperty, axis->titleFont());
+        }
+        QFont labels = axis->property(LabelsFontProperty).value<QFont>();
+        QFont title = axis->property(TitleFontProperty).value<QFont>();
+        labels.setPointSizeF(labels.pointSizeF() * share);
+        title.setPointSizeF(title.pointSizeF() * share);
+        axis->setLabelsFont(labels);
+        axis->setTitleFont(title);
+    }
 }
 
 } // namespace
 
+bool IsCompactChart(QSizeF size) { return size.height() < CompactHeight; }
+
 void FitChartToSize(QChart &chart, QSizeF size)
 {
     const bool titled = size.height() >= TitledHeight;
+    const bool compact = IsCompactChart(size);
+    const QMargins margins = titled ? WideMargins : compact ? CompactMargins : NarrowMargins;
     chart.setTitle(titled ? chart.property(CaptionProperty).toString() : QString());
-    chart.setMargins(titled ? WideMargins : NarrowMargins);
-    chart.legend()->setAlignment(LegendBeside(chart, size) ? Qt::AlignRight : Qt::AlignTop);
+    chart.setMargins(margins);
+    ScaleAxisFonts(chart, compact ? CompactFontShare : 1);
+    for (QAbstractAxis *axis : chart.axes())
+        axis->setTitleVisible(size.height() >= AxisTitledHeight);
+    const bool beside = LegendBeside(chart, size, margins);
+    chart.legend()->setAlignment(beside ? Qt::AlignRight : Qt::AlignTop);
+    const QVariant wanted = chart.property(LegendWantedProperty);
+    chart.legend()->setVisible((!wanted.isValid() || wanted.toBool()) && (beside || !compact));
 }
 
 QString ChartDescription(const ChartDocument &document)

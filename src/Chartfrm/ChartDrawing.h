@@ -37,9 +37,12 @@ void DrawChart(QChart &chart, const ChartDocument &document);
 
 // Keeps the axes readable in a small window: below a height the title goes
 // (the window's caption still shows it) and the margins narrow, lower
-// still the legend moves beside the plot where its entries fit there. The
-// chart's view calls it on every resize, and pictures at their size.
+// still the legend moves beside the plot where its entries fit there, and
+// in a compact chart a legend that does not fit there is left out (the
+// setting stays) and the tool bar folds into one button. The chart's view
+// calls it on every resize, and pictures at their size.
 void FitChartToSize(QChart &chart, QSizeF size);
+bool IsCompactChart(QSizeF size);
 
 // The chart in words, for screen readers: its series and its axes' ranges.
 QString ChartDescription(const ChartDocument &document);

@@ -4,7 +4,10 @@
 #include "ChartDrawing.h"
 
 #include <QContextMenuEvent>
+#include <QLayout>
 #include <QResizeEvent>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -12,6 +15,7 @@ namespace Chartfrm {
 
 namespace {
 constexpr int ToolBarInset = 4;
+const QSize SmallestView(160, 60);
 }
 
 ChartView::ChartView(QChart *chart, QWidget *toolBar, QWidget *parent) : QChartView(chart, parent), m_toolBar(toolBar)
@@ -45,14 +49,24 @@ void ChartView::resizeEvent(QResizeEvent *event)
 {
     FitChartToSize(*chart(), event->size());
     QChartView::resizeEvent(event);
+    // The base class holds the view at the chart's minimum, which it takes
+    // at the size before: a chart fitted to a smaller window needs less.
+    setMinimumSize(SmallestView);
     PlaceToolBar();
 }
 
 void ChartView::PlaceToolBar()
 {
-    // Narrower than its buttons, the bar offers the rest behind its extension button.
+    // Narrower than its buttons, the bar offers the rest behind its extension
+    // button; a compact chart shows only that button.
     const QSize wanted = m_toolBar->sizeHint();
-    const int shown = std::max(0, std::min(wanted.width(), width() - 2 * ToolBarInset));
+    int widest = wanted.width();
+    if (IsCompactChart(size())) {
+        const auto *extension = m_toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        widest = extension != nullptr ? extension->sizeHint().width() + 2 * m_toolBar->layout()->contentsMargins().left()
+                                      : m_toolBar->minimumSizeHint().width();
+    }
+    const int shown = std::max(0, std::min(widest, width() - 2 * ToolBarInset));
     m_toolBar->setGeometry(x() + width() - shown - ToolBarInset, y() + ToolBarInset, shown, wanted.height());
     m_toolBar->raise();
 }

@@ -7,6 +7,7 @@
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QValueAxis>
 
 #include "AnsweringDialogs.h"
@@ -218,36 +219,51 @@ void ChartDrawingTest::aShortChartKeepsItsAxesReadable_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("titled");
-    QTest::addColumn<bool>("wholeLegend"); // a narrow window has no room for the longest legend
-    QTest::newRow("as opened") << QSize(621, 410) << true << true;
-    QTest::newRow("one of three tiled") << QSize(1270, 220) << false << true;
-    QTest::newRow("one of four tiled") << QSize(1270, 160) << false << true;
-    QTest::newRow("small and narrow") << QSize(400, 180) << false << false;
+    QTest::addColumn<QString>("legend");
+    QTest::addColumn<bool>("axisTitle");
+    QTest::newRow("as opened") << QSize(621, 410) << true << "whole" << true;
+    QTest::newRow("one of three tiled") << QSize(1270, 220) << false << "whole" << true;
+    QTest::newRow("one of four tiled") << QSize(1270, 160) << false << "whole" << true;
+    QTest::newRow("small and narrow") << QSize(400, 180) << false << "narrow" << true; // no room for the longest entry
+    QTest::newRow("one of six tiled") << QSize(1270, 100) << false << "left out" << true;
+    QTest::newRow("one of eight tiled") << QSize(1270, 70) << false << "left out" << false;
+    QTest::newRow("tiled at twice the size") << QSize(640, 72) << false << "left out" << false;
 }
 
 void ChartDrawingTest::aShortChartKeepsItsAxesReadable()
 {
     QFETCH(QSize, size);
     QFETCH(bool, titled);
-    QFETCH(bool, wholeLegend);
+    QFETCH(QString, legend);
+    QFETCH(bool, axisTitle);
     TChartControl &control = Control(NoDispersal, {0, 63.5, 0, 4}); // four legend entries
     control.SetCaption(QStringLiteral("v.ECO -- Effective Sizes"));
     control.resize(size);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(control.size(), size);
 
     // The axes' texts whole and inside the window: none cut, none clipped.
     const QStringList texts = DrawnTexts(ChartOf(control), QRectF(QPointF(0, 0), size));
     const QStringList elided = Elided(texts);
-    QVERIFY2(elided.isEmpty() || (!wholeLegend && elided.size() == 1 && elided[0].startsWith(QStringLiteral("Nea infinite"))),
+    QVERIFY2(elided.isEmpty() || (legend == u"narrow" && elided.size() == 1 && elided[0].startsWith(QStringLiteral("Nea infinite"))),
              qPrintable(texts.join(u'|')));
-    for (const char *text : {"Generation", "0", "4", "0.00", "NeI", "Net"})
+    for (const char *text : {"0", "4", "0.00"})
         QVERIFY2(texts.contains(QLatin1String(text)), qPrintable(texts.join(u'|')));
-    QCOMPARE(texts.contains(QStringLiteral("Nea infinite: Alpha does not change")), wholeLegend);
-    QCOMPARE(texts.contains(QStringLiteral("v.ECO -- Effective Sizes")), titled);
     // The y axis has a label besides its lowest one.
     QVERIFY2(std::count_if(texts.begin(), texts.end(), [](const QString &text) { return text.endsWith(QStringLiteral(".00")); }) >= 2,
              qPrintable(texts.join(u'|')));
+    QCOMPARE(texts.contains(QStringLiteral("Generation")), axisTitle);
+    QCOMPARE(texts.contains(QStringLiteral("NeI")), legend != u"left out");
+    QCOMPARE(texts.contains(QStringLiteral("Nea infinite: Alpha does not change")), legend == u"whole");
+    QCOMPARE(texts.contains(QStringLiteral("v.ECO -- Effective Sizes")), titled);
+    // Left out for want of room, the legend stays switched on, and the tool
+    // bar keeps off the plot.
+    QVERIFY(control.Document().settings.legend);
+    const QRect toolBar = control.findChild<QToolBar *>()->geometry();
+    QVERIFY2(!ChartOf(control).plotArea().intersects(toolBar), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(toolBar.x()).arg(toolBar.y()).arg(toolBar.width()).arg(toolBar.height())));
 }
 
 QTEST_MAIN(ChartDrawingTest)
