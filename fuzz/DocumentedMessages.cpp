@@ -29,7 +29,7 @@ bool IsFileMessage(const std::string &message)
 
 bool IsExitCheckError(const std::string &message)
 {
-    return Matches(message, "'[\\s\\S]*' is not a valid floating point value\\."
+    return Matches(message, "'[^\\n]*'(\\.\\.\\.)? is not a valid floating point value\\."
                             "|Floating point division by zero|Invalid floating point operation"
                             "|Floating point overflow");
 }

@@ -8,6 +8,7 @@
 
 #include "DisplayRoundTrip.h"
 #include "Ecoform/form/Conversions.h"
+#include "Ecoform/form/QuotedText.h"
 #include "FuzzChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -18,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         value = Ecoform::StrictReal(text);
     } catch (const Ecoform::ConversionError &error) {
-        Fuzz::Require(error.what() == "'" + text + "' is not a valid floating point value.",
+        Fuzz::Require(error.what() == Ecoform::QuotedText(text) + " is not a valid floating point value.",
                       "a refused text is quoted in the conversion error", error.what());
+        Fuzz::Require(std::strchr(error.what(), '\n') == nullptr && std::strlen(error.what()) < 5 * Ecoform::LongestQuotedText,
+                      "the conversion error is one short line", error.what());
         Fuzz::Require(Ecoform::LenientReal(text) == GeneEng::Real6(), "a text the strict conversion refuses is 0 to the lenient one");
         return 0;
     } catch (const GeneEng::FloatError &error) {

@@ -27,6 +27,8 @@ TEST(QuotedText, EscapesControlCharactersAndCutsLongTexts)
         // An escape is never cut in two, nor is a character of several bytes.
         {std::string(79, 'a') + "\n", "'" + std::string(79, 'a') + "'..."},
         {std::string(79, 'a') + "\xc3\xa9" "b", "'" + std::string(79, 'a') + "\xc3\xa9'..."},
+        // Bytes that are no UTF-8 are cut all the same.
+        {std::string(1000, '\x80'), "'" + std::string(83, '\x80') + "'..."},
     };
     for (const auto &[text, quoted] : cases)
         EXPECT_EQ(QuotedText(text), quoted) << text.substr(0, 100);

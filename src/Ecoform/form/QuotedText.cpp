@@ -37,9 +37,13 @@ std::string QuotedText(std::string_view text)
 {
     std::string quoted = "'";
     std::size_t characters = 0;
+    int continuations = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
-        if (!IsContinuation(c)) {
+        // No character has more than three continuation bytes: more are
+        // counted as characters of their own, so that no text escapes the cut.
+        continuations = IsContinuation(c) ? continuations + 1 : 0;
+        if (continuations == 0 || continuations > 3) {
             const std::string piece = Escaped(c);
             if (characters + piece.size() > LongestQuotedText)
                 return quoted + "'...";
