@@ -233,15 +233,18 @@ void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicate
                 const auto [t, series] = cellAt(first + c);
                 generationOf[c] = t;
                 startOf[c] = values.CellStart(t, static_cast<int>(series));
-                gathered[c].clear();
+                gathered[c].resize(m_count);
             }
+            std::size_t kept[MostCellsPerTask] = {};
             for (std::size_t i = 0; i < m_count; ++i) {
                 const TRunSummary &run = result.replicates[i];
                 const int reached = run.status == TRunStatus::Failed ? 0 : run.generations;
                 for (std::size_t c = 0; c < count; ++c)
                     if (generationOf[c] <= reached)
-                        gathered[c].push_back(values.At(startOf[c], i));
+                        gathered[c][kept[c]++] = values.At(startOf[c], i);
             }
+            for (std::size_t c = 0; c < count; ++c)
+                gathered[c].resize(kept[c]);
             // Only Nea holds the infinite marker.
             for (std::size_t c = 0; c < count; ++c)
                 if (cellAt(first + c).second == TSeries::Nea)
