@@ -42,6 +42,10 @@ TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &contr
     const auto first = static_cast<std::size_t>(settings.shard.index - 1);
     const auto every = static_cast<std::size_t>(settings.shard.count);
     const std::size_t count = total > first ? (total - first + every - 1) / every : 0;
+    if (count > MaxSweepPoints)
+        throw TStudyRefused("A sweep runs at most " + std::to_string(MaxSweepPoints) +
+                            " points in one process; this one has " + std::to_string(count) +
+                            ": split it into shards");
 
     TWorkerPool pool(control, count);
     if (const std::optional<std::string> refusal = pool.FirstRunner().Prepare(settings.form))

@@ -37,6 +37,9 @@ struct TShard {
     bool Holds(std::size_t point) const { return static_cast<int>(point % count) == index - 1; }
 };
 
+// The points one process holds at once; more go into shards.
+constexpr std::size_t MaxSweepPoints = 10'000'000;
+
 struct TSweepSettings {
     TStudyForm form;
     std::vector<TSweepAxis> axes; // one or two; with two the first varies slowest

@@ -130,6 +130,13 @@ TEST(Sweep, RefusesSettingsItCannotRunAndStopsWhenAsked)
     settings.shard = {};
     settings.axes.push_back(settings.axes.front());
     EXPECT_THROW(Studies::RunSweep(settings, Threads(1)), Studies::TStudyRefused);
+    // More points than one process holds, unless they are split into shards.
+    const std::vector<std::string> many(10'000, "5");
+    Studies::TSweepSettings huge{Studies::DefaultStudyForm(),
+                                 {TSweepAxis{"s", TEdit::GroupSize, "", many}, TSweepAxis{"n", TEdit::Females, "", many}},
+                                 1,
+                                 {}};
+    EXPECT_THROW(Studies::RunSweep(huge, Threads(1)), Studies::TStudyRefused);
     // The base form itself: Run is disabled when phi leaves [0, 1].
     auto disabled = SweepOfGroups(FormWith({{TEdit::ProgenyVariance, "30"}}), {"5"});
     EXPECT_THROW(Studies::RunSweep(disabled, Threads(1)), Studies::TStudyRefused);
