@@ -66,6 +66,15 @@ case $case in
     # No file the run opens may take the place of the closed output.
     timeout 60 "$runner" --save run.BAS >&- 2> err
     [ -s run.BAS ] && ! grep -q Harmonic run.BAS || fail "the report went into the saved file" ;;
+  save-into-devices)
+    # A device or a pipe is written into, never replaced.
+    timeout 60 "$runner" --set n=3 --save /dev/stdout 2> err | cat > out
+    status=${PIPESTATUS[0]}
+    [ "$status" = 0 ] || fail "status $status saving into a pipe"
+    [ "$(head -n 2 out | tr -d '\r')" = $'1\n20.830' ] || fail "the saved file did not go through the pipe"
+    run 1 --save /dev/full
+    err_is "quillmere-run: '/dev/full': Disk full"
+    [ -c /dev/full ] || fail "/dev/full is no longer a device" ;;
   option-looking-names)
     # Joined with '=' or after --, a name that starts with - is a name.
     run 0 --save=--precise

@@ -94,6 +94,21 @@ TEST_F(SaveTargetsTest, AFifoIsWrittenIntoAndStaysAFifo)
     }
 }
 
+// /dev/stdout of a pipeline names the pipe through a link that names no
+// file: "pipe:[1234]".
+TEST_F(SaveTargetsTest, APipeReachedThroughTheProcessesOwnLinksIsWrittenInto)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const fs::path self = "/proc/self/fd/" + std::to_string(ends[1]);
+    EXPECT_EQ(Save(self, "1\r\n2.000\r\n"), "");
+    ::close(ends[1]);
+    char buffer[64];
+    const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+    ::close(ends[0]);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0))), "1\r\n2.000\r\n");
+}
+
 // A device node of this folder's own stands for /dev/full where the process
 // may make one, so that a save that went wrong could replace nothing else.
 TEST_F(SaveTargetsTest, ADeviceIsWrittenIntoAndItsErrorsReported)

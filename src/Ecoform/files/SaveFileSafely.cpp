@@ -120,11 +120,14 @@ std::string TemporaryName(const std::string &target, long pid, int attempt)
 
 void SaveFileSafely(TFileSystem &fileSystem, const std::string &name, std::string_view contents)
 {
+    // A special file is opened by the name given, so that the system follows
+    // the links to it, also those that name no file such as /dev/stdout of
+    // a pipe ("pipe:[1234]").
+    if (fileSystem.IsSpecialFile(name))
+        return WriteInto(fileSystem, name, contents);
     std::string target;
     if (const int error = fileSystem.Resolve(name, target))
         throw FileError::FromErrno(error);
-    if (fileSystem.IsSpecialFile(target))
-        return WriteInto(fileSystem, target, contents);
     if (const int error = fileSystem.CheckReplaceable(target))
         throw FileError::FromErrno(error);
     RemoveAbandonedFiles(fileSystem, target);
