@@ -3,6 +3,7 @@
 
 #include "Ecoform/form/EditRanges.h"
 
+#include "Chartfrm/ChartDrawing.h"
 #include "StudyCharts.h"
 #include "StudyNumber.h"
 #include "TStudyResults.h"
@@ -73,20 +74,20 @@ void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &stud
         s.push_back(point.groups);
         ne.push_back(Studies::At(point.ne, study.settings.summary));
     }
-    AddLine(*chart, summary, s, ne, SeriesColour(0));
+    AddLine(*chart, summary, s, ne, Chartfrm::SeriesColour(0));
     if (!s.empty())
         AddLine(*chart, "Target " + StudyNumber(study.settings.target), {s.front(), s.back()},
-                {study.settings.target, study.settings.target}, SeriesColour(1), Qt::DashLine);
+                {study.settings.target, study.settings.target}, Chartfrm::SeriesColour(1), Qt::DashLine);
     if (!s.empty() && s.back() > FormLimit(study)) {
         const auto [low, high] = FiniteRange(ne);
         AddLine(*chart, QString("Form's limit, s = %1").arg(FormLimit(study)), {FormLimit(study), FormLimit(study)},
-                {low, high}, SeriesColour(6), Qt::DotLine);
+                {low, high}, Chartfrm::SeriesColour(6), Qt::DotLine);
     }
     if (study.reached)
         AddMarker(*chart,
                   QString("s = %1").arg(study.groups, 0, 'f', 3) + (study.beyondForm ? ", beyond the form's range" : ""),
-                  study.groups, study.ne, SeriesColour(2));
-    AddAxes(*chart, "Groups (s)", summary);
+                  study.groups, study.ne, Chartfrm::SeriesColour(2));
+    AddAxes(*chart, "Groups (s)", summary, false);
     results.AddChart(page, "GroupsChart", chart);
     results.AddTable(page, "CurveTable", CurveTable(study));
 }

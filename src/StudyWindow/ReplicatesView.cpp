@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultViews.h"
 
+#include "Chartfrm/ChartDrawing.h"
 #include "StudyCharts.h"
 #include "StudyNumber.h"
 #include "TStudyResults.h"
@@ -86,9 +87,9 @@ void ShowReplicates(TStudyResults &results, const Studies::TReplicatesResult &st
             // Every replicate the same run: the bands would only hide the line.
             if (!study.varied)
                 band.low50 = band.high50 = band.low95 = band.high95 = {};
-            AddBand(*chart, band, SeriesColour(i));
+            AddBand(*chart, band, Chartfrm::SeriesColour(i));
         }
-        AddAxes(*chart, "Generation", group.yTitle);
+        AddAxes(*chart, "Generation", group.yTitle, true);
         results.AddChart(page, QString(group.name) + "Chart", chart);
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyCharts.h"
 
+#include "Chartfrm/ChartDrawing.h"
+
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -8,7 +10,7 @@
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -19,14 +21,14 @@ namespace {
 bool Finite(double value) { return std::isfinite(value); }
 
 // A range of a single value still shows it, in the middle.
-void SetRange(QValueAxis &axis, double low, double high)
+void SetTicks(QCategoryAxis &axis, double low, double high, bool wholeNumbers)
 {
     if (low == high) {
         const double margin = low == 0 ? 1 : std::abs(low) / 10;
         low -= margin;
         high += margin;
     }
-    axis.setRange(low, high);
+    Chartfrm::SetAxisTicks(axis, low, high, wholeNumbers, false, true);
 }
 
 QAreaSeries *Area(const TBand &band, const std::vector<double> &low, const std::vector<double> &high,
@@ -51,21 +53,11 @@ QAreaSeries *Area(const TBand &band, const std::vector<double> &low, const std::
 
 } // namespace
 
-QColor SeriesColour(int index)
-{
-    // Distinguishable for the common colour blindnesses (Okabe and Ito).
-    static const QColor colours[] = {QColor(0, 114, 178), QColor(213, 94, 0), QColor(0, 158, 115),
-                                     QColor(204, 121, 167), QColor(230, 159, 0), QColor(86, 180, 233),
-                                     QColor(0, 0, 0)};
-    return colours[index % std::size(colours)];
-}
-
 QChart *NewStudyChart(const QString &title)
 {
     auto *chart = new QChart;
+    Chartfrm::StyleChart(*chart);
     chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;
 }
 
@@ -104,16 +96,12 @@ void AddMarker(QChart &chart, const QString &name, double x, double y, const QCo
     chart.addSeries(marker);
 }
 
-void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle)
+void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool wholeX)
 {
-    auto *xAxis = new QValueAxis;
-    auto *yAxis = new QValueAxis;
+    QCategoryAxis *xAxis = Chartfrm::ChartAxis(chart, Qt::Horizontal);
+    QCategoryAxis *yAxis = Chartfrm::ChartAxis(chart, Qt::Vertical);
     xAxis->setTitleText(xTitle);
     yAxis->setTitleText(yTitle);
-    xAxis->setLabelFormat("%g");
-    yAxis->setLabelFormat("%g");
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
     // The axes span every series: left to themselves they may fit only the
     // first ones attached.
     bool any = false;
@@ -138,12 +126,8 @@ void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle)
             include(xy);
         }
     }
-    if (any) {
-        SetRange(*xAxis, left, right);
-        SetRange(*yAxis, bottom, top);
-    }
-    xAxis->applyNiceNumbers();
-    yAxis->applyNiceNumbers();
+    SetTicks(*xAxis, left, right, wholeX);
+    SetTicks(*yAxis, bottom, top, false);
 }
 
 QChart *HistogramChart(const QString &title, const QString &valueTitle, const std::vector<double> &values)
@@ -170,12 +154,12 @@ QChart *HistogramChart(const QString &title, const QString &valueTitle, const st
         steps->append(low + bins * width, 0);
     }
     auto *area = new QAreaSeries(steps);
-    QColor fill = SeriesColour(0);
+    QColor fill = Chartfrm::SeriesColour(0);
     fill.setAlpha(140);
     area->setBrush(fill);
-    area->setPen(QPen(SeriesColour(0), 1));
+    area->setPen(QPen(Chartfrm::SeriesColour(0), 1));
     chart->addSeries(area);
-    AddAxes(*chart, valueTitle, "Replicates");
+    AddAxes(*chart, valueTitle, "Replicates", false);
     return chart;
 }
 
@@ -183,28 +167,33 @@ QChart *TornadoChart(const QString &title, const QString &valueTitle, const TTor
 {
     QChart *chart = NewStudyChart(title);
     auto *bars = new QHorizontalBarSeries;
+    double low = 0, high = 0;
     // A horizontal bar chart draws its first category at the bottom.
     for (int set = 0; set < tornado.sets.size(); ++set) {
         auto *barSet = new QBarSet(tornado.sets[set]);
-        barSet->setColor(SeriesColour(set));
-        for (auto value = tornado.values[set].rbegin(); value != tornado.values[set].rend(); ++value)
-            *barSet << (Finite(*value) ? *value : 0.0);
+        barSet->setColor(Chartfrm::SeriesColour(set));
+        for (auto value = tornado.values[set].rbegin(); value != tornado.values[set].rend(); ++value) {
+            const double shown = Finite(*value) ? *value : 0.0;
+            low = std::min(low, shown);
+            high = std::max(high, shown);
+            *barSet << shown;
+        }
         bars->append(barSet);
     }
     chart->addSeries(bars);
+    // The styled chart's left axis gives way to the base values.
+    chart->removeAxis(Chartfrm::ChartAxis(*chart, Qt::Vertical));
     auto *categories = new QBarCategoryAxis;
     QStringList fromBottom = tornado.categories;
     std::reverse(fromBottom.begin(), fromBottom.end());
     categories->append(fromBottom);
     categories->setTitleText("Base value");
-    auto *axis = new QValueAxis;
-    axis->setTitleText(valueTitle);
-    axis->setLabelFormat("%g");
     chart->addAxis(categories, Qt::AlignLeft);
-    chart->addAxis(axis, Qt::AlignBottom);
+    QCategoryAxis *axis = Chartfrm::ChartAxis(*chart, Qt::Horizontal);
+    axis->setTitleText(valueTitle);
     bars->attachAxis(categories);
     bars->attachAxis(axis);
-    axis->applyNiceNumbers();
+    SetTicks(*axis, low, high, false);
     return chart;
 }
 

@@ -18,17 +18,15 @@ struct TBand {
     std::vector<double> low50, high50, low95, high95; // empty: no such band
 };
 
-// The colour of the i-th series of a chart, the same in every study chart.
-QColor SeriesColour(int index);
-
+// A chart in the chart windows' look, with their axes.
 QChart *NewStudyChart(const QString &title);
 // Points that are not finite (an infinite Ne, a failed run) are left out.
 void AddBand(QChart &chart, const TBand &band, const QColor &colour);
 void AddLine(QChart &chart, const QString &name, const std::vector<double> &x, const std::vector<double> &y,
              const QColor &colour, Qt::PenStyle style = Qt::SolidLine);
 void AddMarker(QChart &chart, const QString &name, double x, double y, const QColor &colour);
-// Value axes for every series added, titled; call once, last.
-void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle);
+// Titles the axes and fits them to every series added; call once, last.
+void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool wholeX);
 
 // Counts of the finite values in equal bins, drawn as steps on a value axis.
 QChart *HistogramChart(const QString &title, const QString &valueTitle, const std::vector<double> &values);

@@ -2,6 +2,7 @@
 #include "ResultViews.h"
 #include "StudyNumber.h"
 
+#include "Chartfrm/ChartDrawing.h"
 #include "StudyCharts.h"
 #include "TStudyResults.h"
 #include "TStudyTable.h"
@@ -130,8 +131,8 @@ void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study)
         QChart *chart = NewStudyChart(name + " against " + xTitle);
         const std::vector<TBand> lines = LinesOf(study, ne);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            AddBand(*chart, lines[i], SeriesColour(static_cast<int>(i)));
-        AddAxes(*chart, xTitle, name);
+            AddBand(*chart, lines[i], Chartfrm::SeriesColour(static_cast<int>(i)));
+        AddAxes(*chart, xTitle, name, false);
         results.AddChart(page, name + "Chart", chart);
         if (!notRun.rows.isEmpty())
             results.AddTable(page, name + "NotRunTable", notRun);
