@@ -475,6 +475,43 @@ private slots:
         }
     }
 
+    void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()
+    {
+        TUiFixture ui;
+        Ecoform::TEcoChild *document = ui.Document();
+        StudyWindow::TStudyMenu &menu = StudyMenuOf(document);
+        const Studies::TStudyForm form = Studies::StudyFormOf(document->Document());
+        ui.dialogs.answer = [](QDialog &) { return int(QDialog::Accepted); }; // every dialog as it opens
+
+        TStudyChild *sensitivity = RunFromMenu(ui, menu.SensitivityItem());
+        QVERIFY(sensitivity && sensitivity->Study());
+        const Studies::TSensitivityResult elasticities = Studies::RunSensitivity({form}, {});
+        TStudyTable *table = TableOf(sensitivity, "ElasticityTable");
+        QCOMPARE(table->model()->rowCount(), static_cast<int>(elasticities.values.size()));
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const Studies::TElasticity &value = elasticities.values[static_cast<std::size_t>(row)];
+            QCOMPARE(Cell(table, row, 0), StudyWindow::Utf8(value.parameter));
+            QCOMPARE(Cell(table, row, 4), StudyWindow::StudyNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
+        }
+
+        TStudyChild *groups = RunFromMenu(ui, menu.GroupsItem());
+        QVERIFY(groups && groups->Study());
+        QCOMPARE(ControlOf<QLabel>(groups, "GroupsNeededNote")->text(),
+                 StudyWindow::GroupsAnswer(Studies::RunGroupsNeeded({form}, {})));
+
+        TStudyChild *sweep = RunFromMenu(ui, menu.SweepItem());
+        QVERIFY(sweep && sweep->Study());
+        const Studies::TSweepResult swept =
+            Studies::RunSweep(std::get<Studies::TSweepSettings>(*sweep->Settings()), {});
+        TStudyTable *points = TableOf(sweep, "PointTable");
+        QCOMPARE(points->model()->rowCount(), static_cast<int>(swept.points.size()));
+        for (int row = 0; row < points->model()->rowCount(); ++row) {
+            const Studies::TSweepPoint &point = swept.points[static_cast<std::size_t>(row)];
+            QCOMPARE(Cell(points, row, 0), StudyWindow::Utf8(point.texts[0]));
+            QCOMPARE(Cell(points, row, 5), StudyWindow::StudyNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
+        }
+    }
+
     void savedStudyReopensWithItsResults()
     {
         TUiFixture ui;
