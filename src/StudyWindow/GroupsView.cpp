@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace StudyWindow {
 
@@ -69,8 +70,14 @@ void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &stud
     const QString summary = Utf8(Studies::NeName(study.settings.summary));
     QSplitter *page = results.AddPage("GroupsNeeded", "Groups Needed", GroupsAnswer(study));
     QChart *chart = NewStudyChart(summary + " against the number of groups");
+    // The search may scan far past the answer; the chart shows the curve up
+    // to twice the answer (or the form's limit), the table every point.
+    const double shownUpTo =
+        study.reached ? std::max(2 * study.groups, FormLimit(study)) : std::numeric_limits<double>::infinity();
     std::vector<double> s, ne;
     for (const Studies::TGroupsPoint &point : study.curve) {
+        if (point.groups > shownUpTo)
+            break;
         s.push_back(point.groups);
         ne.push_back(Studies::At(point.ne, study.settings.summary));
     }

@@ -181,6 +181,7 @@ QChart *TornadoChart(const QString &title, const QString &valueTitle, const TTor
         bars->append(barSet);
     }
     chart->addSeries(bars);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
     // The styled chart's left axis gives way to the base values.
     chart->removeAxis(Chartfrm::ChartAxis(*chart, Qt::Vertical));
     auto *categories = new QBarCategoryAxis;

@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -42,7 +43,9 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, QWidget *parent)
     replicates->setValue(defaults.replicates);
     replicates->setToolTip("With more than one, the target applies to the median summary");
     auto *layout = new QFormLayout(this);
-    layout->addRow("&Target Ne:", presets);
+    auto *targetLabel = new QLabel("&Target Ne:", this);
+    targetLabel->setBuddy(target);
+    layout->addRow(targetLabel, presets);
     layout->addRow("&Summary:", summary);
     layout->addRow("&Replicates per point:", replicates);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

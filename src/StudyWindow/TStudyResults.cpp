@@ -13,6 +13,21 @@ namespace StudyWindow {
 
 namespace {
 bool IsView(const QWidget *widget) { return qobject_cast<const QChartView *>(widget) || qobject_cast<const TStudyTable *>(widget); }
+
+// A chart gets twice a table's width: a table's wide columns would
+// otherwise take most of the page. The stretch keeps the shares as the
+// window is resized.
+void ShareWidth(QSplitter &page)
+{
+    QList<int> shares;
+    for (int i = 0; i < page.count(); ++i) {
+        const int share = qobject_cast<QChartView *>(page.widget(i)) ? 2 : 1;
+        page.setStretchFactor(i, share);
+        shares << share * 1000;
+    }
+    page.setSizes(shares);
+}
+
 } // namespace
 
 TStudyResults::TStudyResults(QWidget *parent) : QTabWidget(parent)
@@ -54,7 +69,7 @@ QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart
     view->setFocusPolicy(Qt::StrongFocus);
     view->setMinimumSize(160, 120);
     page->addWidget(view);
-    page->setStretchFactor(page->indexOf(view), 2);
+    ShareWidth(*page);
     return view;
 }
 
@@ -65,7 +80,7 @@ TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, const
     table->setAccessibleName(tabText(indexOf(page->parentWidget())));
     table->setMinimumSize(120, 80);
     page->addWidget(table);
-    page->setStretchFactor(page->indexOf(table), 1);
+    ShareWidth(*page);
     return table;
 }
 

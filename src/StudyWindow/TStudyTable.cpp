@@ -29,6 +29,8 @@ QStandardItem *CellItem(const QVariant &cell)
     } else {
         item->setText(cell.toString());
         item->setData(cell.toString(), SortRole);
+        // A long message is read whole in the tool tip, the column kept narrow.
+        item->setToolTip(cell.toString());
     }
     return item;
 }

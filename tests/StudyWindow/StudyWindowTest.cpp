@@ -368,11 +368,15 @@ private slots:
         QCOMPARE(Points(series[1]), (QList<QPointF>{{1, 500}, {100, 500}}));
         QCOMPARE(Points(series[2]), (QList<QPointF>{{27.412, 500.25}}));
 
-        // Past the form's 100 groups the chart marks where the form ends.
+        // Past the form's 100 groups the chart marks where the form ends,
+        // and shows the curve up to twice the answer; the table has it all.
         ui.frame->StudyHost().runner = [](const StudyWindow::TStudySettings &asked, const Studies::TStudyControl &) {
             Studies::TGroupsResult beyond = GroupsFixture(std::get<Studies::TGroupsSettings>(asked));
-            beyond.curve.push_back({150, {2500, 2400, 2300}});
+            beyond.groups = 127.5;
+            beyond.wholeGroups = 128;
             beyond.beyondForm = true;
+            beyond.curve = {{1, {18, 17, 16}}, {100, {400, 390, 380}}, {127.5, {500.25, 480, 470}},
+                            {150, {2500, 2400, 2300}}, {100000, {1e6, 1e6, 1e6}}};
             return Studies::TStudyFile(beyond);
         };
         study = ui.frame->StudyHost().StartStudy("Doc", settings);
@@ -380,9 +384,11 @@ private slots:
         QVERIFY(beyondEnded.wait(10000));
         const QList<QAbstractSeries *> beyondSeries = ChartOf(study, "GroupsChart")->series();
         QCOMPARE(beyondSeries.size(), 4);
+        QCOMPARE(Points(beyondSeries[0]).last(), QPointF(150, 2500));
         QCOMPARE(beyondSeries[2]->name(), QString("Form's limit, s = 100"));
         QCOMPARE(Points(beyondSeries[2]), (QList<QPointF>{{100, 0}, {100, 2500}}));
-        QCOMPARE(beyondSeries[3]->name(), QString("s = 27.412, beyond the form's range"));
+        QCOMPARE(beyondSeries[3]->name(), QString("s = 127.500, beyond the form's range"));
+        QCOMPARE(TableOf(study, "CurveTable")->model()->rowCount(), 5);
     }
 
     void tablesSortAndCopyAsTabText()
