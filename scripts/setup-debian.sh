@@ -11,7 +11,7 @@ packages=(
   libqt6printsupport6 qt6-wayland
   xvfb xauth fonts-dejavu-core poppler-utils parallel
   hicolor-icon-theme adwaita-icon-theme
-  desktop-file-utils appstream shared-mime-info
+  desktop-file-utils appstream shared-mime-info groff-base
 )
 
 missing=()
