@@ -109,7 +109,7 @@ private slots:
         QStringList bar;
         for (QAction *menu : ui.frame->menuBar()->actions())
             bar << menu->text();
-        QCOMPARE(bar, (QStringList{"&File", "&Edit", "Chart", "&Study", "&Window", "&Help"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Chart", "&Study", "&Window", "&Help"}));
 
         StudyWindow::TStudyMenu &menu = StudyMenuOf(document);
         const QList<QAction *> items{menu.ReplicatesItem(), menu.SweepItem(), menu.SensitivityItem(),

@@ -116,7 +116,7 @@ private slots:
     {
         TUiFixture ui;
         TEcoChild *document = ui.Document();
-        QCOMPARE(MenuTitles(*ui.frame), (QStringList{"&File", "&Edit", "Chart", "&Study", "&Window", "&Help"}));
+        QCOMPARE(MenuTitles(*ui.frame), (QStringList{"&File", "&Edit", "&Chart", "&Study", "&Window", "&Help"}));
         QCOMPARE(ui.frame->menuBar()->actions().at(0), document->Menus().file->menuAction());
         QCOMPARE(ui.frame->menuBar()->actions().at(1), document->Menus().edit->menuAction());
 
@@ -362,9 +362,9 @@ private slots:
         expectBareSeparators();
     }
 
-    // Alt and a letter opens a menu; the letter then chooses its item at once,
-    // unless two items share it.
-    void noMenuGivesALetterToTwoItems()
+    // Alt and a letter opens each menu; the letter then chooses its item at
+    // once, unless two items share it.
+    void everyMenuHasALetterAndNoItemSharesOne()
     {
         TUiFixture ui;
         const auto expectOneEach = [](const QList<QAction *> &items, const QString &where) {
@@ -380,8 +380,11 @@ private slots:
         };
         const auto expectInTheMenuBar = [&ui, &expectOneEach] {
             expectOneEach(ui.frame->menuBar()->actions(), "menu bar");
-            for (QAction *menu : ui.frame->menuBar()->actions())
+            for (QAction *menu : ui.frame->menuBar()->actions()) {
+                // Without one, Alt and the letter a user tries types it into the field.
+                QVERIFY2(!QKeySequence::mnemonic(menu->text()).isEmpty(), qPrintable(menu->text()));
                 expectOneEach(menu->menu()->actions(), menu->text());
+            }
         };
         expectInTheMenuBar();
         ui.Children().constFirst()->close();

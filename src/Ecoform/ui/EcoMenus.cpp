@@ -39,7 +39,7 @@ TEcoMenus BuildEcoMenus(QWidget *window)
                            },
                            menus.items);
     menus.chart = BuildMenu(
-        window, ObjectName(TCommand::Chart1), "Chart", "",
+        window, ObjectName(TCommand::Chart1), "&Chart", "",
         {
             Item{TCommand::GeneCorrelations1, "&Gene Correlations", "Create Chart of Gene Correlations"},
             Item{TCommand::FixationIndices1, "&Fixation Indices", "Create Chart of Fixation Indices"},
