@@ -78,7 +78,9 @@ TTableData GenerationTable(const Studies::TReplicatesResult &study)
 
 void ShowReplicates(TStudyResults &results, const Studies::TReplicatesResult &study)
 {
-    const QString bands = study.varied ? QString() : "Without stochastic variation every replicate is the same run.";
+    const QString bands = study.varied
+                              ? "Lines: the median over the replicates; shades: their middle 50 % and 95 %."
+                              : "Without stochastic variation every replicate is the same run.";
     for (const TChartGroup &group : ChartGroups) {
         QSplitter *page = results.AddPage(group.name, group.title, bands);
         QChart *chart = NewStudyChart(group.title);

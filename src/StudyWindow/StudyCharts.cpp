@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalBarSeries>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QCategoryAxis>
@@ -63,12 +64,20 @@ QChart *NewStudyChart(const QString &title)
 
 void AddBand(QChart &chart, const TBand &band, const QColor &colour)
 {
-    if (!band.low95.empty()) {
-        chart.addSeries(Area(band, band.low95, band.high95, band.name + " 95 %", colour, 50));
-        if (!band.low50.empty())
-            chart.addSeries(Area(band, band.low50, band.high50, band.name + " 50 %", colour, 110));
-    }
-    AddLine(chart, band.low95.empty() ? band.name : band.name + " median", band.x, band.median, colour);
+    // The legend names the series once, by its line; the page says what
+    // the shades are.
+    const auto addArea = [&](const std::vector<double> &low, const std::vector<double> &high, const char *share,
+                             int alpha) {
+        QAreaSeries *area = Area(band, low, high, band.name + " " + share, colour, alpha);
+        chart.addSeries(area);
+        for (QLegendMarker *marker : chart.legend()->markers(area))
+            marker->setVisible(false);
+    };
+    if (!band.low95.empty())
+        addArea(band.low95, band.high95, "95 %", 50);
+    if (!band.low50.empty())
+        addArea(band.low50, band.high50, "50 %", 110);
+    AddLine(chart, band.name, band.x, band.median, colour);
 }
 
 void AddLine(QChart &chart, const QString &name, const std::vector<double> &x, const std::vector<double> &y,

@@ -123,7 +123,7 @@ void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study)
     const TTableData notRun = NotRunTable(study);
     const QString xTitle = Utf8(study.settings.axes.front().name);
     const QString note = study.settings.replicates > 1
-                             ? QString("Median and 95 % band of %1 replicates a point").arg(study.settings.replicates)
+                             ? QString("Lines: the median of %1 replicates a point; shades: their middle 95 %").arg(study.settings.replicates)
                              : QString();
     for (TNe ne : Studies::AllNe) {
         const QString name = Utf8(Studies::NeName(ne));
