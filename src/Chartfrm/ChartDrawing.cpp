@@ -34,12 +34,13 @@ constexpr int LineWidth = 2;
 constexpr qreal PointSize = 7;
 constexpr qreal LinePointSize = 5;
 constexpr qreal MarkerHeadroom = 0.08; // of the y axis' span, or of a decade
+constexpr qreal LabelPadding = 4; // on each side of an axis label, as the axes lay them out
 
 // The margins hold the tool bar, top right, on the screen; in a compact
 // chart it is folded into one button in the right margin.
 const QMargins WideMargins(50, 40, 50, 40);
 const QMargins NarrowMargins(12, 36, 16, 4);
-const QMargins CompactMargins(8, 2, 30, 2);
+const QMargins CompactMargins(8, 8, 30, 2); // the top holds half the highest label
 constexpr qreal TitledHeight = 360; // below it the title goes, then the margins
 constexpr qreal LegendAboveHeight = 240; // below it the legend stands beside the plot where it fits
 constexpr qreal CompactHeight = 150; // below it a legend that does not fit beside the plot is left out
@@ -196,25 +197,30 @@ void Relabel(QCategoryAxis &axis)
         axis.append(tick.label, tick.value);
 }
 
-// Labels closer than about twice their own height are cut to "...": a
-// short axis gets fewer ticks, down to its two ends' worth.
+// An axis gives each label an equal share of its whole length (the chart's,
+// to its far margin), less a padding on both sides, and cuts a label that
+// does not fit to "...": a short axis gets fewer ticks, down to its ends,
+// and at last to its high end alone.
 void FitTicks(QCategoryAxis &axis, qreal length)
 {
     const QFontMetricsF metrics(axis.labelsFont());
-    qreal room = 2.0 * metrics.height();
+    qreal label = metrics.height() + 2; // as the axis measures it
     if (axis.orientation() == Qt::Horizontal) {
-        qreal widest = 0;
+        label = 0;
         for (const Tick &tick : TicksOf(axis, UsualTickCount))
-            widest = std::max(widest, metrics.horizontalAdvance(tick.label));
-        room = widest + 2 * metrics.height();
+            label = std::max(label, metrics.horizontalAdvance(tick.label));
+        label += metrics.height(); // room between the labels
     }
-    const int wanted = std::clamp(static_cast<int>(length / room), 2, UsualTickCount);
+    // Round steps give a few more ticks or fewer than wanted; the axis'
+    // start counts as one more share.
+    int wanted = UsualTickCount;
+    while (wanted > 0 && length / static_cast<qreal>(TicksOf(axis, wanted).size() + 1) - 2 * LabelPadding < label)
+        --wanted;
     if (axis.property(TicksWantedProperty).toInt() == wanted)
         return;
     axis.setProperty(TicksWantedProperty, wanted);
     Relabel(axis);
 }
-
 
 } // namespace
 
@@ -345,16 +351,6 @@ void StyleChart(QChart &chart)
     chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart.addAxis(NewChartAxis(QStringLiteral("Generation")), Qt::AlignBottom);
     chart.addAxis(NewChartAxis({}), Qt::AlignLeft);
-    // After the layout, not within it: new labels need a layout of their own.
-    QObject::connect(
-        &chart, &QChart::plotAreaChanged, &chart,
-        [&chart] {
-            const QRectF plot = chart.plotArea();
-            for (QAbstractAxis *axis : chart.axes())
-                if (auto *ticked = qobject_cast<QCategoryAxis *>(axis))
-                    FitTicks(*ticked, axis->orientation() == Qt::Vertical ? plot.height() : plot.width());
-        },
-        Qt::QueuedConnection);
 }
 
 void DrawChart(QChart &chart, const ChartDocument &document)
@@ -424,7 +420,8 @@ bool LegendBeside(const QChart &chart, QSizeF size, const QMargins &margins)
     const QVariant known = chart.property(LegendEntriesProperty);
     const qsizetype entries = known.isValid() ? known.value<qsizetype>() : chart.legend()->markers().size();
     const qreal entryHeight = 1.5 * QFontMetricsF(chart.legend()->font()).height();
-    const qreal xAxisHeight = 2.5 * QFontMetricsF(ChartAxis(chart, Qt::Horizontal)->labelsFont()).height();
+    const QCategoryAxis *xAxis = ChartAxis(chart, Qt::Horizontal);
+    const qreal xAxisHeight = 2.5 * QFontMetricsF(xAxis != nullptr ? xAxis->labelsFont() : chart.font()).height();
     const qreal plotHeight = size.height() - margins.top() - margins.bottom() - xAxisHeight;
     return static_cast<qreal>(entries) * entryHeight <= plotHeight;
 }
@@ -464,6 +461,10 @@ void FitChartToSize(QChart &chart, QSizeF size)
     chart.legend()->setAlignment(beside ? Qt::AlignRight : Qt::AlignTop);
     const QVariant wanted = chart.property(LegendWantedProperty);
     chart.legend()->setVisible((!wanted.isValid() || wanted.toBool()) && (beside || !compact));
+    for (QAbstractAxis *axis : chart.axes())
+        if (auto *ticked = qobject_cast<QCategoryAxis *>(axis))
+            FitTicks(*ticked, axis->orientation() == Qt::Vertical ? size.height() - margins.bottom()
+                                                                  : size.width() - margins.right());
 }
 
 QString ChartDescription(const ChartDocument &document)

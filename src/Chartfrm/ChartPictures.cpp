@@ -15,19 +15,9 @@ namespace Chartfrm {
 
 namespace {
 
-constexpr int LayoutPasses = 3; // ticks fitted to a layout change it, a little
-
-// A chart lays itself out in posted events, and fits its ticks to the
-// layout in posted calls; a picture taken at once, before the event loop
-// has run, must not show an old layout.
-void LayOut(QChart &chart)
-{
-    for (int pass = 0; pass < LayoutPasses; ++pass) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::sendPostedEvents(&chart, QEvent::MetaCall);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
+// A chart lays itself out in posted events; a picture taken at once,
+// before the event loop has run, must not show an old layout.
+void LayOut() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
 
 // While it lives the chart is laid out at the picture's size on white;
 // afterwards it is as the window shows it again.
@@ -38,14 +28,14 @@ public:
         m_chart.setBackgroundBrush(Qt::white);
         FitChartToSize(m_chart, size);
         m_chart.resize(size);
-        LayOut(m_chart);
+        LayOut();
     }
     ~PictureLook()
     {
         m_chart.setBackgroundBrush(m_background);
         FitChartToSize(m_chart, m_size);
         m_chart.resize(m_size);
-        LayOut(m_chart);
+        LayOut();
     }
     PictureLook(const PictureLook &) = delete;
     PictureLook &operator=(const PictureLook &) = delete;

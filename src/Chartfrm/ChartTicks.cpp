@@ -27,6 +27,19 @@ double TickStep(double span, int ticks)
 
 QList<Tick> Ticks(double low, double high, bool wholeNumbers, int wanted)
 {
+    if (wanted < 2 && low < high) {
+        // No room for round steps: the ends, as exact as two decimals say.
+        const QList<Tick> ends = Ticks(low, high, wholeNumbers, 2);
+        const auto label = [&](double value) {
+            return std::max(std::abs(low), std::abs(high)) >= LargestFixedLabel ? QString::number(value, 'e', AxisDecimals)
+                                                                                 : QString::number(value, 'f', wholeNumbers ? 0 : AxisDecimals);
+        };
+        if (wanted < 1)
+            return {{label(high), high}};
+        if (ends.size() == 2 && ends.first().value == low && ends.last().value == high)
+            return ends;
+        return {{label(low), low}, {label(high), high}};
+    }
     double step = TickStep(high - low, std::max(wanted, 1));
     if (wholeNumbers)
         step = std::max(1.0, std::round(step));
@@ -46,6 +59,8 @@ QList<Tick> Ticks(double low, double high, bool wholeNumbers, int wanted)
 
 QList<Tick> LogTicks(double lowLog, double highLog, int wanted)
 {
+    if (wanted < 1)
+        return {{QString::number(std::pow(10.0, highLog), 'g', 6), highLog}};
     const double span = highLog - lowLog;
     // Whole decades while there are enough of them, else 1, 2 and 5 (or every
     // digit) of each decade.

@@ -17,7 +17,7 @@ constexpr int UsualTickCount = 6;
 // The ticks of an axis from low to high, about `wanted` of them: whole
 // multiples of a round step, labelled with two decimals (more where the
 // step needs them, none for whole numbers, the exponent form for very
-// large values).
+// large values). One wanted gives the two ends, none the high end alone.
 QList<Tick> Ticks(double low, double high, bool wholeNumbers, int wanted = UsualTickCount);
 
 // The ticks of a logarithmic axis whose ends are given as logarithms to

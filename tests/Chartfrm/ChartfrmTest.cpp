@@ -261,14 +261,19 @@ void ChartfrmTest::axisTicksAreRoundAndReadable_data()
     QTest::addColumn<double>("high");
     QTest::addColumn<bool>("wholeNumbers");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("generations") << 0.0 << 14.0 << true << QStringList{"0", "2", "4", "6", "8", "10", "12", "14"};
-    QTest::newRow("from generation 2") << 2.0 << 5.0 << true << QStringList{"2", "3", "4", "5"};
+    QTest::addColumn<int>("wanted");
+    QTest::newRow("generations") << 0.0 << 14.0 << true << QStringList{"0", "2", "4", "6", "8", "10", "12", "14"} << UsualTickCount;
+    QTest::newRow("from generation 2") << 2.0 << 5.0 << true << QStringList{"2", "3", "4", "5"} << UsualTickCount;
     QTest::newRow("no -0.00 near zero") << -0.18 << 0.16 << false
-                                        << QStringList{"-0.15", "-0.10", "-0.05", "0.00", "0.05", "0.10", "0.15"};
+                                        << QStringList{"-0.15", "-0.10", "-0.05", "0.00", "0.05", "0.10", "0.15"} << UsualTickCount;
     QTest::newRow("small steps get more decimals") << 0.5 << 0.52 << false
-                                                   << QStringList{"0.500", "0.505", "0.510", "0.515", "0.520"};
+                                                   << QStringList{"0.500", "0.505", "0.510", "0.515", "0.520"} << UsualTickCount;
     QTest::newRow("the infinite-size marker") << 0.0 << 1e30 << false
-                                              << QStringList{"0.00e+00", "2.00e+29", "4.00e+29", "6.00e+29", "8.00e+29", "1.00e+30"};
+                                              << QStringList{"0.00e+00", "2.00e+29", "4.00e+29", "6.00e+29", "8.00e+29", "1.00e+30"} << UsualTickCount;
+    // Short axes: their ends, then the high end alone.
+    QTest::newRow("room for two") << 0.0 << 4.3 << false << QStringList{"0.00", "4.30"} << 1;
+    QTest::newRow("room for one") << 0.0 << 4.3 << false << QStringList{"4.30"} << 0;
+    QTest::newRow("whole ends") << 2.0 << 10.0 << true << QStringList{"2", "10"} << 1;
 }
 
 void ChartfrmTest::axisTicksAreRoundAndReadable()
@@ -277,8 +282,9 @@ void ChartfrmTest::axisTicksAreRoundAndReadable()
     QFETCH(double, high);
     QFETCH(bool, wholeNumbers);
     QFETCH(QStringList, labels);
+    QFETCH(int, wanted);
     QStringList shown;
-    for (const Tick &tick : Ticks(low, high, wholeNumbers)) {
+    for (const Tick &tick : Ticks(low, high, wholeNumbers, wanted)) {
         shown << tick.label;
         QVERIFY(tick.value >= low && tick.value <= high);
     }
