@@ -41,12 +41,23 @@ void FitInside(QMdiArea &area, QMdiSubWindow &window)
 
 void PlaceNewWindow(QMdiArea &area, QMdiSubWindow &window)
 {
-    // Before the frame is on the screen the area has no size of its own yet.
-    if (area.isVisible())
-        FitInside(area, window);
-    const int step = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const int step = std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 1);
     const int index = static_cast<int>(area.subWindowList().indexOf(&window));
-    window.move(CascadePosition(area.viewport()->size(), window.size(), index, std::max(step, 1)));
+    const QSize room = area.viewport()->size();
+    // Before the frame is on the screen the area has no size of its own yet.
+    if (!area.isVisible()) {
+        window.move(CascadePosition(room, window.size(), index, step));
+        return;
+    }
+    const QSize least = window.minimumSizeHint();
+    const QSize wanted = window.size().boundedTo(room).expandedTo(least);
+    // Where a window of its own size would hide the one before, it gives up
+    // to a quarter of its size to stand a step apart.
+    const bool tight = std::min(room.width() - wanted.width(), room.height() - wanted.height()) < step;
+    const QSize cascaded = tight ? (wanted * 0.75).expandedTo(least).boundedTo(wanted) : wanted;
+    const QPoint place = CascadePosition(room, cascaded, index, step);
+    window.move(place);
+    window.resize(wanted.boundedTo(room - QSize(place.x(), place.y())).expandedTo(least));
 }
 
 void ArrangeIcons(QMdiArea &area)

@@ -416,10 +416,15 @@ private slots:
         ui.frame->resize(640, 480);
         QCoreApplication::processEvents();
         const QRect area = ui.frame->MdiArea()->viewport()->rect();
-        ui.frame->FileNewItemClick();
+        for (int i = 0; i < 3; ++i)
+            ui.frame->FileNewItemClick();
         AddChart(*ui.frame);
-        for (QMdiSubWindow *window : ui.Children().mid(1))
+        const QList<QMdiSubWindow *> windows = ui.Children().mid(1);
+        for (QMdiSubWindow *window : windows)
             QVERIFY2(area.contains(window->geometry()), qPrintable(window->windowTitle()));
+        // Each stands apart from the one before, as in a larger frame.
+        for (qsizetype i = 1; i < windows.size(); ++i)
+            QVERIFY2(windows[i]->y() > windows[i - 1]->y(), qPrintable(windows[i]->windowTitle()));
     }
 
     // The first window is made before the frame has its size on the screen.
