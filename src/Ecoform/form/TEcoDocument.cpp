@@ -138,7 +138,9 @@ TExitCheck TEcoDocument::sValue1Change(std::optional<TEdit> sender)
         return TExitCheck::NotChecked;
     const CheckUnderWay underWay(m_checking);
     try {
-        PhiFromEdits(m_texts, true);
+        // The phi values raise their errors before the range is checked;
+        // the panels show them unless the check rewrites the sender's text.
+        TPhi phi = PhiFromEdits(m_texts, false);
         if (sender) {
             const TRangeCheck check = CheckRange(*sender, m_texts);
             if (!check.accepted) {
@@ -147,9 +149,12 @@ TExitCheck TEcoDocument::sValue1Change(std::optional<TEdit> sender)
                 m_user.FocusEdit(*sender);
                 return TExitCheck::Rejected;
             }
-            SetText(*sender, check.text);
+            if (check.text != Text(*sender)) {
+                SetText(*sender, check.text);
+                phi = PhiFromEdits(m_texts, false);
+            }
         }
-        ShowPhiPanels();
+        ShowPhiPanels(phi);
     } catch (const ConversionError &error) {
         m_user.ShowError(error.what());
         return TExitCheck::ConversionFailed;
@@ -160,9 +165,8 @@ TExitCheck TEcoDocument::sValue1Change(std::optional<TEdit> sender)
     return TExitCheck::Accepted;
 }
 
-void TEcoDocument::ShowPhiPanels()
+void TEcoDocument::ShowPhiPanels(const TPhi &phi)
 {
-    const TPhi phi = PhiFromEdits(m_texts, false);
     m_phi = {phi.phim, phi.phif, phi.phiw};
     m_phiCaptionsStale = true;
     m_enabled[Index(TCommand::BitBtn1)] =

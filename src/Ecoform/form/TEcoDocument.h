@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Ecoform/form/FormControls.h"
+#include "Ecoform/form/PhiFromEdits.h"
 #include "GeneEng/TGeneEng.h"
 #include "Ecoform/form/ProgramState.h"
 #include "Ecoform/form/TDocumentUser.h"
@@ -136,7 +137,7 @@ private:
     TRunResult RunModel();
     void AppendLine(const std::string &line);
     void SetResultCommands(bool enabled);
-    void ShowPhiPanels();
+    void ShowPhiPanels(const TPhi &phi);
     const std::array<std::string, 3> &PhiCaptions() const;
     void ShowGenerationTime(bool shown);
     bool ModeBoxClick(TCheck box, TShown panel, bool &engineSwitch, TCheck otherBox);
