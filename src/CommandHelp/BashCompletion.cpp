@@ -114,6 +114,14 @@ std::string FormatBashCompletion(const THelpPage &page)
     script += "        previous=${COMP_WORDS[COMP_CWORD-2]}\n";
     script += "    fi\n";
     script += "    COMPREPLY=()\n";
+    script += "    # After --, every word is an operand, even one that starts with -.\n";
+    script += "    local word\n";
+    script += "    for word in \"${COMP_WORDS[@]:1:COMP_CWORD-1}\"; do\n";
+    script += "        if [[ $word == -- ]]; then\n";
+    script += Completing(page.operands, "            ");
+    script += "            return 0\n";
+    script += "        fi\n";
+    script += "    done\n";
     if (!arms.empty())
         script += "    case $previous in\n" + arms + "    esac\n";
     script += "    if [[ $current == -* ]]; then\n";

@@ -42,7 +42,7 @@ protected:
         folder = fs::temp_directory_path() / ("completion-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(documents() / "sub");
-        for (const char *name : {"a.BAS", "b.eco", "c.txt", "my run.TAB"})
+        for (const char *name : {"a.BAS", "b.eco", "c.txt", "my run.TAB", "-odd.BAS"})
             std::ofstream(documents() / name) << "x";
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -97,8 +97,11 @@ TEST_F(BashCompletion, RunnerOffersItsOptionsAndTheFormsNames)
              TCase{{"quillmere-run", "--clear", "StochasticD"}, {"StochasticDFCheck", "StochasticDMCheck"}},
              TCase{{"quillmere-run", "--runs", ""}, {}},
              // Documents by their extension in either case, and folders to walk down.
-             TCase{{"quillmere-run", ""}, {"a.BAS", "b.eco", "my run.TAB", "sub"}},
-             TCase{{"quillmere-run", "--save", ""}, {"a.BAS", "b.eco", "c.txt", "my run.TAB", "sub"}},
+             TCase{{"quillmere-run", ""}, {"-odd.BAS", "a.BAS", "b.eco", "my run.TAB", "sub"}},
+             TCase{{"quillmere-run", "--save", ""}, {"-odd.BAS", "a.BAS", "b.eco", "c.txt", "my run.TAB", "sub"}},
+             // After -- a word that starts with - is a file, not an option.
+             TCase{{"quillmere-run", "--", "-"}, {"-odd.BAS"}},
+             TCase{{"quillmere-run", "--", "--s"}, {}},
          }) {
         std::string typed;
         for (const std::string &word : c.words)
@@ -118,7 +121,7 @@ TEST_F(BashCompletion, StudyOffersItsCommandsFirstAndThenWhatEachTakes)
              TCase{{"quillmere-study", "replicates", ""}, {}},
              TCase{{"quillmere-study", "groups", "50", "--summary", ""}, {"NeI", "Nea", "Net"}},
              TCase{{"quillmere-study", "replicates", "9", "--per"}, {"--per-replicate"}},
-             TCase{{"quillmere-study", "replicates", "9", ""}, {"a.BAS", "b.eco", "sub"}},
+             TCase{{"quillmere-study", "replicates", "9", ""}, {"-odd.BAS", "a.BAS", "b.eco", "sub"}},
          }) {
         std::string typed;
         for (const std::string &word : c.words)
@@ -133,7 +136,7 @@ TEST_F(BashCompletion, OptionJoinedToItsArgumentByEquals)
     for (const TCase &c : {
              TCase{{"tool", "--ou"}, {"--out="}},
              TCase{{"tool", "--o"}, {"--open", "--out="}},
-             TCase{{"tool", "--out", "="}, {"a.BAS", "b.eco", "c.txt", "my run.TAB", "sub"}},
+             TCase{{"tool", "--out", "="}, {"-odd.BAS", "a.BAS", "b.eco", "c.txt", "my run.TAB", "sub"}},
              TCase{{"tool", "--out", "=", "c"}, {"c.txt"}},
              // Operands complete nothing when the page names nothing for them.
              TCase{{"tool", ""}, {}},
