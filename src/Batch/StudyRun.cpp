@@ -4,6 +4,7 @@
 #include <chrono>
 #include <new>
 #include <sstream>
+#include <utility>
 
 #include "CommandLineDocument.h"
 #include "Ecoform/files/DocumentKind.h"
@@ -57,7 +58,7 @@ std::string Table(void (*write)(std::ostream &, const Result &), const Result &r
 {
     std::ostringstream text;
     write(text, result);
-    return text.str();
+    return std::move(text).str();
 }
 
 class TStudyRun {

@@ -94,16 +94,15 @@ void WriteReplicateRuns(std::ostream &out, const TReplicatesResult &result)
 {
     WriteHeader(out, ReplicatesHeader(result));
     WriteRow(out, {"replicate", "generations", "converged", "stopped_early", "message", "NeI", "Net", "Nea", "status"});
-    std::vector<std::string> cells;
+    TRow row;
     for (std::size_t i = 0; i < result.replicates.size(); ++i) {
         const TRunSummary &run = result.replicates[i];
         const bool failed = run.status == TRunStatus::Failed || run.status == TRunStatus::Refused;
-        cells = {std::to_string(i + 1), std::to_string(run.generations), Flag(run.converged),
-                 Flag(run.status == TRunStatus::Stopped), Cell(run.message)};
+        row.Count(i + 1).Count(static_cast<unsigned long long>(run.generations)).Plain(Flag(run.converged));
+        row.Plain(Flag(run.status == TRunStatus::Stopped)).Cell(run.message);
         for (TNe ne : AllNe)
-            cells.push_back(failed ? "NA" : Number(At(run.ne, ne)));
-        cells.emplace_back(StatusName(run.status));
-        WriteRow(out, cells);
+            failed ? row.Plain("NA") : row.Number(At(run.ne, ne));
+        row.Plain(StatusName(run.status)).WriteTo(out);
     }
 }
 

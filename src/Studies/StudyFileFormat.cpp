@@ -38,31 +38,34 @@ void Fail(std::size_t line, const std::string &why)
     throw TStudyFileError(line == 0 ? why : "line " + std::to_string(line) + ": " + why);
 }
 
+namespace {
+
+void AppendNumber(std::string &text, double value)
+{
+    if (std::isnan(value)) {
+        text += "NA";
+    } else if (std::isinf(value)) {
+        text += value > 0 ? "Inf" : "-Inf";
+    } else {
+        char digits[32];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+}
+
+} // namespace
+
 std::string Number(double value)
 {
-    if (std::isnan(value))
-        return "NA";
-    if (std::isinf(value))
-        return value > 0 ? "Inf" : "-Inf";
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    std::string text;
+    AppendNumber(text, value);
+    return text;
 }
 
 std::string Flag(bool value) { return value ? "TRUE" : "FALSE"; }
 
 std::string Cell(std::string_view text)
 {
-    std::string cell(text);
-    for (char &c : cell) {
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-        else if (c == '#')
-            c = '?';
-        else if (c == '"')
-            c = '\'';
-    }
-    return cell;
+    return TRow().Cell(text).Text();
 }
 
 std::string CommentText(std::string_view text)
@@ -94,6 +97,51 @@ void WriteRow(std::ostream &out, const std::vector<std::string> &cells)
         out << cells[i];
     }
     out << '\n';
+}
+
+void TRow::Separate()
+{
+    if (!m_empty)
+        m_text += '\t';
+    m_empty = false;
+}
+
+TRow &TRow::Cell(std::string_view text)
+{
+    Separate();
+    for (const char c : text)
+        m_text += c == '\t' || c == '\n' || c == '\r' ? ' ' : c == '#' ? '?' : c == '"' ? '\'' : c;
+    return *this;
+}
+
+TRow &TRow::Number(double value)
+{
+    Separate();
+    AppendNumber(m_text, value);
+    return *this;
+}
+
+TRow &TRow::Plain(std::string_view cell)
+{
+    Separate();
+    m_text += cell;
+    return *this;
+}
+
+TRow &TRow::Count(unsigned long long value)
+{
+    Separate();
+    char digits[24];
+    m_text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    return *this;
+}
+
+void TRow::WriteTo(std::ostream &out)
+{
+    m_text += '\n';
+    out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+    m_text.clear();
+    m_empty = true;
 }
 
 void WriteHeader(std::ostream &out, const THeader &header)

@@ -32,6 +32,24 @@ std::string ShellWord(std::string_view word);
 
 void WriteRow(std::ostream &out, const std::vector<std::string> &cells);
 
+// A row built in place, for the tables that may have a million of them.
+class TRow {
+public:
+    TRow &Cell(std::string_view text);     // made safe as Cell() makes it
+    TRow &Number(double value);            // as Number() writes it
+    TRow &Plain(std::string_view cell);    // a cell known to be safe
+    TRow &Count(unsigned long long value);
+    // Writes the row and its line end, and starts the next.
+    void WriteTo(std::ostream &out);
+    const std::string &Text() const { return m_text; }
+
+private:
+    void Separate();
+
+    std::string m_text;
+    bool m_empty = true;
+};
+
 // What the '#' lines before the header row hold: the program and its
 // version, the study command, the base form and the study's settings.
 struct THeader {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include "StudyFileKinds.h"
 
@@ -60,29 +61,29 @@ double Summary(const TSweepPoint &point, int replicates, TNe ne)
     return point.summaries[static_cast<int>(ne)].mean;
 }
 
-std::vector<std::string> SweepCells(const TSweepPoint &point, int replicates)
+void WritePoint(TRow &row, const TSweepPoint &point, int replicates)
 {
-    std::vector<std::string> cells;
     for (const std::string &text : point.texts)
-        cells.push_back(Cell(text));
+        row.Cell(text);
     const bool refused = point.run.status == TRunStatus::Refused;
     // Nothing of a failed run is kept; its replicates that did not fail still count.
     const bool noSummary = refused || (replicates == 1 && point.run.status == TRunStatus::Failed);
-    cells.insert(cells.end(), {std::string(StatusName(point.run.status)), Cell(point.run.message),
-                               refused ? "NA" : std::to_string(point.run.generations),
-                               refused ? "NA" : Flag(point.run.converged)});
+    row.Plain(StatusName(point.run.status)).Cell(point.run.message);
+    if (refused)
+        row.Plain("NA").Plain("NA");
+    else
+        row.Count(static_cast<unsigned long long>(point.run.generations)).Plain(Flag(point.run.converged));
     for (TNe ne : AllNe) {
         if (replicates == 1)
-            cells.push_back(noSummary ? "NA" : Number(At(point.run.ne, ne)));
+            noSummary ? row.Plain("NA") : row.Number(At(point.run.ne, ne));
         else
             for (const auto statistic : Statistics)
-                cells.push_back(noSummary ? "NA" : Number(point.summaries[static_cast<int>(ne)].*statistic));
+                noSummary ? row.Plain("NA") : row.Number(point.summaries[static_cast<int>(ne)].*statistic);
     }
-    cells.push_back(Number(point.census));
+    row.Number(point.census);
     for (TNe ne : AllNe)
-        cells.push_back(noSummary ? "NA" : Number(Summary(point, replicates, ne) / point.census));
-    cells.push_back(std::to_string(point.index + 1));
-    return cells;
+        noSummary ? row.Plain("NA") : row.Number(Summary(point, replicates, ne) / point.census);
+    row.Count(point.index + 1);
 }
 
 TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, const TSweepSettings &settings,
@@ -162,8 +163,11 @@ void WriteSweep(std::ostream &out, const TSweepResult &result)
 {
     WriteHeader(out, SweepHeader(result.settings));
     WriteRow(out, SweepColumns(result.settings));
-    for (const TSweepPoint &point : result.points)
-        WriteRow(out, SweepCells(point, result.settings.replicates));
+    TRow row;
+    for (const TSweepPoint &point : result.points) {
+        WritePoint(row, point, result.settings.replicates);
+        row.WriteTo(out);
+    }
 }
 
 std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
@@ -222,7 +226,7 @@ std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const s
     merged.points = std::move(points);
     std::ostringstream out;
     WriteSweep(out, merged);
-    return out.str();
+    return std::move(out).str();
 }
 
 } // namespace Studies
