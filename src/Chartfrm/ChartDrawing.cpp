@@ -34,6 +34,7 @@ constexpr int LineWidth = 2;
 constexpr qreal PointSize = 7;
 constexpr qreal LinePointSize = 5;
 constexpr qreal MarkerHeadroom = 0.08; // of the y axis' span, or of a decade
+constexpr qreal MarkerDrop = 0.025;     // of the y axis' span, below its top
 constexpr qreal LabelPadding = 4; // on each side of an axis label, as the axes lay them out
 
 // The margins hold the tool bar, top right, on the screen; in a compact
@@ -117,8 +118,9 @@ QString InfiniteLegend(const QString &legend)
     return legend == u"Nea" ? QStringLiteral("Nea infinite: Alpha does not change") : legend + QStringLiteral(" infinite");
 }
 
-// Triangles along the top edge of the plot, where the size is infinite;
-// they stay on the edge while the chart is zoomed.
+// Triangles along the top edge of the plot, where the size is infinite,
+// a little below it so that the plot does not cut them in half; they stay
+// there while the chart is zoomed.
 QScatterSeries *InfiniteMarkers(const QList<qreal> &xs, const QString &legend, const QColor &colour, QValueAxis &yAxis)
 {
     auto *markers = new QScatterSeries;
@@ -130,7 +132,7 @@ QScatterSeries *InfiniteMarkers(const QList<qreal> &xs, const QString &legend, c
     const auto place = [markers, xs, &yAxis] {
         QList<QPointF> points;
         for (qreal x : xs)
-            points.append(QPointF(x, yAxis.max()));
+            points.append(QPointF(x, yAxis.max() - MarkerDrop * (yAxis.max() - yAxis.min())));
         markers->replace(points);
     };
     place();

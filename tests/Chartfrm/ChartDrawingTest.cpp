@@ -122,7 +122,18 @@ void ChartDrawingTest::theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis()
     const QList<QXYSeries *> markers = XYSeriesNamed(control, QStringLiteral("Nea infinite: Alpha does not change"));
     QCOMPARE(markers.size(), 1);
     QVERIFY(qobject_cast<QScatterSeries *>(markers[0]));
-    QCOMPARE(markers[0]->points(), (QList<QPointF>{{2, YAxis(control).max()}, {3, YAxis(control).max()}, {4, YAxis(control).max()}}));
+    // At the generations where Nea is infinite, in the room above the highest value.
+    const auto onTheTopEdge = [&control](const QList<QPointF> &points) {
+        for (const QPointF &point : points)
+            if (!(point.y() > 63.5 && point.y() > YAxis(control).max() - 0.05 * (YAxis(control).max() - YAxis(control).min()) &&
+                  point.y() <= YAxis(control).max()))
+                return false;
+        return true;
+    };
+    QCOMPARE(markers[0]->points().size(), 3);
+    QCOMPARE(markers[0]->points()[0].x(), 2.0);
+    QCOMPARE(markers[0]->points()[2].x(), 4.0);
+    QVERIFY(onTheTopEdge(markers[0]->points()));
     QVERIFY(LegendLabels(control).contains(QStringLiteral("Nea infinite: Alpha does not change")));
     // NeI and Net no longer lie flat at the bottom: they rise through the plot.
     const QRectF plot = ChartOf(control).plotArea();
@@ -130,7 +141,9 @@ void ChartDrawingTest::theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis()
     QVERIFY(PixelsOf(picture.copy(plot.adjusted(0, 0, 0, -plot.height() / 2).toRect()), SecondColour) > 100);
     // Zoomed, the markers stay on the edge.
     ChartOf(control).zoomIn(QRectF(ChartOf(control).plotArea().center() - QPointF(50, 50), QSizeF(100, 100)));
-    QCOMPARE(markers[0]->points().first().y(), YAxis(control).max());
+    QVERIFY(YAxis(control).max() < 60);
+    QVERIFY(markers[0]->points().first().y() > YAxis(control).max() - 0.05 * (YAxis(control).max() - YAxis(control).min()));
+    QVERIFY(markers[0]->points().first().y() <= YAxis(control).max());
 
     // The true values stay in the chart and its file.
     QCOMPARE(control.Document().content.series[2].points[3].y, static_cast<float>(Infinite));
