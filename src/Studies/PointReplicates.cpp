@@ -18,6 +18,7 @@ constexpr double NA = std::numeric_limits<double>::quiet_NaN();
 
 // Runs held at once: points are taken in batches of about this many runs.
 constexpr std::size_t RunsPerBatch = std::size_t{1} << 16;
+constexpr std::size_t ProgressBatches = 32;
 
 int Severity(TRunStatus status)
 {
@@ -175,7 +176,11 @@ void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPrep
                const TKeepPoint &keep, std::size_t progressFrom)
 {
     const auto perPoint = static_cast<std::size_t>(replicates);
-    const std::size_t batchPoints = std::max<std::size_t>(1, RunsPerBatch / perPoint);
+    // Progress is told batch by batch: a few dozen batches at least, each
+    // wide enough to keep every thread busy.
+    const std::size_t widest = std::max<std::size_t>(1, RunsPerBatch / perPoint);
+    const std::size_t batchPoints =
+        std::min(widest, std::max<std::size_t>((count + ProgressBatches - 1) / ProgressBatches, 4 * pool.Threads()));
     for (std::size_t first = 0; first < count; first += batchPoints) {
         const std::size_t points = std::min(batchPoints, count - first);
         TBatch batch(pool, first, points, perPoint, prepare, progressFrom);

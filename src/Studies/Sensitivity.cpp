@@ -75,7 +75,8 @@ TSensitivityResult RunSensitivity(const TSensitivitySettings &settings, const TS
         if (!Ecoform::EditSymbol(static_cast<Ecoform::TEdit>(edit)).empty())
             parameters.push_back(static_cast<Ecoform::TEdit>(edit));
     const std::size_t count = parameters.size();
-    // The base run and at most two sides of each base value.
+    // The base run and at most two sides of each base value; fewer where
+    // the form refuses a side.
     TWorkerPool pool(control, 1 + 2 * count);
     TPointRunner &planner = pool.FirstRunner();
     if (const std::optional<std::string> refusal = planner.Prepare(settings.form))
@@ -100,6 +101,7 @@ TSensitivityResult RunSensitivity(const TSensitivitySettings &settings, const TS
 
     // Point 0 is the base form, then the sides in order.
     std::vector<TPointOutcome> outcomes(1 + sides.size());
+    pool.SetProgressTotal(outcomes.size());
     RunPoints(
         pool, outcomes.size(), settings.replicates,
         [&](std::size_t k, TPointRunner &runner) {

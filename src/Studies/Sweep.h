@@ -64,7 +64,8 @@ struct TSweepPoint {
     // replicate's. Refused: the form's message, nothing run.
     TRunSummary run;
     double census = 0; // s (n + m) of the point's form
-    // Over the point's replicates that did not fail (replicates > 1 only).
+    // Over the point's replicates that did not fail; with one replicate each
+    // is its summary value.
     std::array<TSummaryStatistics, NeCount> summaries{};
 };
 

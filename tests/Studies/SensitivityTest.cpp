@@ -34,7 +34,16 @@ Studies::TNeValues SummaryWith(const Studies::TStudyForm &form, TEdit edit, cons
 
 TEST(Sensitivity, ElevenBaseValuesByTheSizeOfTheirNeIElasticity)
 {
-    const auto result = Studies::RunSensitivity({Studies::DefaultStudyForm(), 0.05, 1}, TwoThreads);
+    std::size_t done = 0, total = 0;
+    const Studies::TStudyControl control{2, {}, [&](std::size_t d, std::size_t t) { done = d, total = t; }};
+    const auto result = Studies::RunSensitivity({Studies::DefaultStudyForm(), 0.05, 1}, control);
+    // The progress ends where the runs do, though the form refused sides.
+    std::size_t runs = 1;
+    for (const auto &row : result.values)
+        runs += !row.minus.empty() + !row.plus.empty();
+    EXPECT_LT(runs, 23u);
+    EXPECT_EQ(total, runs);
+    EXPECT_EQ(done, runs);
     ASSERT_EQ(result.values.size(), 11u);
     for (std::size_t i = 1; i < result.values.size(); ++i)
         EXPECT_TRUE(std::isnan(result.values[i].elasticity[0]) ||

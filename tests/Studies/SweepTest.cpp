@@ -149,15 +149,18 @@ TEST(Sweep, RefusesSettingsItCannotRunAndStopsWhenAsked)
 
 TEST(Sweep, ReportsProgressUpToItsPoints)
 {
-    std::vector<std::size_t> done;
-    const Studies::TStudyControl control{2, {}, [&](std::size_t d, std::size_t total) {
-                                             EXPECT_EQ(total, 7u);
-                                             done.push_back(d);
-                                         }};
-    Studies::RunSweep(SweepOfGroups(Studies::DefaultStudyForm(), {"1", "2", "3", "4", "5", "6", "7"}), control);
-    ASSERT_FALSE(done.empty());
-    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
-    EXPECT_EQ(done.back(), 7u);
+    for (int replicates : {1, 3}) {
+        std::vector<std::size_t> done;
+        const Studies::TStudyControl control{2, {}, [&](std::size_t d, std::size_t total) {
+                                                 EXPECT_EQ(total, 70u);
+                                                 done.push_back(d);
+                                             }};
+        Studies::RunSweep(SweepOfGroups(StudyTesting::VariedForm(), std::vector<std::string>(70, "5"), replicates),
+                          control);
+        ASSERT_GT(done.size(), 2u) << replicates;
+        EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+        EXPECT_EQ(done.back(), 70u);
+    }
 }
 
 } // namespace
