@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <stop_token>
+
 #include <gtest/gtest.h>
 
 #include "StudyTesting.h"
@@ -74,6 +76,35 @@ TEST(StudyThreads, EveryFigureIsTheSameOnOneTwoAndSevenThreads)
             EXPECT_TRUE(Same(groups.curve[i].ne, groups1.curve[i].ne));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A stop requested at the first progress ends every kind of study.
+TEST(StudyThreads, EveryStudyStopsWhenAsked)
+{
+    const Studies::TStudyForm form = StudyTesting::VariedForm();
+    const auto stopped = [](auto study) {
+        std::stop_source stop;
+        std::size_t reports = 0;
+        const Studies::TStudyControl control{2, stop.get_token(), [&](std::size_t, std::size_t) {
+                                                 ++reports;
+                                                 stop.request_stop();
+                                             }};
+        EXPECT_THROW(study(control), Studies::TStudyCancelled);
+        return reports;
+    };
+    const Studies::TSweepSettings sweep{
+        form, {Studies::TSweepAxis{"s", TEdit::GroupSize, "", std::vector<std::string>(5000, "5")}}, 2, {}};
+    EXPECT_GE(stopped([&](const Studies::TStudyControl &c) { return Studies::RunSweep(sweep, c); }), 1u);
+    EXPECT_GE(stopped([&](const Studies::TStudyControl &c) { return Studies::RunSensitivity({form, 0.05, 50}, c); }),
+              1u);
+    EXPECT_GE(stopped([&](const Studies::TStudyControl &c) {
+                  return Studies::RunGroupsNeeded({form, 1e9, Studies::TNe::NeI, 20}, c);
+              }),
+              1u);
 }
 
 } // namespace
