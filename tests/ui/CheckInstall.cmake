@@ -56,7 +56,14 @@ if(NOT result EQUAL 0 OR NOT version MATCHES "^quillmere-study ")
 endif()
 # man reads the installed page without a complaint from the formatter.
 file(GLOB pages "${PREFIX}/share/man/man1/*.1")
+# Each page names the User's Guide where this install put it, in roff's escapes.
+string(REPLACE "-" "\\-" guide "${PREFIX}/share/quillmere/help/UsersGuide.html")
 foreach(page IN LISTS pages)
+  file(READ "${page}" text)
+  string(FIND "${text}" "${guide}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${page} does not name the installed guide ${guide}")
+  endif()
   execute_process(COMMAND "${GROFF}" -man -ww -z "${page}"
                   ERROR_VARIABLE complaints RESULT_VARIABLE result)
   if(NOT result EQUAL 0 OR NOT complaints STREQUAL "")
