@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "Ecoform/charts/ChartContent.h"
+#include "Ecoform/report/ResultsReport.h"
 #include "ShortestNumber.h"
 
 namespace Chartfrm {
@@ -39,6 +40,13 @@ QString CommentLine(QString text)
     return QStringLiteral("# ") + text + u'\n';
 }
 
+// The engine's marker of an infinite size would pass for a finite number
+// in R or pandas; both read "Inf" as infinity.
+QString YText(float y)
+{
+    return Ecoform::IsInfiniteSize(y) ? QStringLiteral("Inf") : QString::fromLatin1(ShortestNumber(y));
+}
+
 } // namespace
 
 QString ChartDataText(const Ecoform::ChartContent &content, DataFormat format, const QString &caption)
@@ -63,7 +71,7 @@ QString ChartDataText(const Ecoform::ChartContent &content, DataFormat format, c
         for (const auto &series : content.series) {
             if (!shared || row.isEmpty())
                 row << QString::fromLatin1(ShortestNumber(series.points[i].x));
-            row << QString::fromLatin1(ShortestNumber(series.points[i].y));
+            row << YText(series.points[i].y);
         }
         text += row.join(separator) + u'\n';
     }

@@ -2,8 +2,8 @@
 
 // The chart's values as text for other programs: a header of x and the
 // legends, then one row per point, each number the shortest text that reads
-// back as the single the chart holds. Where the series do not share their x
-// values each gets its own x column.
+// back as the single the chart holds, and "Inf" for an infinite size. Where
+// the series do not share their x values each gets its own x column.
 
 #include <QString>
 

@@ -147,7 +147,7 @@ void ChartDrawingTest::theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis()
 
     // The true values stay in the chart and its file.
     QCOMPARE(control.Document().content.series[2].points[3].y, static_cast<float>(Infinite));
-    QVERIFY(control.DataText().contains(QStringLiteral("\t1e+30\n")));
+    QVERIFY(control.DataText().contains(QStringLiteral("\tInf\n")));
 }
 
 void ChartDrawingTest::aLineIsBrokenWhereNeaIsInfinite()

@@ -249,9 +249,12 @@ void ChartExportTest::exportedDataHoldTheChartsSeriesAndValues()
         QCOMPARE(fields.size(), 4);
         QCOMPARE(Number(fields[0]), content.series[0].points[i].x);
         for (int j = 0; j < 3; ++j)
-            QCOMPARE(Number(fields[j + 1]), content.series[j].points[i].y);
+            if (i != 2 || j != 2)
+                QCOMPARE(Number(fields[j + 1]), content.series[j].points[i].y);
     }
-    QCOMPARE(lines[2].split(separator)[3], QStringLiteral("1e+30"));
+    // An infinite Nea as R and pandas read infinity; the chart keeps its marker.
+    QCOMPARE(lines[2].split(separator)[3], QStringLiteral("Inf"));
+    QCOMPARE(content.series[2].points[2].y, 1e30f);
     QCOMPARE(lines[3].split(separator)[2], QStringLiteral("0.33333334"));
 }
 
