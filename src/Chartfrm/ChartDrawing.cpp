@@ -449,6 +449,12 @@ void ScaleAxisFonts(QChart &chart, qreal share)
 
 bool IsCompactChart(QSizeF size) { return size.height() < CompactHeight; }
 
+void SetChartTitle(QChart &chart, const QString &title)
+{
+    chart.setProperty(CaptionProperty, title);
+    chart.setTitle(title);
+}
+
 void FitChartToSize(QChart &chart, QSizeF size)
 {
     const bool titled = size.height() >= TitledHeight;

@@ -44,6 +44,9 @@ void DrawChart(QChart &chart, const ChartDocument &document);
 void FitChartToSize(QChart &chart, QSizeF size);
 bool IsCompactChart(QSizeF size);
 
+// The title the chart shows where FitChartToSize leaves room for one.
+void SetChartTitle(QChart &chart, const QString &title);
+
 // The chart in words, for screen readers: its series and its axes' ranges.
 QString ChartDescription(const ChartDocument &document);
 

@@ -58,7 +58,7 @@ QChart *NewStudyChart(const QString &title)
 {
     auto *chart = new QChart;
     Chartfrm::StyleChart(*chart);
-    chart->setTitle(title);
+    Chartfrm::SetChartTitle(*chart, title);
     return chart;
 }
 
@@ -198,6 +198,8 @@ QChart *TornadoChart(const QString &title, const QString &valueTitle, const TTor
     std::reverse(fromBottom.begin(), fromBottom.end());
     categories->append(fromBottom);
     categories->setTitleText("Base value");
+    // The symbols are short; cut, they would read as dots in a small window.
+    categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignLeft);
     QCategoryAxis *axis = Chartfrm::ChartAxis(*chart, Qt::Horizontal);
     axis->setTitleText(valueTitle);

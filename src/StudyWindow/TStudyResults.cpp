@@ -3,15 +3,32 @@
 
 #include "TStudyTable.h"
 
+#include "Chartfrm/ChartDrawing.h"
+
 #include <QApplication>
 #include <QChartView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 namespace StudyWindow {
 
 namespace {
+
+// Keeps a chart readable in a small window, as the chart windows do.
+class TFittedChartView : public QChartView {
+public:
+    using QChartView::QChartView;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        Chartfrm::FitChartToSize(*chart(), event->size());
+        QChartView::resizeEvent(event);
+    }
+};
+
 bool IsView(const QWidget *widget) { return qobject_cast<const QChartView *>(widget) || qobject_cast<const TStudyTable *>(widget); }
 
 // A chart gets twice a table's width: a table's wide columns would
@@ -62,7 +79,7 @@ QSplitter *TStudyResults::AddPage(const QString &name, const QString &title, con
 
 QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart *chart)
 {
-    auto *view = new QChartView(chart, page);
+    auto *view = new TFittedChartView(chart, page);
     view->setObjectName(name);
     view->setAccessibleName(chart->title());
     view->setRenderHint(QPainter::Antialiasing);

@@ -455,6 +455,7 @@ private slots:
         QFile svg(folder.filePath("tornado.svg"));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().contains("<svg"));
+        QCOMPARE(ChartOf(study, "TornadoChart")->title(), QString("Elasticities of the effective sizes"));
         QCOMPARE(ui.dialogs.seen.last().objectName, QString("PictureSizeDlg"));
         study->Copy();
         QVERIFY(!QApplication::clipboard()->image().isNull());
