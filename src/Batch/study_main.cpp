@@ -27,7 +27,8 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
 {
     const Batch::TParsedStudyCommandLine parsed = Batch::ParseStudyCommandLine(arguments);
     if (const auto *error = std::get_if<Batch::TUsageError>(&parsed)) {
-        std::cerr << Program << error->message << "\n" << FormatUsage(Batch::StudyHelpPage());
+        // One line, whatever was wrong: a script's log stays readable.
+        std::cerr << Program << error->message << " (see quillmere-study --help)\n";
         return Batch::Refused;
     }
     if (const auto *information = std::get_if<Batch::TInformation>(&parsed)) {

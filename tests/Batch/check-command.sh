@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs quillmere-run once in an empty folder and checks what it gave.
-# Usage: check-command.sh QUILLMERE_RUN WORK_FOLDER STATUS [CHECK...] -- [ARGUMENT...]
+# Runs a command-line program (quillmere-run, quillmere-study) once in an empty folder and checks what it gave.
+# Usage: check-command.sh PROGRAM WORK_FOLDER STATUS [CHECK...] -- [ARGUMENT...]
 # Checks: --stdout-empty, --stdout-has TEXT, --stderr-has TEXT,
-#         --stdout-lines REGEX N (N lines match), --stdout-starts-with FILE
+#         --stdout-lines REGEX N (N lines match), --stderr-lines REGEX N,
+#         --stdout-starts-with FILE
 set -u
 runner=$1 work=$2 expected_status=$3
 shift 3
@@ -25,6 +26,10 @@ while [ $# -gt 0 ]; do
     --stdout-empty) [ ! -s stdout ] || fail "standard output is not empty"; shift ;;
     --stdout-has) grep -qF -- "$2" stdout || fail "standard output lacks '$2'"; shift 2 ;;
     --stderr-has) grep -qF -- "$2" stderr || fail "standard error lacks '$2'"; shift 2 ;;
+    --stderr-lines)
+      count=$(grep -cE -- "$2" stderr)
+      [ "$count" = "$3" ] || fail "$count lines of standard error match '$2', expected $3"
+      shift 3 ;;
     --stdout-lines)
       count=$(grep -cE -- "$2" stdout)
       [ "$count" = "$3" ] || fail "$count lines match '$2', expected $3"
