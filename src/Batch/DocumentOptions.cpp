@@ -96,14 +96,14 @@ std::string Joined(const std::vector<std::string> &words, std::size_t from, std:
 
 } // namespace
 
-std::vector<CommandHelp::THelpOption> FormChangeOptions(std::string_view program)
+std::vector<CommandHelp::THelpOption> FormChangeOptions(std::string_view commandLine)
 {
     const std::vector<std::string> edits = EditNamesAndSymbols();
     const std::vector<std::string> boxes = BoxNames();
     std::vector<std::string> assignments;
     for (const std::string &edit : edits)
         assignments.push_back(edit + "=");
-    const std::string name(program);
+    const std::string name(commandLine);
     return {
         {{"--set NAME=VALUE"},
          "type VALUE into an edit and leave it; NAME is an edit (" + Joined(edits, 0, Ecoform::EditCount, ", ")

@@ -50,8 +50,9 @@ bool LooksLikeOption(std::string_view argument);
 std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std::vector<std::string> &arguments,
                                                                       std::size_t &at);
 
-// The help of those options, with examples that call program; the names
-// they take come from the form's own table.
-std::vector<CommandHelp::THelpOption> FormChangeOptions(std::string_view program);
+// The help of those options; the names they take come from the form's own
+// table, and their examples go on from commandLine, a valid call of the
+// program ("quillmere-run", or a study command with its number).
+std::vector<CommandHelp::THelpOption> FormChangeOptions(std::string_view commandLine);
 
 } // namespace Batch

@@ -435,7 +435,7 @@ CommandHelp::THelpPage StudyHelpPage()
              {{}, true, {"tsv"}}},
         },
     };
-    std::vector<CommandHelp::THelpOption> documentOptionsFirst = FormChangeOptions(program);
+    std::vector<CommandHelp::THelpOption> documentOptionsFirst = FormChangeOptions(program + " replicates 1000");
     for (CommandHelp::THelpOption &option : page.options)
         documentOptionsFirst.push_back(std::move(option));
     page.options = std::move(documentOptionsFirst);
