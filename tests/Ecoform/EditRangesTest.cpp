@@ -32,8 +32,6 @@ TEST_P(ExitCheck, AcceptsAndRewritesOrRejectsWithTheBounds)
     EXPECT_EQ(check.text, GetParam().text);
 }
 
-constexpr const char *Form1 = "Not a Valid Number.  Must be >= ";
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitCheck,
     testing::Values(
