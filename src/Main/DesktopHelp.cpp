@@ -14,7 +14,8 @@ CommandHelp::THelpPage DesktopHelpPage()
          "that cannot be read is reported, and the others still open.",
          "Between one start and the next the program remembers the files opened last (File, Reopen), the main "
          "window's place and size, the folder of the last Open or Save and the Print Setup choice, in "
-         "~/.config/quillmere/quillmere.conf (below $XDG_CONFIG_HOME when that is set).",
+         "~/.config/quillmere/quillmere.conf, or $XDG_CONFIG_HOME/quillmere/quillmere.conf when XDG_CONFIG_HOME is "
+         "set.",
          "The options that every Qt program takes, such as -platform offscreen, are taken too."},
         {
             {{"--no-settings"},
