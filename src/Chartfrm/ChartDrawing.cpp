@@ -330,6 +330,21 @@ Ecoform::AxisRange YRange(const Ecoform::ChartContent &content, bool logarithmic
 
 QString Number(double value) { return QString::number(value, 'g', 6); }
 
+// "generation 3", "generations 2 to 10", "generations 3, 5 to 7": runs of
+// whole numbers as ranges.
+QString Generations(const QList<qreal> &xs)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < xs.size();) {
+        qsizetype last = i;
+        while (last + 1 < xs.size() && xs[last + 1] == xs[last] + 1)
+            ++last;
+        parts << (last == i ? Number(xs[i]) : Number(xs[i]) + QStringLiteral(" to ") + Number(xs[last]));
+        i = last + 1;
+    }
+    return (xs.size() == 1 ? QStringLiteral("generation ") : QStringLiteral("generations ")) + parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 void StyleChart(QChart &chart)
@@ -492,8 +507,8 @@ QString ChartDescription(const ChartDocument &document)
                        .arg(legends.join(QStringLiteral(", ")), Number(x.low), Number(x.high),
                             logarithmic ? QStringLiteral(" (logarithmic)") : QString(), Number(y.low), Number(y.high));
     for (const ChartSeries &series : content.series)
-        if (!Drawn(series, false).infiniteAt.isEmpty())
-            text += u' ' + InfiniteLegend(QString::fromStdString(series.legend)) + QStringLiteral(" at some generations.");
+        if (const QList<qreal> at = Drawn(series, false).infiniteAt; !at.isEmpty())
+            text += QStringLiteral(" %1 at %2.").arg(InfiniteLegend(QString::fromStdString(series.legend)), Generations(at));
     return text;
 }
 

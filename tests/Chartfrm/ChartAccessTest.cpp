@@ -70,7 +70,7 @@ void ChartAccessTest::aChartWindowTellsScreenReadersWhatItShows()
     QVERIFY2(charts.size() == 1, qPrintable(tree));
     QCOMPARE(charts[0]->text(QAccessible::Name), QStringLiteral("v.ECO -- Effective Sizes"));
     const QString description = charts[0]->text(QAccessible::Description);
-    for (const char *part : {"NeI, Nea", "generations 0 to 2", "y axis from 0 to 56.16", "Nea infinite: Alpha does not change"})
+    for (const char *part : {"NeI, Nea", "generations 0 to 2", "y axis from 0 to 56.16", "Nea infinite: Alpha does not change at generation 1."})
         QVERIFY2(description.contains(QLatin1String(part)), qPrintable(description));
     // Nothing unnamed that a reader would stop at.
     for (QAccessibleInterface *node : all)

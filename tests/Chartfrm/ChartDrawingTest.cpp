@@ -135,6 +135,9 @@ void ChartDrawingTest::theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis()
     QCOMPARE(markers[0]->points()[2].x(), 4.0);
     QVERIFY(onTheTopEdge(markers[0]->points()));
     QVERIFY(LegendLabels(control).contains(QStringLiteral("Nea infinite: Alpha does not change")));
+    const QString description = control.findChild<QChartView *>()->accessibleDescription();
+    QVERIFY2(description.endsWith(QStringLiteral("Nea infinite: Alpha does not change at generations 2 to 4.")),
+             qPrintable(description));
     // NeI and Net no longer lie flat at the bottom: they rise through the plot.
     const QRectF plot = ChartOf(control).plotArea();
     const QImage picture = control.Picture();
