@@ -14,7 +14,7 @@ namespace {
 // greatest, about this many values to a bucket; a rank then lies in a known
 // bucket, and only that bucket's few values need ordering.
 constexpr std::size_t ValuesPerBucket = 8;
-constexpr std::size_t MostBuckets = 4096;
+constexpr std::size_t MostBuckets = 4096; // within 16 bits, with one more for the rest
 
 // Few values, or many ranks, are ordered directly.
 constexpr std::size_t FewValues = 128;
@@ -96,19 +96,23 @@ void OrderStatistics(std::span<const double> values, std::span<const std::size_t
     const auto bucketOf = [low, scale, buckets](double v) {
         return std::min(buckets - 1, static_cast<std::size_t>((v - low) * scale));
     };
-    std::vector<std::uint32_t> counts(buckets + 1, 0);
+    // Each value's bucket is found once and kept for the pass that gathers
+    // the wanted buckets; a value that is not finite goes to one past them.
+    thread_local std::vector<std::uint16_t> bucketOfValue;
+    bucketOfValue.resize(n);
+    std::vector<std::uint32_t> counts(buckets + 2, 0);
     if (allFinite)
-        for (double v : values)
-            ++counts[bucketOf(v) + 1];
+        for (std::size_t i = 0; i < n; ++i)
+            ++counts[(bucketOfValue[i] = static_cast<std::uint16_t>(bucketOf(values[i]))) + 1];
     else
-        for (double v : values)
-            if (std::isfinite(v))
-                ++counts[bucketOf(v) + 1];
+        for (std::size_t i = 0; i < n; ++i)
+            ++counts[(bucketOfValue[i] = static_cast<std::uint16_t>(std::isfinite(values[i]) ? bucketOf(values[i])
+                                                                                          : buckets)) + 1];
     for (std::size_t b = 1; b <= buckets; ++b)
         counts[b] += counts[b - 1]; // counts[b]: finite values in buckets before b
 
     // The buckets the ranks fall in, and where each one's values go.
-    std::vector<std::uint8_t> wanted(buckets, 0);
+    std::vector<std::uint8_t> wanted(buckets + 1, 0);
     std::size_t finiteRank[MostRanks];
     std::size_t bucketOfRank[MostRanks];
     for (std::size_t r = 0; r < ranks.size(); ++r) {
@@ -116,7 +120,8 @@ void OrderStatistics(std::span<const double> values, std::span<const std::size_t
             continue;
         finiteRank[r] = ranks[r] - below;
         bucketOfRank[r] = static_cast<std::size_t>(
-            std::upper_bound(counts.begin(), counts.end(), finiteRank[r]) - counts.begin() - 1);
+            std::upper_bound(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(buckets) + 1, finiteRank[r]) -
+            counts.begin() - 1);
         wanted[bucketOfRank[r]] = 1;
     }
     std::vector<std::size_t> next(buckets, 0);
@@ -128,12 +133,9 @@ void OrderStatistics(std::span<const double> values, std::span<const std::size_t
         }
     std::vector<double> chosen(gathered);
     std::vector<std::size_t> start(next);
-    for (double v : values)
-        if (allFinite || std::isfinite(v)) {
-            const std::size_t b = bucketOf(v);
-            if (wanted[b])
-                chosen[next[b]++] = v;
-        }
+    for (std::size_t i = 0; i < n; ++i)
+        if (wanted[bucketOfValue[i]])
+            chosen[next[bucketOfValue[i]]++] = values[i];
 
     for (std::size_t r = 0; r < ranks.size(); ++r) {
         if (ranks[r] < below) {

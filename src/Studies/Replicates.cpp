@@ -38,7 +38,7 @@ std::size_t ValueBudget(std::size_t asked)
 // How many values the statistics of one task gather at most (unless a
 // single cell holds more), and of how many cells.
 constexpr std::size_t GatheredValues = std::size_t{1} << 19;
-constexpr std::size_t MostCellsPerTask = 8 * SeriesCount;
+constexpr std::size_t MostCellsPerTask = TReplicateValues::BlockGenerations * SeriesCount;
 
 // Speculative rounds start this many replicates per thread wide.
 constexpr std::size_t FirstRoundPerThread = 4;
@@ -215,8 +215,12 @@ void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicate
     result.generations.resize(before + cells);
     // A task gathers a run of cells in one pass over the replicates: the
     // cells of neighbouring generations lie together, and the run is short
-    // enough for its values to stay in memory close to the processor.
-    const std::size_t perTask = std::clamp<std::size_t>(GatheredValues / m_count, 1, MostCellsPerTask);
+    // enough for its values to stay in memory close to the processor. It
+    // divides a block's cells, so that the pass reads one block at a
+    // steady stride.
+    std::size_t perTask = std::clamp<std::size_t>(GatheredValues / m_count, 1, MostCellsPerTask);
+    while (MostCellsPerTask % perTask != 0)
+        --perTask;
     m_pool.ForEach(
         (cells + perTask - 1) / perTask,
         [&](std::size_t task, TPointRunner &) {
@@ -236,12 +240,22 @@ void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicate
                 gathered[c].resize(m_count);
             }
             std::size_t kept[MostCellsPerTask] = {};
+            double *into[MostCellsPerTask];
+            for (std::size_t c = 0; c < count; ++c)
+                into[c] = gathered[c].data();
+            const int lastOfTask = generationOf[count - 1];
             for (std::size_t i = 0; i < m_count; ++i) {
                 const TRunSummary &run = result.replicates[i];
                 const int reached = run.status == TRunStatus::Failed ? 0 : run.generations;
+                if (reached >= lastOfTask) {
+                    // The common case: the replicate reached every cell.
+                    for (std::size_t c = 0; c < count; ++c)
+                        into[c][kept[c]++] = values.At(startOf[c], i);
+                    continue;
+                }
                 for (std::size_t c = 0; c < count; ++c)
                     if (generationOf[c] <= reached)
-                        gathered[c][kept[c]++] = values.At(startOf[c], i);
+                        into[c][kept[c]++] = values.At(startOf[c], i);
             }
             for (std::size_t c = 0; c < count; ++c)
                 gathered[c].resize(kept[c]);

@@ -15,7 +15,6 @@ using GeneEng::Series;
 namespace {
 
 constexpr const char *Separator = " \t ";
-constexpr Extended InfiniteSize = 9e29L; // the engine stores 1e30 for an infinite Nea
 
 } // namespace
 
@@ -39,8 +38,6 @@ std::vector<std::string> ReportLines(const GeneEng::TGeneEng &engine, int genera
     }
     return lines;
 }
-
-bool IsInfiniteSize(Extended size) { return size > InfiniteSize; }
 
 std::array<Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int generationsRun)
 {

@@ -13,8 +13,10 @@ namespace Ecoform {
 std::vector<std::string> ReportLines(const GeneEng::TGeneEng &engine, int generationsRun,
                                      const std::string &thousands, const std::string &decimal);
 
-// The engine's 1e30 for an infinite Nea, which the report shows as "Infinity".
-bool IsInfiniteSize(GeneEng::Extended size);
+// The engine's 1e30 for an infinite Nea (anything above 9e29), which the
+// report shows as "Infinity". Inline: a replicates study asks it of every
+// stored Nea.
+inline bool IsInfiniteSize(GeneEng::Extended size) { return size > 9e29L; }
 
 // NeI, Net and Nea as the summary captions show them: the final sizes of a
 // run at equilibrium, otherwise the harmonic means; a final Nea the caption
