@@ -217,6 +217,11 @@ QToolBar *TChartControl::BuildToolBar()
     m_menu->addActions({m_actions.print, m_actions.printPreview, m_actions.save});
     m_menu->addMenu(exportMenu);
     m_menu->addMenu(copyMenu);
+    // A tool bar makes its action buttons no Tab stops; the keyboard must
+    // reach every command the mouse does.
+    for (QAction *action : toolBar->actions())
+        if (QWidget *button = toolBar->widgetForAction(action); button != nullptr && !action->isSeparator())
+            button->setFocusPolicy(Qt::TabFocus);
     return toolBar;
 }
 

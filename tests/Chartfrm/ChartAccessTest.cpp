@@ -3,12 +3,16 @@
 #include <QChartView>
 #include <QMap>
 #include <QMdiArea>
+#include <QApplication>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "AnsweringDialogs.h"
 #include "ChartTesting.h"
 #include "Chartfrm/ChartDrawing.h"
 #include "Chartfrm/TChart.h"
+#include "Chartfrm/TChartControl.h"
 
 using namespace Chartfrm;
 using namespace ChartTesting;
@@ -36,6 +40,7 @@ class ChartAccessTest : public QObject {
 
 private slots:
     void aChartWindowTellsScreenReadersWhatItShows();
+    void tabReachesEveryToolBarButton();
 };
 
 void ChartAccessTest::aChartWindowTellsScreenReadersWhatItShows()
@@ -97,6 +102,25 @@ void ChartAccessTest::aChartWindowTellsScreenReadersWhatItShows()
 
     chart->SetCaption("w.BAS -- Effective Sizes");
     QCOMPARE(charts[0]->text(QAccessible::Name), QStringLiteral("w.BAS -- Effective Sizes"));
+}
+
+void ChartAccessTest::tabReachesEveryToolBarButton()
+{
+    TAnsweringDialogs dialogs;
+    TChartControl control(dialogs);
+    control.resize(621, 410);
+    control.show();
+    QVERIFY(QTest::qWaitForWindowActive(&control));
+    auto *toolBar = control.findChild<QToolBar *>();
+    toolBar->widgetForAction(toolBar->actions().first())->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 12; ++i) {
+        if (auto *button = qobject_cast<QToolButton *>(QApplication::focusWidget()))
+            reached << button->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (const char *name : {"Type", "Grid", "Legend", "Log", "Zoom back", "Print", "Print preview", "Save", "Export", "Copy"})
+        QVERIFY2(reached.contains(QLatin1String(name)), qPrintable(reached.join(u'|')));
 }
 
 QTEST_MAIN(ChartAccessTest)
