@@ -44,6 +44,9 @@ QAreaSeries *Area(const TBand &band, const std::vector<double> &low, const std::
         }
     }
     auto *area = new QAreaSeries(upper, lower);
+    // An area series draws its edges but does not own them.
+    upper->setParent(area);
+    lower->setParent(area);
     area->setName(name);
     QColor fill = colour;
     fill.setAlpha(alpha);
@@ -163,6 +166,7 @@ QChart *HistogramChart(const QString &title, const QString &valueTitle, const st
         steps->append(low + bins * width, 0);
     }
     auto *area = new QAreaSeries(steps);
+    steps->setParent(area);
     QColor fill = Chartfrm::SeriesColour(0);
     fill.setAlpha(140);
     area->setBrush(fill);
@@ -192,7 +196,9 @@ QChart *TornadoChart(const QString &title, const QString &valueTitle, const TTor
     chart->addSeries(bars);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
     // The styled chart's left axis gives way to the base values.
-    chart->removeAxis(Chartfrm::ChartAxis(*chart, Qt::Vertical));
+    QCategoryAxis *styledAxis = Chartfrm::ChartAxis(*chart, Qt::Vertical);
+    chart->removeAxis(styledAxis);
+    delete styledAxis; // removing hands it back
     auto *categories = new QBarCategoryAxis;
     QStringList fromBottom = tornado.categories;
     std::reverse(fromBottom.begin(), fromBottom.end());
