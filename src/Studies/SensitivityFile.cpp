@@ -64,7 +64,7 @@ TNeValues ReadBase(const std::string &text)
     std::size_t at = 0;
     for (TNe ne : AllNe) {
         const std::string word = (ne == TNe::NeI ? "" : ", ") + std::string(NeName(ne)) + " ";
-        if (text.compare(at, word.size(), word) != 0)
+        if (at > text.size() || text.compare(at, word.size(), word) != 0)
             throw TStudyFileError("its summary at the base is not 'NeI X, Net X, Nea X'");
         at += word.size();
         const std::size_t end = ne == TNe::Nea ? text.size() : text.find(',', at);

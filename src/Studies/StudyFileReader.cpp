@@ -21,7 +21,7 @@ TSummaryStatistics ReadSummaryText(std::string_view text)
     std::size_t at = 0;
     for (std::size_t i = 0; i < std::size(parts); ++i) {
         const auto &[word, value] = parts[i];
-        if (text.substr(at, word.size()) != word)
+        if (at > text.size() || text.substr(at, word.size()) != word)
             throw TStudyFileError("a summary is 'mean X, median X, q2.5 X, q97.5 X', not '" + std::string(text) + "'");
         at += word.size();
         const std::size_t end = i + 1 < std::size(parts) ? text.find(',', at) : text.size();

@@ -383,14 +383,31 @@ TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
         {replaced("\tok\t\t14\tTRUE\t40", "\tfine\t\t14\tTRUE\t40"), "no status is called fine"},
         {replaced("# axis: s=10:20:10", "# axis: q=1"), "no edit is named q"},
     };
-    for (const auto &[text, why] : cases) {
+    // Settings lines cut short, in the two kinds whose settings hold several figures.
+    const std::string replicates = Written(WriteReplicates, HandReplicates());
+    const std::string sensitivity = Written(WriteSensitivity, HandSensitivity());
+    const auto cut = [](std::string text, const std::string &line, const std::string &shorter) {
+        const std::size_t at = text.find(line);
+        return text.replace(at, text.find('\n', at) - at, shorter);
+    };
+    const std::pair<std::string, std::string> settings[] = {
+        {cut(replicates, "# NeI: ", "# NeI: mean 1"), "a summary is 'mean X, median X, q2.5 X, q97.5 X'"},
+        {cut(replicates, "# NeI: ", "# NeI: mean 1, median"), "a summary is"},
+        {cut(sensitivity, "# summary at the base", "# summary at the base: NeI 5"), "not 'NeI X, Net X, Nea X'"},
+        {cut(sensitivity, "# step", "# step: 2"), "its step is not between 0 and 1"},
+    };
+    const auto expectRefused = [](const std::string &text, const std::string &why) {
         try {
             ReadStudyFile(text);
             ADD_FAILURE() << "read: " << why;
         } catch (const TStudyFileError &error) {
             EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
         }
-    }
+    };
+    for (const auto &[text, why] : cases)
+        expectRefused(text, why);
+    for (const auto &[text, why] : settings)
+        expectRefused(text, why);
 }
 
 // The shards of HandSweep as --shard K/M would write them.

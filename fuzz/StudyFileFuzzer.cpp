@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reads the input as a study file, as File Open and quillmere-study merge
+// read one: it is either refused with a one-line reason or read into a
+// study whose file reads back into the same bytes; a whole sweep merges
+// into itself.
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "FuzzChecks.h"
+#include "Studies/StudyFile.h"
+
+namespace {
+
+std::string Written(const Studies::TStudyFile &study)
+{
+    std::ostringstream out;
+    std::visit(
+        [&](const auto &result) {
+            using Result = std::decay_t<decltype(result)>;
+            if constexpr (std::is_same_v<Result, Studies::TReplicatesResult>)
+                Studies::WriteReplicates(out, result);
+            else if constexpr (std::is_same_v<Result, Studies::TSweepResult>)
+                Studies::WriteSweep(out, result);
+            else if constexpr (std::is_same_v<Result, Studies::TSensitivityResult>)
+                Studies::WriteSensitivity(out, result);
+            else
+                Studies::WriteGroups(out, result);
+        },
+        study);
+    return out.str();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    Studies::TStudyFile study;
+    try {
+        study = Studies::ReadStudyFile(text);
+    } catch (const Studies::TStudyFileError &error) {
+        const std::string reason = error.what();
+        Fuzz::Require(!reason.empty() && reason.find('\n') == std::string::npos,
+                      "a refused study file gets a one-line reason", reason);
+        return 0;
+    }
+    const std::string written = Written(study);
+    try {
+        Fuzz::Require(Written(Studies::ReadStudyFile(written)) == written, "a written study file reads back to its bytes",
+                      written);
+    } catch (const Studies::TStudyFileError &error) {
+        Fuzz::Require(false, "a written study file reads back", error.what());
+    }
+    if (const auto *sweep = std::get_if<Studies::TSweepResult>(&study);
+        sweep && sweep->points.size() == Studies::SweepPointCount(sweep->settings)) {
+        try {
+            Fuzz::Require(Studies::MergeSweepShards({written}) == written, "a whole sweep merges into itself");
+        } catch (const Studies::TStudyFileError &error) {
+            Fuzz::Require(false, "a whole sweep merges", error.what());
+        }
+    }
+    return 0;
+}
