@@ -68,8 +68,8 @@ std::optional<double> DrawnY(float y, bool logarithmic)
 // A series as drawn: the runs of points between the points it cannot draw.
 struct DrawnSeries {
     QList<QList<QPointF>> runs;
-    QList<qreal> infiniteAt;  // x of the infinite-size markers
-    bool notPositive = false; // points left out of a logarithmic axis
+    QList<qreal> infiniteAt;    // x of the infinite-size markers
+    QList<qreal> notPositiveAt; // x of the points left out of a logarithmic axis
 };
 
 DrawnSeries Drawn(const ChartSeries &data, bool logarithmic)
@@ -85,7 +85,7 @@ DrawnSeries Drawn(const ChartSeries &data, bool logarithmic)
         } else if (Ecoform::IsInfiniteSize(point.y)) {
             drawn.infiniteAt.append(point.x);
         } else {
-            drawn.notPositive = true;
+            drawn.notPositiveAt.append(point.x);
         }
         broken = !y;
     }
@@ -145,7 +145,9 @@ struct NamedSeries {
     bool inLegend;
 };
 
-QList<NamedSeries> LineSeries(const ChartSeries &data, int index, ChartType type, bool logarithmic, QValueAxis &yAxis)
+// Left out where the x axis shows them, the series' legend says so.
+QList<NamedSeries> LineSeries(const ChartSeries &data, int index, ChartType type, bool logarithmic,
+                              const Ecoform::AxisRange &shownX, QValueAxis &yAxis)
 {
     const QColor colour = SeriesColour(index);
     const QString legend = QString::fromStdString(data.legend);
@@ -155,7 +157,9 @@ QList<NamedSeries> LineSeries(const ChartSeries &data, int index, ChartType type
         all.append({RunSeries(run, type, colour), all.isEmpty()});
     if (all.isEmpty()) // still in the legend, with nothing to draw
         all.append({RunSeries({}, type, colour), true});
-    all.first().series->setName(drawn.notPositive ? legend + QStringLiteral(" (values \u2264 0 not drawn)") : legend);
+    const bool leftOut = std::any_of(drawn.notPositiveAt.begin(), drawn.notPositiveAt.end(),
+                                     [&shownX](qreal x) { return x >= shownX.low && x <= shownX.high; });
+    all.first().series->setName(leftOut ? legend + QStringLiteral(" (\u2264 0 not drawn)") : legend);
     if (!drawn.infiniteAt.isEmpty())
         all.append({InfiniteMarkers(drawn.infiniteAt, legend, colour, yAxis), true});
     return all;
@@ -401,7 +405,7 @@ void DrawChart(QChart &chart, const ChartDocument &document)
     for (std::size_t j = 0; j < content.series.size(); ++j) {
         const int index = static_cast<int>(j);
         if (!bars) {
-            series.append(LineSeries(content.series[j], index, settings.type, logarithmic, *yAxis));
+            series.append(LineSeries(content.series[j], index, settings.type, logarithmic, xRange, *yAxis));
             continue;
         }
         const DrawnSeries drawn = Drawn(content.series[j], false);

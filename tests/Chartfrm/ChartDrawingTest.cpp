@@ -179,7 +179,7 @@ void ChartDrawingTest::aLogarithmicAxisLeavesOutValuesOfZeroAndBelowAndSaysSo()
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].size(), 3);
     QCOMPARE(lines[0][1].y(), std::log10(40.0));
-    QCOMPARE(LegendLabels(control), QStringList{QStringLiteral("NeI (values \u2264 0 not drawn)")});
+    QCOMPARE(LegendLabels(control), QStringList{QStringLiteral("NeI (\u2264 0 not drawn)")});
     QVERIFY(control.findChild<QChartView *>()->accessibleDescription().contains(QStringLiteral("logarithmic")));
     // The data stay as they are.
     QCOMPARE(control.Document().content.series[0].points[1].y, -2.0f);
@@ -192,6 +192,11 @@ void ChartDrawingTest::aLogarithmicAxisLeavesOutValuesOfZeroAndBelowAndSaysSo()
     control.findChild<QAction *>(QStringLiteral("LinesAction"))->trigger();
     QVERIFY(logarithmic->isEnabled() && logarithmic->isChecked());
     QCOMPARE(YAxis(control).max(), 4.0);
+
+    // The zeros of generations 0 and 1 lie off an axis that starts at 2.
+    TChartControl &sizes = Control({{"Net", {{0, 0}, {1, 0}, {2, 5}, {3, 50}, {4, 500}}}}, {0, 500, 2, 4});
+    sizes.Actions().logarithmic->trigger();
+    QCOMPARE(LegendLabels(sizes), QStringList{QStringLiteral("Net")});
 }
 
 void ChartDrawingTest::barsHaveFilledColouredMarkersAndWholeLabels()
