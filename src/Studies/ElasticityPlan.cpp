@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "Ecoform/form/Conversions.h"
 #include "GridText.h"
