@@ -1,10 +1,10 @@
 #include "Statistics.h"
 
-#include "OrderStatistics.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "OrderStatistics.h"
 
 namespace Studies {
 
@@ -42,8 +42,8 @@ template <typename Term> long double SumOf(std::span<const double> values, Term 
     return (a + b) + (c + d);
 }
 
-// The sum's 64 bits hold a double's 53 with room for the rounding of a
-// million additions, so R's correction pass would change no figure.
+// R's second, correcting pass is left out: the long double sum has 11 bits
+// to spare, so it would change a last bit at most.
 double MeanOf(std::span<const double> values)
 {
     const auto n = static_cast<long double>(values.size());
