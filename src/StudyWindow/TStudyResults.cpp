@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QChartView>
 #include <QLabel>
+#include <QAbstractBarSeries>
+#include <QAreaSeries>
+#include <QBarSet>
+#include <QValueAxis>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -28,6 +32,27 @@ protected:
         QChartView::resizeEvent(event);
     }
 };
+
+// What a screen reader says of a chart: its series and the axes' spans.
+QString ChartInWords(const QChart &chart)
+{
+    // The bands are told of by the page's note, a series once by its line.
+    QStringList names;
+    for (QAbstractSeries *series : chart.series()) {
+        if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
+            for (QBarSet *set : bars->barSets())
+                names << set->label();
+        } else if (!qobject_cast<QAreaSeries *>(series) && !series->name().isEmpty()) {
+            names << series->name();
+        }
+    }
+    QString words = "Series " + names.join(", ") + ".";
+    for (QAbstractAxis *axis : chart.axes()) {
+        if (auto *values = qobject_cast<QValueAxis *>(axis))
+            words += QString(" %1 from %2 to %3.").arg(values->titleText()).arg(values->min()).arg(values->max());
+    }
+    return words;
+}
 
 bool IsView(const QWidget *widget) { return qobject_cast<const QChartView *>(widget) || qobject_cast<const TStudyTable *>(widget); }
 
@@ -82,6 +107,7 @@ QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart
     auto *view = new TFittedChartView(chart, page);
     view->setObjectName(name);
     view->setAccessibleName(chart->title());
+    view->setAccessibleDescription(ChartInWords(*chart));
     view->setRenderHint(QPainter::Antialiasing);
     view->setFocusPolicy(Qt::StrongFocus);
     view->setMinimumSize(160, 120);

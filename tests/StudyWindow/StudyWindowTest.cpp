@@ -199,6 +199,8 @@ private slots:
         QVERIFY(settings.contains("replicates\t50"));
         QVERIFY(settings.contains("GroupSize\t20.830"));
         QVERIFY(settings.contains("StochasticCheckBox\tclear"));
+        // File New counts the study window as it counts every child.
+        QCOMPARE(ui.frame->FileNewItemClick()->windowTitle(), QString("Breeding Group Data -- 3"));
     }
 
     void cancelHalfWayKeepsNothingAndTheProgramGoesOn()
@@ -334,6 +336,10 @@ private slots:
         // Drawn from the bottom up, so the largest elasticity is on top.
         QCOMPARE(bars->barSets()[0]->at(0), -0.25);
         QCOMPARE(bars->barSets()[0]->at(1), 1.0);
+        // A screen reader hears what the chart shows.
+        const QString words = ControlOf<QChartView>(study, "TornadoChart")->accessibleDescription();
+        QVERIFY2(words.startsWith("Series NeI, Net, Nea.") && words.contains("Elasticity from -0.25 to 1."),
+                 qPrintable(words));
         TStudyTable *table = TableOf(study, "ElasticityTable");
         QCOMPARE(Cell(table, 0, 0), QString("s"));
         QCOMPARE(Cell(table, 1, 0), QString("dm"));
