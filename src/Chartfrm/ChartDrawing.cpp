@@ -1,12 +1,12 @@
 #include "ChartDrawing.h"
 
 #include <QBarSeries>
-#include <QLegendMarker>
 #include <QBarSet>
-#include <QGraphicsLayout>
-#include <QLineSeries>
 #include <QCategoryAxis>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QScatterSeries>
 #include <algorithm>
 #include <cmath>
@@ -54,7 +54,6 @@ const char *const LegendEntriesProperty = "legendEntries";
 const char *const LegendWantedProperty = "legendWanted";
 const char *const LabelsFontProperty = "ownLabelsFont";
 const char *const TitleFontProperty = "ownTitleFont";
-
 
 // Where a series can be drawn: on a logarithmic axis its logarithm, and
 // nothing for 0 and below; nothing where it holds the infinite-size marker.
