@@ -16,7 +16,7 @@ TEST(StrictConversion, AcceptsOneDecimalNumberBetweenBlanks)
         const char *text;
         long double value;
     } cases[] = {{"2", 2}, {"  2.5  ", 2.5L}, {"-0.5", -0.5L}, {"+3", 3}, {".5", 0.5L},
-                 {"5.", 5}, {"1e2", 100}, {"2.5E-1", 0.25L}, {"1e-5000", 0}};
+                 {"5.", 5}, {"1e2", 100}, {"2.5E-1", 0.25L}, {"1e-5000", 0}, {"+.5", 0.5L}, {"-7.", -7}};
     for (const auto &c : cases)
         EXPECT_EQ(StrictReal(c.text), Real6(c.value)) << c.text;
 }
@@ -36,7 +36,8 @@ TEST(StrictConversion, EveryDecimalIsTheCorrectlyRoundedValue)
 
 TEST(StrictConversion, RefusesAnythingElseNamingTheText)
 {
-    for (const char *text : {"", "   ", "abc", "1,5", "2.5x", "1e", ".", "--1", "1 2", "0x10"}) {
+    for (const char *text : {"", "   ", "abc", "1,5", "2.5x", "1e", ".", "--1", "1 2", "0x10", "1.2.3", "1..2", "+",
+                             "-.", "+-5", "5-"}) {
         try {
             StrictReal(text);
             ADD_FAILURE() << "accepted '" << text << "'";

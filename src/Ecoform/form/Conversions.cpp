@@ -88,36 +88,15 @@ std::string_view WithoutLeadingBlanks(std::string_view text)
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-// A number without exponent of at most 19 significant digits and 27
-// decimals: its digits as an integer over a power of ten, both exact, so one
-// correctly rounded division gives what the full conversion gives. Nothing
-// for any other number.
-std::optional<Extended> PlainDecimal(std::string_view number)
+// A whole text that is a sign, digits and at most one point, without
+// exponent, of at most 19 significant digits and 27 decimals: its digits as
+// an integer over a power of ten, both exact, so one correctly rounded
+// division gives what the full conversion gives. Nothing for any other text,
+// which the full conversion then reads or refuses.
+std::optional<Extended> PlainDecimal(std::string_view text)
 {
-    constexpr std::size_t MostDigits = 19;   // below 2^64
-    constexpr std::size_t MostDecimals = 27; // 10^27 = 2^27 5^27 is exact in 64 bits
-    const bool negative = number.front() == '-';
-    if (negative || number.front() == '+')
-        number.remove_prefix(1);
-    std::uint64_t digits = 0;
-    std::size_t significant = 0;
-    std::size_t decimals = 0;
-    bool inFraction = false;
-    for (char c : number) {
-        if (c == '.') {
-            inFraction = true;
-            continue;
-        }
-        if (!IsDigit(c))
-            return std::nullopt;
-        if (significant > 0 || c != '0')
-            ++significant;
-        if (significant > MostDigits)
-            return std::nullopt;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (inFraction && ++decimals > MostDecimals)
-            return std::nullopt;
-    }
+    constexpr int MostDigits = 19;   // below 2^64
+    constexpr int MostDecimals = 27; // 10^27 = 2^27 5^27 is exact in 64 bits
     static constexpr auto PowersOfTen = [] {
         std::array<Extended, MostDecimals + 1> powers{};
         Extended power = 1;
@@ -127,7 +106,32 @@ std::optional<Extended> PlainDecimal(std::string_view number)
         }
         return powers;
     }();
-    const Extended value = static_cast<Extended>(digits) / PowersOfTen[decimals];
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        ++at;
+    std::uint64_t digits = 0; // wraps only past MostDigits, which is refused below
+    int count = 0, significant = 0, decimals = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (IsDigit(c)) {
+            const auto digit = static_cast<std::uint64_t>(c - '0');
+            ++count;
+            decimals += point;
+            significant += digits != 0 || digit != 0;
+            digits = digits * 10 + digit;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || significant > MostDigits || decimals > MostDecimals)
+        return std::nullopt;
+    Extended value = static_cast<Extended>(digits);
+    if (decimals > 0)
+        value /= PowersOfTen[static_cast<std::size_t>(decimals)];
     return negative ? -value : value;
 }
 
@@ -135,10 +139,10 @@ std::optional<Extended> PlainDecimal(std::string_view number)
 // raises "Floating point overflow".
 std::optional<Real6> WholeNumber(std::string_view text)
 {
-    if (text.empty() || NumberLength(text, false) != text.size())
-        return std::nullopt;
     if (const std::optional<Extended> plain = PlainDecimal(text))
         return Real6(*plain);
+    if (text.empty() || NumberLength(text, false) != text.size())
+        return std::nullopt;
     const bool explicitPlus = text.front() == '+';
     const std::string_view digits = explicitPlus ? text.substr(1) : text;
     Extended value = 0;
