@@ -2,6 +2,7 @@
 #include "DescriptorOutput.h"
 
 #include <cerrno>
+#include <iostream>
 #include <string>
 
 #include <fcntl.h>
@@ -71,6 +72,20 @@ std::string StandardOutputMessage(int error)
     if (error == EBADF)
         return "standard output is closed";
     return "standard output: " + Ecoform::MessageForErrno(error);
+}
+
+int RunWithStandardOutput(std::string_view program, const std::function<int(std::ostream &out)> &work)
+{
+    const bool outputClosed = ReopenClosedStandardFiles();
+    TDescriptorOutput output(STDOUT_FILENO, outputClosed ? EBADF : 0);
+    std::ostream out(&output);
+    const int status = work(out);
+    out.flush();
+    if (output.Error() != 0) {
+        std::cerr << program << ": " << StandardOutputMessage(output.Error()) << '\n';
+        return 1;
+    }
+    return status;
 }
 
 } // namespace Batch

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <ostream>
+#include <string_view>
 #include <streambuf>
 #include <string>
 
@@ -40,5 +43,11 @@ bool ReopenClosedStandardFiles();
 
 // The message, without the program's name, for output that failed.
 std::string StandardOutputMessage(int error);
+
+// What a command-line program's main() does around its work: standard files
+// that were closed are opened on /dev/null, work writes its standard output
+// into `out`, and output that failed is reported after "PROGRAM: " with
+// status 1; otherwise work's status.
+int RunWithStandardOutput(std::string_view program, const std::function<int(std::ostream &out)> &work);
 
 } // namespace Batch

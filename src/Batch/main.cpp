@@ -1,9 +1,6 @@
-#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "BatchRun.h"
 #include "CommandLine.h"
@@ -33,14 +30,6 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
 
 int main(int argc, char **argv)
 {
-    const bool outputClosed = Batch::ReopenClosedStandardFiles();
-    Batch::TDescriptorOutput output(STDOUT_FILENO, outputClosed ? EBADF : 0);
-    std::ostream out(&output);
-    const int status = Main(std::vector<std::string>(argv + 1, argv + argc), out);
-    out.flush();
-    if (output.Error() != 0) {
-        std::cerr << "quillmere-run: " << Batch::StandardOutputMessage(output.Error()) << '\n';
-        return Batch::Failure;
-    }
-    return status;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return Batch::RunWithStandardOutput("quillmere-run", [&](std::ostream &out) { return Main(arguments, out); });
 }

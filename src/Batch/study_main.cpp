@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 #include "CommandLineDocument.h"
 #include "DescriptorOutput.h"
@@ -60,19 +56,13 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
 
 int main(int argc, char **argv)
 {
-    const bool outputClosed = Batch::ReopenClosedStandardFiles();
-    Batch::TDescriptorOutput output(STDOUT_FILENO, outputClosed ? EBADF : 0);
-    std::ostream out(&output);
-    const int status = Main(std::vector<std::string>(argv + 1, argv + argc), out);
-    out.flush();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const int status =
+        Batch::RunWithStandardOutput("quillmere-study", [&](std::ostream &out) { return Main(arguments, out); });
     // Whoever sent the signal learns that it ended the program.
     if (const int signal = g_signal; signal != 0) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
-    }
-    if (output.Error() != 0) {
-        std::cerr << Program << Batch::StandardOutputMessage(output.Error()) << '\n';
-        return Batch::Failure;
     }
     return status;
 }

@@ -78,8 +78,8 @@ void WriteGroups(std::ostream &out, const TGroupsResult &result)
     WriteRow(out, {Number(result.settings.target), std::string(NeName(result.settings.summary)),
                    reached ? Number(result.groups) : na, reached ? std::to_string(result.wholeGroups) : na,
                    reached ? Number(result.ne) : na, reached ? Number(result.census) : na,
-                   reached ? Number(result.ne / result.census) : na, reached ? Flag(result.beyondForm) : na,
-                   Cell(result.note), Flag(result.monotone)});
+                   reached ? Number(result.ne / result.census) : na, reached ? std::string(Flag(result.beyondForm)) : na,
+                   Cell(result.note), std::string(Flag(result.monotone))});
 }
 
 void WriteGroupsCurve(std::ostream &out, const TGroupsResult &result)

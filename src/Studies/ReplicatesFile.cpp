@@ -94,7 +94,7 @@ void WriteReplicateRuns(std::ostream &out, const TReplicatesResult &result)
 {
     WriteHeader(out, ReplicatesHeader(result));
     WriteRow(out, {"replicate", "generations", "converged", "stopped_early", "message", "NeI", "Net", "Nea", "status"});
-    TRow row;
+    TRows row(&out);
     for (std::size_t i = 0; i < result.replicates.size(); ++i) {
         const TRunSummary &run = result.replicates[i];
         const bool failed = run.status == TRunStatus::Failed || run.status == TRunStatus::Refused;
@@ -102,8 +102,9 @@ void WriteReplicateRuns(std::ostream &out, const TReplicatesResult &result)
         row.Plain(Flag(run.status == TRunStatus::Stopped)).Cell(run.message);
         for (TNe ne : AllNe)
             failed ? row.Plain("NA") : row.Number(At(run.ne, ne));
-        row.Plain(StatusName(run.status)).WriteTo(out);
+        row.Plain(StatusName(run.status)).End();
     }
+    row.Flush();
 }
 
 void WriteReplicateSummaries(std::ostream &out, const TReplicatesResult &result)

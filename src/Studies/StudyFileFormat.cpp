@@ -61,11 +61,11 @@ std::string Number(double value)
     return text;
 }
 
-std::string Flag(bool value) { return value ? "TRUE" : "FALSE"; }
+std::string_view Flag(bool value) { return value ? "TRUE" : "FALSE"; }
 
 std::string Cell(std::string_view text)
 {
-    return TRow().Cell(text).Text();
+    return TRows().Cell(text).Text();
 }
 
 std::string CommentText(std::string_view text)
@@ -99,36 +99,42 @@ void WriteRow(std::ostream &out, const std::vector<std::string> &cells)
     out << '\n';
 }
 
-void TRow::Separate()
+void TRows::Separate()
 {
     if (!m_empty)
         m_text += '\t';
     m_empty = false;
 }
 
-TRow &TRow::Cell(std::string_view text)
+TRows &TRows::Cell(std::string_view text)
 {
     Separate();
-    for (const char c : text)
-        m_text += c == '\t' || c == '\n' || c == '\r' ? ' ' : c == '#' ? '?' : c == '"' ? '\'' : c;
+    const std::size_t start = m_text.size();
+    m_text += text;
+    if (text.find_first_of("\t\n\r#\"") == std::string_view::npos)
+        return *this;
+    for (std::size_t i = start; i < m_text.size(); ++i) {
+        char &c = m_text[i];
+        c = c == '\t' || c == '\n' || c == '\r' ? ' ' : c == '#' ? '?' : c == '"' ? '\'' : c;
+    }
     return *this;
 }
 
-TRow &TRow::Number(double value)
+TRows &TRows::Number(double value)
 {
     Separate();
     AppendNumber(m_text, value);
     return *this;
 }
 
-TRow &TRow::Plain(std::string_view cell)
+TRows &TRows::Plain(std::string_view cell)
 {
     Separate();
     m_text += cell;
     return *this;
 }
 
-TRow &TRow::Count(unsigned long long value)
+TRows &TRows::Count(unsigned long long value)
 {
     Separate();
     char digits[24];
@@ -136,12 +142,20 @@ TRow &TRow::Count(unsigned long long value)
     return *this;
 }
 
-void TRow::WriteTo(std::ostream &out)
+void TRows::End()
 {
     m_text += '\n';
-    out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
-    m_text.clear();
     m_empty = true;
+    constexpr std::size_t Block = 1 << 16;
+    if (m_text.size() >= Block)
+        Flush();
+}
+
+void TRows::Flush()
+{
+    if (m_out)
+        m_out->write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+    m_text.clear();
 }
 
 void WriteHeader(std::ostream &out, const THeader &header)

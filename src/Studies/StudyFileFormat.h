@@ -20,7 +20,7 @@ constexpr std::string_view Program = "quillmere-study";
 
 // The shortest text that reads back to the same double; Inf, -Inf, NA.
 std::string Number(double value);
-std::string Flag(bool value); // TRUE, FALSE: what R and pandas read as logical
+std::string_view Flag(bool value); // TRUE, FALSE: what R and pandas read as logical
 // A text as a cell: no tab or line end, which would break the table, no
 // '#', which R and pandas take for the start of a comment anywhere in a
 // line, no '"', which they take for a quote.
@@ -32,20 +32,26 @@ std::string ShellWord(std::string_view word);
 
 void WriteRow(std::ostream &out, const std::vector<std::string> &cells);
 
-// A row built in place, for the tables that may have a million of them.
-class TRow {
+// Rows built in place and written in blocks, for the tables that may have
+// a million of them.
+class TRows {
 public:
-    TRow &Cell(std::string_view text);     // made safe as Cell() makes it
-    TRow &Number(double value);            // as Number() writes it
-    TRow &Plain(std::string_view cell);    // a cell known to be safe
-    TRow &Count(unsigned long long value);
-    // Writes the row and its line end, and starts the next.
-    void WriteTo(std::ostream &out);
+    explicit TRows(std::ostream *out = nullptr) : m_out(out) {}
+
+    TRows &Cell(std::string_view text);     // made safe as Cell() makes it
+    TRows &Number(double value);            // as Number() writes it
+    TRows &Plain(std::string_view cell);    // a cell known to be safe
+    TRows &Count(unsigned long long value);
+    // Ends the row; the rows go out once a block of them has gathered.
+    void End();
+    // Writes what has gathered.
+    void Flush();
     const std::string &Text() const { return m_text; }
 
 private:
     void Separate();
 
+    std::ostream *m_out;
     std::string m_text;
     bool m_empty = true;
 };

@@ -61,7 +61,7 @@ double Summary(const TSweepPoint &point, int replicates, TNe ne)
     return point.summaries[static_cast<int>(ne)].mean;
 }
 
-void WritePoint(TRow &row, const TSweepPoint &point, int replicates)
+void WritePoint(TRows &row, const TSweepPoint &point, int replicates)
 {
     for (const std::string &text : point.texts)
         row.Cell(text);
@@ -163,11 +163,12 @@ void WriteSweep(std::ostream &out, const TSweepResult &result)
 {
     WriteHeader(out, SweepHeader(result.settings));
     WriteRow(out, SweepColumns(result.settings));
-    TRow row;
+    TRows rows(&out);
     for (const TSweepPoint &point : result.points) {
-        WritePoint(row, point, result.settings.replicates);
-        row.WriteTo(out);
+        WritePoint(rows, point, result.settings.replicates);
+        rows.End();
     }
+    rows.Flush();
 }
 
 std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
