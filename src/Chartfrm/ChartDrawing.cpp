@@ -485,8 +485,10 @@ void FitChartToSize(QChart &chart, QSizeF size)
         axis->setTitleVisible(size.height() >= AxisTitledHeight);
     const bool beside = LegendBeside(chart, size, margins);
     chart.legend()->setAlignment(beside ? Qt::AlignRight : Qt::AlignTop);
-    const QVariant wanted = chart.property(LegendWantedProperty);
-    chart.legend()->setVisible((!wanted.isValid() || wanted.toBool()) && (beside || !compact));
+    // A chart DrawChart did not draw keeps the legend its maker chose.
+    if (!chart.property(LegendWantedProperty).isValid())
+        chart.setProperty(LegendWantedProperty, chart.legend()->isVisible());
+    chart.legend()->setVisible(chart.property(LegendWantedProperty).toBool() && (beside || !compact));
     for (QAbstractAxis *axis : chart.axes())
         if (auto *ticked = qobject_cast<QCategoryAxis *>(axis))
             FitTicks(*ticked, axis->orientation() == Qt::Vertical ? size.height() - margins.bottom()

@@ -40,7 +40,9 @@ void DrawChart(QChart &chart, const ChartDocument &document);
 // still the legend moves beside the plot where its entries fit there, and
 // in a compact chart a legend that does not fit there is left out (the
 // setting stays) and the tool bar folds into one button. The chart's view
-// calls it on every resize, and pictures at their size.
+// calls it on every resize, and pictures at their size. A chart that
+// DrawChart did not draw keeps the legend shown or hidden as it was at
+// its first fitting.
 void FitChartToSize(QChart &chart, QSizeF size);
 bool IsCompactChart(QSizeF size);
 
