@@ -22,7 +22,16 @@ constexpr std::size_t MostRanks = 16;
 
 void BySelection(std::span<const double> values, std::span<const std::size_t> ranks, std::span<double> found)
 {
-    std::vector<double> copy(values.begin(), values.end());
+    // Kept from call to call: a sweep describes a few values at each of
+    // many points.
+    thread_local std::vector<double> copy;
+    copy.assign(values.begin(), values.end());
+    if (copy.size() <= FewValues) {
+        std::sort(copy.begin(), copy.end());
+        for (std::size_t r = 0; r < ranks.size(); ++r)
+            found[r] = copy[ranks[r]];
+        return;
+    }
     auto from = copy.begin();
     for (std::size_t r = 0; r < ranks.size(); ++r) {
         const auto at = copy.begin() + static_cast<std::ptrdiff_t>(ranks[r]);
