@@ -68,6 +68,12 @@ QString GroupsAnswer(const Studies::TGroupsResult &study)
 void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &study)
 {
     const QString summary = Utf8(Studies::NeName(study.settings.summary));
+    // A study file keeps the answer; the curve is kept apart, or not at all.
+    if (study.curve.empty()) {
+        results.AddPage("GroupsNeeded", "Groups Needed",
+                        GroupsAnswer(study) + "\nThe study file holds the answer only; Run Again draws the curve.");
+        return;
+    }
     QSplitter *page = results.AddPage("GroupsNeeded", "Groups Needed", GroupsAnswer(study));
     QChart *chart = NewStudyChart(summary + " against the number of groups");
     // The search may scan far past the answer; the chart shows the curve up

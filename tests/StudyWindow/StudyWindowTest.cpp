@@ -525,30 +525,51 @@ private slots:
         }
     }
 
-    void savedStudyReopensWithItsResults()
+    void savedStudiesReopenWithTheirResults()
     {
         TUiFixture ui;
-        ui.dialogs.answer = AnswerReplicates(20);
-        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(ui.Document()).ReplicatesItem());
-        QVERIFY(study && study->Study());
-        QTemporaryDir folder;
-        const QString name = folder.filePath("study.tsv");
-        ui.dialogs.answer = [name](QDialog &dialog) {
-            static_cast<QFileDialog &>(dialog).selectFile(name);
-            return int(QDialog::Accepted);
+        const Studies::TStudyForm form = Studies::StudyFormOf(ui.Document()->Document());
+        auto axis = std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis("s=10:12:1"));
+        Studies::TSweepSettings sweep;
+        sweep.form = form;
+        sweep.axes = {axis};
+        // Each kind with the view whose text must come back as it was shown.
+        const std::vector<std::pair<StudyWindow::TStudySettings, const char *>> kinds = {
+            {Studies::TReplicatesSettings{form, 20}, "SummaryTable"},
+            {sweep, "PointTable"},
+            {Studies::TSensitivitySettings{form}, "ElasticityTable"},
+            {Studies::TGroupsSettings{form, 50}, "GroupsNeededNote"},
         };
-        QVERIFY(study->SaveAs());
-        QVERIFY(!study->Modified());
-        QFile saved(name);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll().toStdString(), StudyWindow::StudyFileText(*study->Study()));
+        const auto shown = [](TStudyChild *study, const char *view) {
+            if (auto *label = study->findChild<QLabel *>(view))
+                return label->text();
+            return TableOf(study, view)->Text(u'\t');
+        };
+        QTemporaryDir folder;
+        for (const auto &[settings, view] : kinds) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(60000));
+            QVERIFY2(study->Study(), view);
+            const QString name = folder.filePath(QString(view) + ".tsv");
+            ui.dialogs.answer = ChooseFile(name);
+            QVERIFY(study->SaveAs());
+            QVERIFY(!study->Modified());
+            QFile saved(name);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll().toStdString(), StudyWindow::StudyFileText(*study->Study()));
 
-        QVERIFY(!ui.frame->OpenDocumentFile(name));
-        TStudyChild *reopened = LastStudy(ui);
-        QVERIFY(reopened && reopened != study);
-        QVERIFY(!reopened->Modified());
-        QCOMPARE(TableOf(reopened, "SummaryTable")->Text(u'\t'), TableOf(study, "SummaryTable")->Text(u'\t'));
-        QVERIFY(reopened->findChild<QAction *>("RunAgainItem")->isEnabled());
+            QVERIFY(!ui.frame->OpenDocumentFile(name));
+            TStudyChild *reopened = LastStudy(ui);
+            QVERIFY(reopened && reopened != study);
+            QVERIFY(!reopened->Modified());
+            // The groups file holds the answer without the curve it was found on.
+            if (std::holds_alternative<Studies::TGroupsSettings>(settings))
+                QVERIFY(shown(reopened, view).startsWith(shown(study, view) + "\n"));
+            else
+                QCOMPARE(shown(reopened, view), shown(study, view));
+            QVERIFY(reopened->findChild<QAction *>("RunAgainItem")->isEnabled());
+        }
     }
 };
 
