@@ -310,6 +310,14 @@ std::optional<TUsageError> TParser::Check() const
     const std::pair<const char *, const std::optional<std::string> *> outputs[] = {
         {"--out", &m_request.out}, {"--per-replicate", &m_request.perReplicate},
         {"--summary-out", &m_request.summaryOut}, {"--curve", &m_request.curve}};
+    // A table written over what the study reads would lose it.
+    std::vector<std::string> inputs = m_request.shardFiles;
+    if (m_request.file)
+        inputs.push_back(*m_request.file);
+    for (const auto &[option, name] : outputs)
+        for (const std::string &input : inputs)
+            if (*name == input)
+                return TUsageError{std::string(option) + " would write over " + QuotedText(input) + ", which the study reads"};
     for (std::size_t i = 0; i < std::size(outputs); ++i)
         for (std::size_t j = i + 1; j < std::size(outputs); ++j)
             if (*outputs[i].second && *outputs[i].second == *outputs[j].second)

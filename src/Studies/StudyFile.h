@@ -34,8 +34,9 @@ void WriteReplicateSummaries(std::ostream &out, const TReplicatesResult &result)
 // One column per axis, named as given; status, message, generations,
 // converged, then NeI, Net, Nea (or NeI_mean, NeI_median, NeI_q2.5,
 // NeI_q97.5 and so on when replicates > 1), N, NeI_per_N, Net_per_N,
-// Nea_per_N, point (1-based index in the full grid). A shard writes the
-// same '#' lines as the whole sweep and only its own rows.
+// Nea_per_N (of the mean summary when replicates > 1), point (1-based
+// index in the full grid). A shard writes the same '#' lines as the whole
+// sweep and only its own rows.
 void WriteSweep(std::ostream &out, const TSweepResult &result);
 
 // parameter, value, minus, plus, NeI_elasticity, Net_elasticity,
