@@ -185,8 +185,9 @@ void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPrep
         const std::size_t points = std::min(batchPoints, count - first);
         TBatch batch(pool, first, points, perPoint, prepare, progressFrom);
         batch.Run();
-        for (std::size_t point = 0; point < points; ++point)
-            keep(first + point, batch.Outcome(point));
+        pool.ForEach(
+            points, [&](std::size_t point, TPointRunner &) { keep(first + point, batch.Outcome(point)); },
+            std::nullopt);
         pool.ReportProgress(progressFrom + first + points);
     }
 }

@@ -29,7 +29,8 @@ struct TPointOutcome {
 
 // Puts point `point` into a runner: TPointRunner::Prepare's answer.
 using TPreparePoint = std::function<std::optional<std::string>(std::size_t point, TPointRunner &runner)>;
-// Takes the outcome of a point; called in the order of the points.
+// Takes the outcome of a point; called once for each, from the worker
+// threads, so that it may only touch what belongs to that point.
 using TKeepPoint = std::function<void(std::size_t point, TPointOutcome &&outcome)>;
 
 // Runs points 0 .. count - 1 with `replicates` presses of Run each on the
