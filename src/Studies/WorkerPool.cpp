@@ -12,8 +12,11 @@ namespace {
 
 // A worker takes this many indices at a time when there are many, so that
 // cheap points do not queue on the shared counter; it still looks at the
-// stop token before each one.
+// stop token before each one. With fewer than this many chunks a thread
+// (a round of replicates), it takes one at a time, so that no thread waits
+// at the end for another's chunk.
 constexpr std::size_t LargestChunk = 16;
+constexpr std::size_t ChunksPerThread = 256;
 
 // The callback is called at most about this many times per ForEach.
 constexpr std::size_t ProgressSteps = 1000;
@@ -65,7 +68,7 @@ void TWorkerPool::ForEach(std::size_t count, const TTask &task, std::optional<st
     if (count == 0)
         return;
     const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(m_threads, count));
-    const std::size_t chunk = std::clamp<std::size_t>(count / (std::size_t{threads} * 64), 1, LargestChunk);
+    const std::size_t chunk = std::clamp<std::size_t>(count / (std::size_t{threads} * ChunksPerThread), 1, LargestChunk);
     const std::size_t progressStep = std::max<std::size_t>(1, m_progressTotal / ProgressSteps);
 
     std::atomic<std::size_t> next{0};
