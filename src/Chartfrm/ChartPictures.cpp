@@ -15,6 +15,8 @@ namespace Chartfrm {
 
 namespace {
 
+const QSizeF SmallestPrintedLayout(480, 360); // titled, with its legend above the plot
+
 // A chart lays itself out in posted events; a picture taken at once,
 // before the event loop has run, must not show an old layout.
 void LayOut() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
@@ -115,10 +117,12 @@ QByteArray ChartPicture(QChart &chart, PictureFormat format, const QString &titl
 
 void PrintChart(QChart &chart, QSizeF windowSize, QPrinter &printer)
 {
+    // A page has room for what a small window leaves out.
+    const QSizeF layout = windowSize.expandedTo(SmallestPrintedLayout);
     QPainter painter(&printer);
     const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    const QSizeF fitted = windowSize.scaled(page.size(), Qt::KeepAspectRatio);
-    Paint(chart, painter, QRectF(QPointF((page.width() - fitted.width()) / 2, 0), fitted), windowSize);
+    const QSizeF fitted = layout.scaled(page.size(), Qt::KeepAspectRatio);
+    Paint(chart, painter, QRectF(QPointF((page.width() - fitted.width()) / 2, 0), fitted), layout);
 }
 
 } // namespace Chartfrm

@@ -32,8 +32,8 @@ PictureSize WindowPictureSize(QSize logical, qreal devicePixelRatio);
 
 QImage ChartImage(QChart &chart, const PictureSize &size);
 QByteArray ChartPicture(QChart &chart, PictureFormat format, const QString &title, const PictureSize &size);
-// One page, the chart laid out at the window's size and drawn as large as
-// fits.
+// One page, the chart laid out at the window's size (at least as large as
+// a chart that shows its title and legend) and drawn as large as fits.
 void PrintChart(QChart &chart, QSizeF windowSize, QPrinter &printer);
 
 } // namespace Chartfrm

@@ -6,6 +6,8 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTemporaryDir>
+#include <QPrinter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QValueAxis>
@@ -86,6 +88,7 @@ private slots:
     void aSinglePointIsDrawnInTheLinesType();
     void aShortChartKeepsItsAxesReadable_data();
     void aShortChartKeepsItsAxesReadable();
+    void aShortChartPrintsWithItsTitleAndLegend();
 
 private:
     TChartControl &Control(const std::vector<KnownSeries> &series, Ecoform::ChartLimits limits);
@@ -285,6 +288,25 @@ void ChartDrawingTest::aShortChartKeepsItsAxesReadable()
     QVERIFY(control.Document().settings.legend);
     const QRect toolBar = control.findChild<QToolBar *>()->geometry();
     QVERIFY2(!ChartOf(control).plotArea().intersects(toolBar), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(toolBar.x()).arg(toolBar.y()).arg(toolBar.width()).arg(toolBar.height())));
+}
+
+void ChartDrawingTest::aShortChartPrintsWithItsTitleAndLegend()
+{
+    TChartControl &control = Control(NoDispersal, {0, 63.5, 0, 4});
+    control.resize(1270, 70); // one of eight tiled
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QLegend &legend = *ChartOf(control).legend();
+    QVERIFY(!legend.isVisible());
+
+    QSignalSpy shown(&legend, &QGraphicsObject::visibleChanged);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    control.Print(printer);
+    // Shown on the page, and left out of the window again afterwards.
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(!legend.isVisible());
 }
 
 QTEST_MAIN(ChartDrawingTest)
