@@ -270,7 +270,8 @@ TEcoChild *TMainForm::OpenNamedFile(const QString &name)
 TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
 {
     if (StudyWindow::IsStudyFileName(name)) {
-        studyHost->OpenStudyFile(name);
+        if (studyHost->OpenStudyFile(name))
+            Ecoform::RememberedSettings::AddRecentFile(name);
         return nullptr;
     }
     const std::string fileName = name.toStdString();

@@ -255,9 +255,17 @@ void TStudyChild::ShowLoaded(Studies::TStudyFile loaded, const QString &name)
     study = std::move(loaded);
     fileName = name;
     modified = false;
+    NameAfterFile();
     ShowResults();
     statusLabel->setText("Read from " + QFileInfo(name).fileName() + "; Run Again repeats the study.");
     UpdateCommands();
+}
+
+void TStudyChild::NameAfterFile()
+{
+    // Like a document, a saved or opened study is known by its file.
+    caption = QFileInfo(fileName).fileName() + " -- " + KindCaption(KindOf(*study));
+    setWindowTitle(caption);
 }
 
 void TStudyChild::ShowResults()
@@ -330,11 +338,13 @@ bool TStudyChild::SaveAs()
     if (!study || Running())
         return false;
     const auto choice =
-        Chartfrm::AskSaveName(dialogs, this, "SaveAsDlg", "Save As ...", {StudyFileKind}, SaveFolder(), caption);
+        Chartfrm::AskSaveName(dialogs, this, "SaveAsDlg", "Save As ...", {StudyFileKind}, SaveFolder(),
+                              fileName.isEmpty() ? caption : QFileInfo(fileName).completeBaseName());
     if (!choice || !WriteFile(choice->name, QByteArray::fromStdString(StudyFileText(*study))))
         return false;
     fileName = choice->name;
     modified = false;
+    NameAfterFile();
     Ecoform::RememberedSettings::AddRecentFile(QFileInfo(fileName).absoluteFilePath());
     return true;
 }

@@ -85,6 +85,7 @@ private:
     void OnFinished();
     void EndRun(const QString &status);
     void ShowResults();
+    void NameAfterFile();
     void UpdateCommands();
     bool WriteFile(const QString &name, const QByteArray &bytes);
     // Where the save and export dialogs start: beside the study's file.

@@ -2,6 +2,7 @@
 #include "StudyFixtures.h"
 #include "UiFixture.h"
 
+#include "Ecoform/ui/RememberedSettings.h"
 #include "StudyWindow/ResultViews.h"
 #include "StudyWindow/StudyNumber.h"
 #include "StudyWindow/TReplicatesDialog.h"
@@ -101,7 +102,12 @@ QList<QPointF> Points(QAbstractSeries *series)
 
 class StudyWindowTest : public QObject {
     Q_OBJECT
+    // Saves and opens put files on Reopen: in a folder of the test's own.
+    QTemporaryDir settingsFolder;
+
 private slots:
+    void initTestCase() { Ecoform::RememberedSettings::KeepSettingsIn(settingsFolder.path()); }
+
     void studyMenuFollowsRun()
     {
         TUiFixture ui;
@@ -563,12 +569,15 @@ private slots:
             TStudyChild *reopened = LastStudy(ui);
             QVERIFY(reopened && reopened != study);
             QVERIFY(!reopened->Modified());
+            QCOMPARE(reopened->windowTitle(), study->windowTitle());
+            QVERIFY(study->windowTitle().startsWith(QString(view) + ".tsv -- "));
             // The groups file holds the answer without the curve it was found on.
             if (std::holds_alternative<Studies::TGroupsSettings>(settings))
                 QVERIFY(shown(reopened, view).startsWith(shown(study, view) + "\n"));
             else
                 QCOMPARE(shown(reopened, view), shown(study, view));
             QVERIFY(reopened->findChild<QAction *>("RunAgainItem")->isEnabled());
+            QCOMPARE(Ecoform::RememberedSettings::RecentFiles().constFirst(), name);
         }
     }
 };
