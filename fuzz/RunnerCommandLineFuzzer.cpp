@@ -14,7 +14,7 @@
 #include "Batch/BatchRun.h"
 #include "Batch/CommandLine.h"
 #include "Ecoform/files/DocumentFormats.h"
-#include "FuzzChecks.h"
+#include "CommandLineInput.h"
 #include "testsupport/TMemoryFileSystem.h"
 
 namespace {
@@ -23,27 +23,6 @@ using Fuzz::Require;
 
 // More runs only repeat the same work.
 constexpr int MostRuns = 2;
-// Two quoted texts of a user's and the words around them.
-constexpr std::size_t LongestMessage = 400;
-
-std::vector<std::string> Arguments(const std::uint8_t *data, std::size_t size)
-{
-    std::vector<std::string> arguments;
-    if (size == 0)
-        return arguments;
-    std::string argument;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == 0) {
-            arguments.push_back(std::move(argument));
-            argument.clear();
-        } else {
-            argument += static_cast<char>(data[i]);
-        }
-    }
-    arguments.push_back(std::move(argument));
-    return arguments;
-}
-
 std::vector<std::string> Lines(const std::string &text)
 {
     std::vector<std::string> lines;
@@ -74,7 +53,7 @@ void RequireAnswer(int status, const std::string &out, const std::string &err, b
 {
     const std::vector<std::string> errors = Lines(err);
     for (const std::string &line : errors)
-        Require(line.size() <= LongestMessage, "every message is one readable line", line);
+        Require(line.size() <= Fuzz::LongestMessage, "every message is one readable line", line);
     Require(status >= Batch::Success && status <= Batch::StoppedEarly, "the status is 0, 1, 2 or 3",
             std::to_string(status));
     Require(out.empty() || out.back() == '\n', "every line of output ends in LF");
@@ -102,13 +81,10 @@ void RequireAnswer(int status, const std::string &out, const std::string &err, b
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::vector<std::string> arguments = Arguments(data, size);
+    const std::vector<std::string> arguments = Fuzz::NulSeparatedArguments(data, size);
     Batch::TParsedCommandLine parsed = Batch::ParseCommandLine(arguments);
     if (const auto *error = std::get_if<Batch::TUsageError>(&parsed)) {
-        // What it quotes of the arguments is escaped and cut short.
-        Require(!error->message.empty() && error->message.find('\n') == std::string::npos
-                    && error->message.size() <= LongestMessage,
-                "bad usage is told in one readable line", error->message);
+        Fuzz::RequireUsageLine(error->message);
         return 0;
     }
     auto *request = std::get_if<Batch::TRunRequest>(&parsed);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Ecoform/form/QuotedText.h"
 #include "StudyFile.h"
 
 namespace Studies::FileFormat {
@@ -14,8 +15,6 @@ namespace {
 constexpr std::string_view CommandKey = "command";
 constexpr std::string_view Checked = "checked";
 constexpr std::string_view Clear = "clear";
-
-std::string Quoted(std::string_view text) { return std::string(1, '\'').append(text).append(1, '\''); }
 
 std::string CommentLine(std::string_view key, std::string_view value)
 {
@@ -265,7 +264,7 @@ double ReadNumber(std::string_view cell, std::size_t line)
     const bool numeric = !cell.empty() && (std::isdigit(static_cast<unsigned char>(cell[0])) || cell[0] == '-' || cell[0] == '.');
     const auto [stop, error] = std::from_chars(cell.data(), end, value);
     if (!numeric || error != std::errc() || stop != end || !std::isfinite(value))
-        Fail(line, Quoted(cell) + " is not a number");
+        Fail(line, Ecoform::QuotedText(cell) + " is not a number");
     return value;
 }
 
@@ -275,7 +274,7 @@ long long ReadCount(std::string_view cell, std::size_t line, long long low, long
     const char *end = cell.data() + cell.size();
     const auto [stop, error] = std::from_chars(cell.data(), end, value);
     if (error != std::errc() || stop != end || value < low || value > high)
-        Fail(line, Quoted(cell) + " is not a whole number from " + std::to_string(low) + " to "
+        Fail(line, Ecoform::QuotedText(cell) + " is not a whole number from " + std::to_string(low) + " to "
                        + std::to_string(high));
     return value;
 }
@@ -283,7 +282,7 @@ long long ReadCount(std::string_view cell, std::size_t line, long long low, long
 bool ReadFlag(std::string_view cell, std::size_t line)
 {
     if (cell != "TRUE" && cell != "FALSE")
-        Fail(line, Quoted(cell) + " is neither TRUE nor FALSE");
+        Fail(line, Ecoform::QuotedText(cell) + " is neither TRUE nor FALSE");
     return cell == "TRUE";
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 
+#include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
 
 namespace Studies {
@@ -22,7 +23,7 @@ TSummaryStatistics ReadSummaryText(std::string_view text)
     for (std::size_t i = 0; i < std::size(parts); ++i) {
         const auto &[word, value] = parts[i];
         if (at > text.size() || text.substr(at, word.size()) != word)
-            throw TStudyFileError("a summary is 'mean X, median X, q2.5 X, q97.5 X', not '" + std::string(text) + "'");
+            throw TStudyFileError("a summary is 'mean X, median X, q2.5 X, q97.5 X', not " + Ecoform::QuotedText(text));
         at += word.size();
         const std::size_t end = i + 1 < std::size(parts) ? text.find(',', at) : text.size();
         *value = ReadNumber(text.substr(at, end - at), 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Ecoform/form/Conversions.h"
+#include "Ecoform/form/QuotedText.h"
 #include "GridText.h"
 #include "Sweep.h"
 
@@ -67,7 +68,7 @@ std::variant<std::vector<std::string>, std::string> ListTexts(std::string_view s
         const std::string_view text = spec.substr(start, comma - start);
         // GenerationTime's own integer check refuses a text that is no number.
         if (text.empty() || (edit != Ecoform::TEdit::GenerationTime && !Ecoform::IsStrictNumber(text)))
-            return Ecoform::ConversionError(std::string(text)).what();
+            return Ecoform::QuotedText(text) + " is not a valid floating point value.";
         if (texts.size() == MaxAxisValues)
             return "at most " + std::to_string(MaxAxisValues) + " values";
         texts.emplace_back(text);
@@ -83,19 +84,19 @@ std::variant<TSweepAxis, std::string> ParseSweepAxis(std::string_view assignment
 {
     const auto equals = assignment.find('=');
     if (equals == std::string_view::npos)
-        return "a swept edit needs NAME=FROM:TO:STEP or NAME=V1,V2,...: " + std::string(assignment);
+        return "a swept edit needs NAME=FROM:TO:STEP or NAME=V1,V2,..., not " + Ecoform::QuotedText(assignment);
     TSweepAxis axis;
     axis.name = assignment.substr(0, equals);
     axis.spec = assignment.substr(equals + 1);
     const auto edit = Ecoform::EditNamedOrSymbol(axis.name);
     if (!edit)
-        return "no edit is named " + axis.name;
+        return "no edit is named " + Ecoform::QuotedText(axis.name);
     axis.edit = *edit;
     const bool range = axis.spec.find(':') != std::string::npos;
     auto texts = range ? RangeTexts(axis.spec, axis.edit == Ecoform::TEdit::GenerationTime)
                        : ListTexts(axis.spec, axis.edit);
     if (const auto *message = std::get_if<std::string>(&texts))
-        return axis.name + "=" + axis.spec + ": " + *message;
+        return Ecoform::QuotedText(assignment) + ": " + *message;
     axis.texts = std::move(std::get<std::vector<std::string>>(texts));
     return axis;
 }

@@ -76,7 +76,7 @@ TEST(StudyCommandLine, AMistakeIsOneLineThatSaysWhat)
         {{"groups", "0"}, "a number above 0, not '0'"},
         {{"groups", "inf"}, "not 'inf'"},
         {{"sweep"}, "sweep needs NAME=FROM:TO:STEP or NAME=V1,V2,..."},
-        {{"sweep", "Weight=1,2"}, "no edit is named Weight"},
+        {{"sweep", "Weight=1,2"}, "no edit is named 'Weight'"},
         {{"sweep", "s=1:3"}, "three parts"},
         {{"sweep", "s=1,2", "GroupSize=3,4"}, "the two swept edits are the same edit"},
         {{"sweep", "s=1,2", "n=1", "m=1"}, "a sweep has one or two swept edits, and 'm=1' would be another"},

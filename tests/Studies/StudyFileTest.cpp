@@ -381,7 +381,7 @@ TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
         {replaced("\t0.5125\t1\n", "\t0.5125\t9\n"), "line 39: '9' is not a whole number from 1 to 6"},
         {replaced("\t0.5375\t0.525\t0.55\t4\n", "\t0.5375\t0.525\t0.55\t1\n"), "line 42: the points are not in order"},
         {replaced("\tok\t\t14\tTRUE\t40", "\tfine\t\t14\tTRUE\t40"), "no status is called fine"},
-        {replaced("# axis: s=10:20:10", "# axis: q=1"), "no edit is named q"},
+        {replaced("# axis: s=10:20:10", "# axis: q=1"), "no edit is named 'q'"},
     };
     // Settings lines cut short, in the two kinds whose settings hold several figures.
     const std::string replicates = Written(WriteReplicates, HandReplicates());

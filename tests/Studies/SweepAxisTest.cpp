@@ -43,7 +43,9 @@ TEST(SweepAxis, AMalformedOneSaysWhatIsWrong)
     const std::pair<std::string, std::string> cases[] = {
         {"s", "NAME=FROM:TO:STEP"},
         {"=1,2", "no edit is named"},
-        {"Weight=1,2", "no edit is named Weight"},
+        {"Weight=1,2", "no edit is named 'Weight'"},
+        // What was typed is quoted with its control characters escaped.
+        {"s=\n,2", "'s=\\n,2': '\\n' is not a valid floating point value."},
         {"s=1:2", "three parts"},
         {"s=1:2:3:4", "three parts"},
         {"s=1:2:0", "STEP must lead from FROM to TO"},
