@@ -19,9 +19,6 @@ class TGroupsDialog : public QDialog {
 public:
     TGroupsDialog(const Studies::TStudyForm &form, QWidget *parent = nullptr);
 
-    QDoubleSpinBox *Target() const { return target; }
-    QComboBox *Summary() const { return summary; }
-    QSpinBox *Replicates() const { return replicates; }
     Studies::TGroupsSettings Settings() const;
 
 private:

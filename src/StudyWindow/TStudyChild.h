@@ -52,7 +52,6 @@ public:
     bool Modified() const { return modified; }
     const std::optional<Studies::TStudyFile> &Study() const { return study; }
     const std::optional<TStudySettings> &Settings() const { return settings; }
-    const QString &FileName() const { return fileName; }
     TStudyResults &Results() const { return *results; }
     TStudyMenus Menus() const { return menus; }
 

@@ -142,14 +142,4 @@ QWidget *TStudyResults::ActiveView() const
     return nullptr;
 }
 
-QList<QChartView *> TStudyResults::Charts() const
-{
-    return findChildren<QChartView *>();
-}
-
-QList<TStudyTable *> TStudyResults::Tables() const
-{
-    return findChildren<TStudyTable *>();
-}
-
 } // namespace StudyWindow

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
 #include <QTabWidget>
 
 class QChart;
@@ -28,8 +27,6 @@ public:
 
     // A QChartView or a TStudyTable, or null when there are no results.
     QWidget *ActiveView() const;
-    QList<QChartView *> Charts() const;
-    QList<TStudyTable *> Tables() const;
 };
 
 } // namespace StudyWindow

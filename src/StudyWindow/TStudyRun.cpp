@@ -20,7 +20,6 @@ TStudyRun::~TStudyRun()
 
 void TStudyRun::Start()
 {
-    running = true;
     thread = std::jthread([this](std::stop_token stop) { Work(stop); });
 }
 
@@ -59,7 +58,6 @@ void TStudyRun::Work(std::stop_token stop)
         QMetaObject::invokeMethod(this, [this, report] {
             if (thread.joinable())
                 thread.join();
-            running = false;
             report();
         }, Qt::QueuedConnection);
     };

@@ -26,7 +26,6 @@ public:
 
     void Start();
     void Cancel();
-    bool Running() const { return running; }
     // After Finished.
     Studies::TStudyFile TakeResult();
 
@@ -43,7 +42,6 @@ private:
     TStudyRunner runner;
     TStudySettings settings;
     std::optional<Studies::TStudyFile> result;
-    bool running = false;
     // A study may report a million points; one posted event at a time is
     // enough for a progress bar.
     std::atomic<std::size_t> latestDone{0}, latestTotal{0};

@@ -29,8 +29,6 @@ public:
         QLineEdit *spec;
     };
     TAxisControls FirstAxis() const { return first; }
-    TAxisControls SecondAxis() const { return second; }
-    QCheckBox *TwoEdits() const { return twoEdits; }
     QSpinBox *Replicates() const { return replicates; }
     QLabel *Points() const { return points; }
 
