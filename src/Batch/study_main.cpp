@@ -37,8 +37,11 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
 
     // An interrupt stops the study between runs, so that the tables are
     // written whole or not at all; the signal handler only notes it.
-    std::signal(SIGINT, Interrupted);
-    std::signal(SIGTERM, Interrupted);
+    // A signal that the shell had the program ignore (a background job's
+    // SIGINT) stays ignored.
+    for (const int signal : {SIGINT, SIGTERM})
+        if (std::signal(signal, Interrupted) == SIG_IGN)
+            std::signal(signal, SIG_IGN);
     std::stop_source stop;
     std::jthread watcher([&stop](std::stop_token done) {
         while (!done.stop_requested() && g_signal == 0)

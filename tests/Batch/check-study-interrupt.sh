@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# An interrupted study ends by its signal between runs and leaves no file,
-# not even a temporary one, where --out would have written.
+# A study stopped by SIGTERM (what a cluster's scheduler sends; the shell
+# has a background job ignore SIGINT) ends by that signal between runs and
+# leaves no file, not even a temporary one, where --out would have written.
 # Usage: check-study-interrupt.sh QUILLMERE_STUDY WORK_FOLDER
 set -u
 study=$1 work=$2
@@ -19,7 +20,7 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 grep -q " done" err || fail "no progress was shown"
-kill -INT "$pid"
+kill -TERM "$pid"
 for _ in $(seq 300); do
   kill -0 "$pid" 2> /dev/null || break
   sleep 0.1
@@ -30,8 +31,8 @@ if kill -0 "$pid" 2> /dev/null; then
 fi
 wait "$pid"
 status=$?
-# 130: ended by SIGINT, as the shell reports it.
-[ "$status" = 130 ] || fail "status $status, not 130"
+# 143: ended by SIGTERM, as the shell reports it.
+[ "$status" = 143 ] || fail "status $status, not 143"
 grep -q "the study was cancelled; nothing was written" err || fail "no message: $(tail -c 300 err)"
 [ -z "$(ls -A out)" ] || fail "left behind: $(ls -A out)"
 exit $failed
