@@ -216,11 +216,15 @@ void FitTicks(QCategoryAxis &axis, qreal length)
             label = std::max(label, metrics.horizontalAdvance(tick.label));
         label += metrics.height(); // room between the labels
     }
-    // Round steps give a few more ticks or fewer than wanted; the axis'
-    // start counts as one more share.
+    // Round steps give a few more ticks or fewer than wanted, down to one
+    // that tells little: the ends are better then. The axis' start counts
+    // as one more share.
     int wanted = UsualTickCount;
-    while (wanted > 0 && length / static_cast<qreal>(TicksOf(axis, wanted).size() + 1) - 2 * LabelPadding < label)
-        --wanted;
+    for (; wanted > 0; --wanted) {
+        const auto ticks = static_cast<qreal>(TicksOf(axis, wanted).size());
+        if ((ticks >= 2 || wanted == 1) && length / (ticks + 1) - 2 * LabelPadding >= label)
+            break;
+    }
     if (axis.property(TicksWantedProperty).toInt() == wanted)
         return;
     axis.setProperty(TicksWantedProperty, wanted);
@@ -258,6 +262,9 @@ QCategoryAxis *NewChartAxis(const QString &title)
     axis->setLabelsColor(TextColour);
     axis->setTitleBrush(TextColour);
     axis->setMinorGridLineVisible(false);
+    // The ticks are fitted to the room their labels have; the axis' own
+    // cutting would work from a width it measured before new labels came.
+    axis->setTruncateLabels(false);
     // Zooming changes the range: the ticks follow it.
     QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis] { Relabel(*axis); });
     return axis;
