@@ -230,12 +230,12 @@ std::optional<TUsageError> TParser::Option(std::size_t &at)
 {
     const std::string &argument = m_arguments[at];
     if (auto change = ParseFormChange(m_arguments, at)) {
-        m_used.insert(argument.substr(0, argument.find('=')) == "--set" ? "--set"
-                      : argument.starts_with("--check")                  ? "--check"
-                                                                         : "--clear");
         if (const auto *error = std::get_if<TUsageError>(&*change))
             return *error;
-        m_request.changes.push_back(std::get<TFormChange>(*change));
+        const TFormChange &made = std::get<TFormChange>(*change);
+        const auto *check = std::get_if<TSetCheck>(&made);
+        m_used.insert(!check ? "--set" : check->checked ? "--check" : "--clear");
+        m_request.changes.push_back(made);
         return std::nullopt;
     }
     if (argument == "--progress") {
