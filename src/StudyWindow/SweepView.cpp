@@ -10,6 +10,8 @@
 #include <QChart>
 #include <QSplitter>
 #include <map>
+#include <memory>
+#include <set>
 
 namespace StudyWindow {
 
@@ -23,16 +25,33 @@ bool WasRun(const Studies::TSweepPoint &point)
     return point.run.status == TRunStatus::Ok || point.run.status == TRunStatus::Stopped;
 }
 
-// One line per text of the second edit (a single line without one), over
-// the values typed into the first.
+// A chart stays readable with this many lines; the Points page has them all.
+constexpr std::size_t MostLines = 10;
+
+// The values of the second edit drawn as lines: all of them, or as many as
+// a chart can tell apart, evenly spread over the sweep.
+std::set<std::string> DrawnSecondValues(const Studies::TSweepAxis &axis)
+{
+    const std::vector<std::string> &texts = axis.texts;
+    if (texts.size() <= MostLines)
+        return {texts.begin(), texts.end()};
+    std::set<std::string> drawn;
+    for (std::size_t i = 0; i < MostLines; ++i)
+        drawn.insert(texts[i * (texts.size() - 1) / (MostLines - 1)]);
+    return drawn;
+}
+
+// One line per drawn text of the second edit (a single line without one),
+// over the values typed into the first.
 std::vector<TBand> LinesOf(const Studies::TSweepResult &study, TNe ne)
 {
     const bool replicated = study.settings.replicates > 1;
     const bool twoAxes = study.settings.axes.size() > 1;
+    const std::set<std::string> drawn = twoAxes ? DrawnSecondValues(study.settings.axes[1]) : std::set<std::string>{};
     std::map<std::string, std::size_t> lineOf;
     std::vector<TBand> lines;
     for (const Studies::TSweepPoint &point : study.points) {
-        if (!WasRun(point))
+        if (!WasRun(point) || (twoAxes && !drawn.contains(point.texts[1])))
             continue;
         const std::string key = twoAxes ? point.texts[1] : std::string();
         auto [found, added] = lineOf.try_emplace(key, lines.size());
@@ -67,74 +86,94 @@ QStringList AxisColumns(const Studies::TSweepResult &study)
     return columns;
 }
 
-TTableData NotRunTable(const Studies::TSweepResult &study)
+// The tables read the points where the study keeps them, as they are
+// shown: the window shows a study only while it holds it.
+TTableSource NotRunTable(const Studies::TSweepResult &study)
 {
-    TTableData table{AxisColumns(study) << "status" << "message", {}};
-    for (const Studies::TSweepPoint &point : study.points) {
-        if (WasRun(point) && point.run.status != TRunStatus::Stopped)
-            continue;
-        QList<QVariant> row;
-        for (const std::string &text : point.texts)
-            row << Utf8(text);
-        row << Utf8(Studies::StatusName(point.run.status)) << Utf8(point.run.message);
-        table.rows.append(row);
-    }
-    return table;
+    auto notRun = std::make_shared<std::vector<const Studies::TSweepPoint *>>();
+    for (const Studies::TSweepPoint &point : study.points)
+        if (point.run.status != TRunStatus::Ok)
+            notRun->push_back(&point);
+    const int axes = static_cast<int>(study.settings.axes.size());
+    return {AxisColumns(study) << "status" << "message", static_cast<int>(notRun->size()),
+            [notRun, axes](int row, int column) -> QVariant {
+                const Studies::TSweepPoint &point = *(*notRun)[static_cast<std::size_t>(row)];
+                if (column < axes)
+                    return Utf8(point.texts[static_cast<std::size_t>(column)]);
+                return column == axes ? Utf8(Studies::StatusName(point.run.status)) : Utf8(point.run.message);
+            }};
 }
 
-TTableData PointTable(const Studies::TSweepResult &study)
+TTableSource PointTable(const Studies::TSweepResult &study)
 {
     const bool replicated = study.settings.replicates > 1;
-    TTableData table{AxisColumns(study) << "status" << "message" << "generations" << "converged", {}};
+    QStringList header = AxisColumns(study) << "status" << "message" << "generations" << "converged";
     for (TNe ne : Studies::AllNe) {
         const QString name = Utf8(Studies::NeName(ne));
         if (replicated)
-            table.header << name + " mean" << name + " median" << name + " 2.5 %" << name + " 97.5 %";
+            header << name + " mean" << name + " median" << name + " 2.5 %" << name + " 97.5 %";
         else
-            table.header << name;
+            header << name;
     }
-    table.header << "N" << "NeI/N" << "Net/N" << "Nea/N";
-    for (const Studies::TSweepPoint &point : study.points) {
-        QList<QVariant> row;
-        for (const std::string &text : point.texts)
-            row << Utf8(text);
-        row << Utf8(Studies::StatusName(point.run.status)) << Utf8(point.run.message)
-            << static_cast<double>(point.run.generations) << (point.run.converged ? "yes" : "no");
-        for (TNe ne : Studies::AllNe) {
-            const Studies::TSummaryStatistics &s = point.summaries[static_cast<int>(ne)];
-            if (replicated)
-                row << s.mean << s.median << s.q2_5 << s.q97_5;
-            else
-                row << Studies::At(point.run.ne, ne);
+    header << "N" << "NeI/N" << "Net/N" << "Nea/N";
+    const int axes = static_cast<int>(study.settings.axes.size());
+    const int perNe = replicated ? 4 : 1;
+    const auto cell = [&study, axes, perNe, replicated](int row, int column) -> QVariant {
+        const Studies::TSweepPoint &point = study.points[static_cast<std::size_t>(row)];
+        if (column < axes)
+            return Utf8(point.texts[static_cast<std::size_t>(column)]);
+        switch (column -= axes) {
+        case 0: return Utf8(Studies::StatusName(point.run.status));
+        case 1: return Utf8(point.run.message);
+        case 2: return static_cast<double>(point.run.generations);
+        case 3: return point.run.converged ? "yes" : "no";
+        default: break;
         }
-        row << point.census;
-        for (TNe ne : Studies::AllNe)
-            row << (replicated ? point.summaries[static_cast<int>(ne)].median : Studies::At(point.run.ne, ne)) /
-                       point.census;
-        table.rows.append(row);
-    }
-    return table;
+        column -= 4;
+        if (column < Studies::NeCount * perNe) {
+            const auto ne = static_cast<TNe>(column / perNe);
+            if (!replicated)
+                return Studies::At(point.run.ne, ne);
+            const Studies::TSummaryStatistics &s = point.summaries[static_cast<std::size_t>(ne)];
+            const double figures[] = {s.mean, s.median, s.q2_5, s.q97_5};
+            return figures[column % perNe];
+        }
+        column -= Studies::NeCount * perNe;
+        if (column == 0)
+            return point.census;
+        const auto ne = static_cast<TNe>(column - 1);
+        const double summary =
+            replicated ? point.summaries[static_cast<std::size_t>(ne)].median : Studies::At(point.run.ne, ne);
+        return summary / point.census;
+    };
+    return {header, static_cast<int>(study.points.size()), cell};
 }
 
 } // namespace
 
 void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study)
 {
-    const TTableData notRun = NotRunTable(study);
+    const TTableSource notRun = NotRunTable(study);
     const QString xTitle = Utf8(study.settings.axes.front().name);
-    const QString note = study.settings.replicates > 1
-                             ? QString("Lines: the median of %1 replicates a point; shades: their middle 95 %").arg(study.settings.replicates)
-                             : QString();
+    QStringList notes;
+    if (study.settings.replicates > 1)
+        notes << QString("Lines: the median of %1 replicates a point; shades: their middle 95 %.")
+                     .arg(study.settings.replicates);
+    if (study.settings.axes.size() > 1 && study.settings.axes[1].texts.size() > MostLines)
+        notes << QString("Lines for %1 of the %2 values of %3; the Points page lists every point.")
+                     .arg(MostLines)
+                     .arg(study.settings.axes[1].texts.size())
+                     .arg(Utf8(study.settings.axes[1].name));
     for (TNe ne : Studies::AllNe) {
         const QString name = Utf8(Studies::NeName(ne));
-        QSplitter *page = results.AddPage(name, name, note);
+        QSplitter *page = results.AddPage(name, name, notes.join(' '));
         QChart *chart = NewStudyChart(name + " against " + xTitle);
         const std::vector<TBand> lines = LinesOf(study, ne);
         for (std::size_t i = 0; i < lines.size(); ++i)
             AddBand(*chart, lines[i], Chartfrm::SeriesColour(static_cast<int>(i)));
         AddAxes(*chart, xTitle, name, false);
         results.AddChart(page, name + "Chart", chart);
-        if (!notRun.rows.isEmpty())
+        if (notRun.rows > 0)
             results.AddTable(page, name + "NotRunTable", notRun);
     }
     results.AddTable(results.AddPage("Points", "Points"), "PointTable", PointTable(study));

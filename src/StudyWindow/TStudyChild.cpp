@@ -233,6 +233,8 @@ void TStudyChild::ShowTimes()
 
 void TStudyChild::OnFinished()
 {
+    // The tables read the study they show: they go before it does.
+    ClearResults();
     study = run->TakeResult();
     modified = true;
     ShowResults();
@@ -252,6 +254,7 @@ void TStudyChild::EndRun(const QString &status)
 void TStudyChild::ShowLoaded(Studies::TStudyFile loaded, const QString &name)
 {
     settings = SettingsOf(loaded);
+    ClearResults();
     study = std::move(loaded);
     fileName = name;
     modified = false;
@@ -270,15 +273,21 @@ void TStudyChild::NameAfterFile()
 
 void TStudyChild::ShowResults()
 {
-    const int page = results->currentIndex();
+    ShowStudy(*results, *study);
+    if (shownPage >= 0 && shownPage < results->count())
+        results->setCurrentIndex(shownPage);
+}
+
+void TStudyChild::ClearResults()
+{
+    // A run again keeps the page the user was reading.
+    if (results->count() > 0)
+        shownPage = results->currentIndex();
     while (results->count() > 0) {
         QWidget *old = results->widget(0);
         results->removeTab(0);
         delete old;
     }
-    ShowStudy(*results, *study);
-    if (page >= 0 && page < results->count())
-        results->setCurrentIndex(page);
 }
 
 void TStudyChild::UpdateCommands()

@@ -84,6 +84,7 @@ private:
     void OnFinished();
     void EndRun(const QString &status);
     void ShowResults();
+    void ClearResults();
     void NameAfterFile();
     void UpdateCommands();
     bool WriteFile(const QString &name, const QByteArray &bytes);
@@ -121,6 +122,7 @@ private:
     QLabel *timeLabel = nullptr;
     QLabel *statusLabel = nullptr;
     TStudyResults *results = nullptr;
+    int shownPage = -1;
 };
 
 } // namespace StudyWindow

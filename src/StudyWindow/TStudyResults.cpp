@@ -116,9 +116,14 @@ QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart
     return view;
 }
 
-TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, const TTableData &data)
+TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTableData data)
 {
-    auto *table = new TStudyTable(name, data, page);
+    return AddTable(page, name, SourceOf(std::move(data)));
+}
+
+TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTableSource source)
+{
+    auto *table = new TStudyTable(name, std::move(source), page);
     // Named as its page: export offers the name as the file's.
     table->setAccessibleName(tabText(indexOf(page->parentWidget())));
     table->setMinimumSize(120, 80);

@@ -8,7 +8,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
+#include <memory>
 #include <set>
 
 namespace StudyWindow {
@@ -17,22 +18,9 @@ namespace {
 
 constexpr int SortRole = Qt::UserRole + 1;
 
-QStandardItem *CellItem(const QVariant &cell)
+bool IsNumber(const QVariant &cell)
 {
-    auto *item = new QStandardItem;
-    item->setEditable(false);
-    if (cell.typeId() == QMetaType::Double || cell.typeId() == QMetaType::Int) {
-        const double value = cell.toDouble();
-        item->setText(StudyNumber(value));
-        item->setData(value, SortRole);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    } else {
-        item->setText(cell.toString());
-        item->setData(cell.toString(), SortRole);
-        // A long message is read whole in the tool tip, the column kept narrow.
-        item->setToolTip(cell.toString());
-    }
-    return item;
+    return cell.typeId() == QMetaType::Double || cell.typeId() == QMetaType::Int;
 }
 
 QString Field(const QString &text, QChar separator)
@@ -42,19 +30,60 @@ QString Field(const QString &text, QChar separator)
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
+class TSourceModel : public QAbstractTableModel {
+public:
+    TSourceModel(TTableSource source, QObject *parent) : QAbstractTableModel(parent), source(std::move(source)) {}
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : source.rows; }
+    int columnCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(source.header.size());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < source.header.size())
+            return source.header[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const QVariant cell = source.cell(index.row(), index.column());
+        switch (role) {
+        case Qt::DisplayRole:
+            return IsNumber(cell) ? StudyNumber(cell.toDouble()) : cell.toString();
+        case SortRole:
+            return IsNumber(cell) ? QVariant(cell.toDouble()) : QVariant(cell.toString());
+        case Qt::TextAlignmentRole:
+            return IsNumber(cell) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        case Qt::ToolTipRole:
+            // A long message is read whole in the tool tip, the column kept narrow.
+            return IsNumber(cell) ? QVariant() : cell;
+        default:
+            return {};
+        }
+    }
+
+private:
+    TTableSource source;
+};
+
 } // namespace
 
-TStudyTable::TStudyTable(const QString &name, const TTableData &data, QWidget *parent)
-    : QTableView(parent), cells(new QStandardItemModel(this))
+TTableSource SourceOf(TTableData data)
+{
+    auto rows = std::make_shared<const QList<QList<QVariant>>>(std::move(data.rows));
+    return {data.header, static_cast<int>(rows->size()),
+            [rows](int row, int column) { return (*rows)[row].value(column); }};
+}
+
+TStudyTable::TStudyTable(const QString &name, TTableSource source, QWidget *parent) : QTableView(parent)
 {
     setObjectName(name);
-    cells->setHorizontalHeaderLabels(data.header);
-    for (const QList<QVariant> &row : data.rows) {
-        QList<QStandardItem *> items;
-        for (const QVariant &cell : row)
-            items << CellItem(cell);
-        cells->appendRow(items);
-    }
+    auto *cells = new TSourceModel(std::move(source), this);
     auto *sorted = new QSortFilterProxyModel(this);
     sorted->setSourceModel(cells);
     sorted->setSortRole(SortRole);

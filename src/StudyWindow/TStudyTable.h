@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QTableView>
 #include <QVariant>
+#include <functional>
 
-class QStandardItemModel;
 
 namespace StudyWindow {
 
@@ -17,12 +17,22 @@ struct TTableData {
     QList<QList<QVariant>> rows;
 };
 
+// The cells of a large table, made as they are shown: a sweep may hold a
+// million points, far too many to keep as a cell each.
+struct TTableSource {
+    QStringList header;
+    int rows = 0;
+    std::function<QVariant(int row, int column)> cell;
+};
+
+TTableSource SourceOf(TTableData data);
+
 // A table of study results: sortable by any column, selectable, and copied
 // as TAB-separated text with its header.
 class TStudyTable : public QTableView {
     Q_OBJECT
 public:
-    TStudyTable(const QString &name, const TTableData &data, QWidget *parent = nullptr);
+    TStudyTable(const QString &name, TTableSource source, QWidget *parent = nullptr);
 
     // The rows in the order shown, with the header; separator TAB or comma
     // (a CSV field that needs it is quoted).
@@ -36,7 +46,6 @@ protected:
 
 private:
     QString RowsText(QChar separator, bool selectedOnly) const;
-    QStandardItemModel *cells;
 };
 
 } // namespace StudyWindow

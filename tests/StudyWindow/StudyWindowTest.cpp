@@ -329,6 +329,46 @@ private slots:
         QCOMPARE(Cell(points, 2, 5), QString("NA"));
     }
 
+    void aSweepOfTwoEditsDrawsALineForEachOfAFewValuesOfTheSecond()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = [](const StudyWindow::TStudySettings &asked, const Studies::TStudyControl &) {
+            Studies::TSweepResult result;
+            result.settings = std::get<Studies::TSweepSettings>(asked);
+            for (std::size_t first = 0; first < 2; ++first) {
+                for (std::size_t second = 0; second < 12; ++second) {
+                    Studies::TSweepPoint point;
+                    point.index = first * 12 + second;
+                    point.texts = {first == 0 ? "10.000" : "20.000", std::to_string(second)};
+                    point.census = 100;
+                    const double ne = static_cast<double>(10 * first + second);
+                    point.run = {Studies::TRunStatus::Ok, "", 250, false, {ne, ne, ne}};
+                    result.points.push_back(point);
+                }
+            }
+            return Studies::TStudyFile(result);
+        };
+        Studies::TSweepSettings settings;
+        settings.axes = {{"s", Ecoform::TEdit::GroupSize, "10,20", {"10.000", "20.000"}},
+                         {"df", Ecoform::TEdit::FemaleDispersal, "0:11:1", {}}};
+        for (int i = 0; i < 12; ++i)
+            settings.axes[1].texts.push_back(std::to_string(i));
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        const QList<QAbstractSeries *> lines = ChartOf(study, "NeIChart")->series();
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines.first()->name(), QString("df = 0"));
+        QCOMPARE(lines.last()->name(), QString("df = 11"));
+        QCOMPARE(Points(lines.last()), (QList<QPointF>{{10, 11}, {20, 21}}));
+        QVERIFY(ControlOf<QLabel>(study, "NeINote")->text().contains("Lines for 10 of the 12 values of df"));
+        TStudyTable *points = TableOf(study, "PointTable");
+        QCOMPARE(points->model()->rowCount(), 24);
+        QCOMPARE(Cell(points, 23, 1), QString("11"));
+        QCOMPARE(Cell(points, 23, 6), QString("21"));
+        QCOMPARE(Cell(points, 23, 10), QString("0.21"));
+    }
+
     void sensitivityShowsATornadoInTheStudysOrder()
     {
         TUiFixture ui;
@@ -406,7 +446,7 @@ private slots:
     void tablesSortAndCopyAsTabText()
     {
         StudyWindow::TTableData data{{"name", "value"}, {{"b", 10.0}, {"a", 9.0}, {"c", 100.0}}};
-        TStudyTable table("Table", data);
+        TStudyTable table("Table", StudyWindow::SourceOf(data));
         table.sortByColumn(1, Qt::AscendingOrder);
         QCOMPARE(table.Text(u'\t'), QString("name\tvalue\na\t9\nb\t10\nc\t100\n"));
         table.sortByColumn(0, Qt::DescendingOrder);
@@ -415,7 +455,7 @@ private slots:
         QTest::keySequence(&table, QKeySequence::Copy);
         QCOMPARE(QApplication::clipboard()->text(), QString("value\n10\n9\n"));
         StudyWindow::TTableData quoted{{"message"}, {{"Value, as typed \"x\""}}};
-        QCOMPARE(TStudyTable("Quoted", quoted).Text(u','), QString("message\n\"Value, as typed \"\"x\"\"\"\n"));
+        QCOMPARE(TStudyTable("Quoted", StudyWindow::SourceOf(quoted)).Text(u','), QString("message\n\"Value, as typed \"\"x\"\"\"\n"));
     }
 
     void aTsvFileThatIsNoStudyGetsOneMessageAndNoWindow()
