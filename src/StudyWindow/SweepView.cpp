@@ -25,8 +25,9 @@ bool WasRun(const Studies::TSweepPoint &point)
     return point.run.status == TRunStatus::Ok || point.run.status == TRunStatus::Stopped;
 }
 
-// A chart stays readable with this many lines; the Points page has them all.
-constexpr std::size_t MostLines = 10;
+// A chart tells this many lines apart, one colour each; the Points page
+// has them all.
+constexpr std::size_t MostLines = 8;
 
 // The values of the second edit drawn as lines: all of them, or as many as
 // a chart can tell apart, evenly spread over the sweep.
@@ -57,7 +58,8 @@ std::vector<TBand> LinesOf(const Studies::TSweepResult &study, TNe ne)
         auto [found, added] = lineOf.try_emplace(key, lines.size());
         if (added) {
             TBand band;
-            band.name = twoAxes ? Utf8(study.settings.axes[1].name) + " = " + Utf8(key) : Utf8(Studies::NeName(ne));
+            // The chart's title names the second edit; a legend of values stays short.
+            band.name = twoAxes ? Utf8(key) : Utf8(Studies::NeName(ne));
             lines.push_back(band);
         }
         TBand &line = lines[found->second];
@@ -167,7 +169,10 @@ void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study)
     for (TNe ne : Studies::AllNe) {
         const QString name = Utf8(Studies::NeName(ne));
         QSplitter *page = results.AddPage(name, name, notes.join(' '));
-        QChart *chart = NewStudyChart(name + " against " + xTitle);
+        QString title = name + " against " + xTitle;
+        if (study.settings.axes.size() > 1)
+            title += ", a line for each " + Utf8(study.settings.axes[1].name);
+        QChart *chart = NewStudyChart(title);
         const std::vector<TBand> lines = LinesOf(study, ne);
         for (std::size_t i = 0; i < lines.size(); ++i)
             AddBand(*chart, lines[i], Chartfrm::SeriesColour(static_cast<int>(i)));

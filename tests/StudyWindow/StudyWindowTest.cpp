@@ -357,11 +357,11 @@ private slots:
         QSignalSpy ended(study, &TStudyChild::StudyEnded);
         QVERIFY(ended.wait(10000));
         const QList<QAbstractSeries *> lines = ChartOf(study, "NeIChart")->series();
-        QCOMPARE(lines.size(), 10);
-        QCOMPARE(lines.first()->name(), QString("df = 0"));
-        QCOMPARE(lines.last()->name(), QString("df = 11"));
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.first()->name(), QString("0"));
+        QCOMPARE(lines.last()->name(), QString("11"));
         QCOMPARE(Points(lines.last()), (QList<QPointF>{{10, 11}, {20, 21}}));
-        QVERIFY(ControlOf<QLabel>(study, "NeINote")->text().contains("Lines for 10 of the 12 values of df"));
+        QVERIFY(ControlOf<QLabel>(study, "NeINote")->text().contains("Lines for 8 of the 12 values of df"));
         TStudyTable *points = TableOf(study, "PointTable");
         QCOMPARE(points->model()->rowCount(), 24);
         QCOMPARE(Cell(points, 23, 1), QString("11"));
