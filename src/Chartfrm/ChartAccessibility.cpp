@@ -26,7 +26,9 @@ QAccessibleInterface *ChartInterfaces(const QString &className, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget == nullptr)
         return nullptr;
-    if (className == QLatin1String(ChartView::staticMetaObject.className()))
+    // Asked for each class up from the widget's own: every chart view, the
+    // study windows' too, meets QChartView on the way.
+    if (className == QLatin1String(QChartView::staticMetaObject.className()))
         return new ChartViewAccessible(widget);
     if (className == u"QToolBarSeparator")
         return new QAccessibleWidget(widget, QAccessible::Separator);

@@ -7,10 +7,28 @@
 
 namespace StudyWindow {
 
+namespace {
+
+struct TKindNames {
+    const char *caption;
+    const char *unit;
+};
+
+// In the order of TStudyKind. A replicates study runs every replicate once
+// for each slice of generations it describes, so it counts runs.
+constexpr TKindNames KindNames[] = {
+    {"Replicates", "runs"}, {"Parameter Sweep", "points"}, {"Sensitivity", "runs"}, {"Groups Needed", "steps"}};
+
+} // namespace
+
 const char *KindCaption(TStudyKind kind)
 {
-    constexpr const char *captions[] = {"Replicates", "Parameter Sweep", "Sensitivity", "Groups Needed"};
-    return captions[static_cast<int>(kind)];
+    return KindNames[static_cast<int>(kind)].caption;
+}
+
+const char *ProgressUnit(TStudyKind kind)
+{
+    return KindNames[static_cast<int>(kind)].unit;
 }
 
 TStudySettings SettingsOf(const Studies::TStudyFile &result)

@@ -20,6 +20,8 @@ inline TStudyKind KindOf(const Studies::TStudyFile &result) { return static_cast
 
 // What follows "<document caption> -- " in a study window's caption.
 const char *KindCaption(TStudyKind kind);
+// What the study's progress counts: "runs", "points" or "steps".
+const char *ProgressUnit(TStudyKind kind);
 
 TStudySettings SettingsOf(const Studies::TStudyFile &result);
 

@@ -30,6 +30,8 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, QWidget *parent)
     for (int preset : {50, 500, 1000}) {
         auto *button = new QPushButton(QString::number(preset), this);
         button->setObjectName(QString("Target%1Button").arg(preset));
+        button->setAccessibleName(QString("Target %1").arg(preset));
+        button->setToolTip(QString("Aim at an Ne of %1").arg(preset));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, target, [this, preset] { target->setValue(preset); });
         presets->addWidget(button);

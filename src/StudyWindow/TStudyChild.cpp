@@ -169,8 +169,6 @@ QWidget *TStudyChild::BuildProgressPanel()
     progressPanel->setObjectName("ProgressPanel");
     progressBar = new QProgressBar(progressPanel);
     progressBar->setObjectName("StudyProgress");
-    progressBar->setAccessibleName("Points done");
-    progressBar->setFormat("%v of %m points");
     timeLabel = new QLabel(progressPanel);
     timeLabel->setObjectName("StudyTime");
     auto *cancel = new QPushButton("Cancel", progressPanel);
@@ -193,13 +191,17 @@ void TStudyChild::Start(TStudySettings studySettings)
     connect(run.get(), &TStudyRun::Progress, this, &TStudyChild::ShowProgress);
     connect(run.get(), &TStudyRun::Finished, this, &TStudyChild::OnFinished);
     connect(run.get(), &TStudyRun::Cancelled, this, [this] {
-        EndRun(QString("Cancelled after %1 of %2 points; nothing of this run was kept. Run Again in the Study menu "
+        EndRun(QString("Cancelled after %1 of %2 %3; nothing of this run was kept. Run Again in the Study menu "
                        "starts it anew.")
-                   .arg(QLocale().toString(pointsDone), QLocale().toString(pointsTotal)));
+                   .arg(QLocale().toString(pointsDone), QLocale().toString(pointsTotal),
+                        ProgressUnit(KindOf(*settings))));
     });
     connect(run.get(), &TStudyRun::Failed, this,
             [this](const QString &message) { EndRun("The study did not run: " + message); });
     pointsDone = pointsTotal = 0;
+    const QString unit = ProgressUnit(KindOf(*settings));
+    progressBar->setAccessibleName(unit.left(1).toUpper() + unit.mid(1) + " done");
+    progressBar->setFormat("%v of %m " + unit);
     progressBar->setRange(0, 0);
     timeLabel->clear();
     statusLabel->setText("Running...");

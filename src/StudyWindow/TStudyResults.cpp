@@ -3,6 +3,7 @@
 
 #include "TStudyTable.h"
 
+#include "Chartfrm/ChartAccessibility.h"
 #include "Chartfrm/ChartDrawing.h"
 
 #include <QApplication>
@@ -104,6 +105,7 @@ QSplitter *TStudyResults::AddPage(const QString &name, const QString &title, con
 
 QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart *chart)
 {
+    Chartfrm::InstallChartAccessibility();
     auto *view = new TFittedChartView(chart, page);
     view->setObjectName(name);
     view->setAccessibleName(chart->title());

@@ -90,6 +90,9 @@ TSweepDialog::TAxisControls TSweepDialog::MakeAxis(const QString &name, Ecoform:
     }
     axis.edit->setCurrentIndex(static_cast<int>(edit));
     axis.spec->setObjectName(name + "SpecEdit");
+    // Both rows read "Values:"; a screen reader tells them apart by these.
+    axis.spec->setAccessibleName(name + " edit's values");
+    axis.edit->setAccessibleName(name + " edit");
     axis.spec->setPlaceholderText("FROM:TO:STEP or V1,V2,...");
     axis.spec->setText(RangeAround(Ecoform::TextOf(form.texts, edit)));
     connect(axis.edit, &QComboBox::currentIndexChanged, this, [this, axis](int index) {

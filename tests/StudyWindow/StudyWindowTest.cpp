@@ -14,6 +14,7 @@
 #include "StudyWindow/TStudyWindowHost.h"
 #include "Studies/StudyForm.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -221,7 +222,8 @@ private slots:
         auto *progress = ControlOf<QProgressBar>(study, "StudyProgress");
         QTRY_COMPARE(progress->value(), 5);
         QCOMPARE(progress->maximum(), 10);
-        QCOMPARE(progress->text(), QString("5 of 10 points"));
+        QCOMPARE(progress->text(), QString("5 of 10 runs"));
+        QCOMPARE(progress->accessibleName(), QString("Runs done"));
         QVERIFY(ControlOf<QLabel>(study, "StudyTime")->text().contains("remaining"));
 
         // The document window works on while the study runs.
@@ -236,7 +238,7 @@ private slots:
         QVERIFY(!study->Study());
         QVERIFY(!study->Modified());
         QCOMPARE(study->Results().count(), 0);
-        QVERIFY(ControlOf<QLabel>(study, "StudyStatus")->text().startsWith("Cancelled after 5 of 10 points"));
+        QVERIFY(ControlOf<QLabel>(study, "StudyStatus")->text().startsWith("Cancelled after 5 of 10 runs"));
         QVERIFY(study->findChild<QAction *>("RunAgainItem")->isEnabled());
         QVERIFY(!study->findChild<QAction *>("FileSaveItem")->isEnabled());
     }
@@ -383,7 +385,9 @@ private slots:
         QCOMPARE(bars->barSets()[0]->at(0), -0.25);
         QCOMPARE(bars->barSets()[0]->at(1), 1.0);
         // A screen reader hears what the chart shows.
-        const QString words = ControlOf<QChartView>(study, "TornadoChart")->accessibleDescription();
+        auto *tornado = ControlOf<QChartView>(study, "TornadoChart");
+        QCOMPARE(QAccessible::queryAccessibleInterface(tornado)->role(), QAccessible::Chart);
+        const QString words = tornado->accessibleDescription();
         QVERIFY2(words.startsWith("Series NeI, Net, Nea.") && words.contains("Elasticity from -0.25 to 1."),
                  qPrintable(words));
         TStudyTable *table = TableOf(study, "ElasticityTable");
