@@ -159,8 +159,17 @@ BENCHMARK(PeakMemoryOf10000Replicates)->Iterations(1)->Unit(benchmark::kMillisec
 void Sweep1000By1000OnTwoThreads(benchmark::State &state)
 {
     const TSweepSettings settings{DefaultStudyForm(), {Axis("s=1:50.95:0.05"), Axis("df=0:0.999:0.001")}, 1, {}};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WrittenSize(WriteSweep, RunSweep(settings, OnThreads(2))));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const TSweepResult result = RunSweep(settings, OnThreads(2));
+        const auto run = std::chrono::steady_clock::now();
+        std::ostringstream out;
+        WriteSweep(out, result, 2);
+        benchmark::DoNotOptimize(out.str().size());
+        const auto written = std::chrono::steady_clock::now();
+        state.counters["run_s"] = std::chrono::duration<double>(run - start).count();
+        state.counters["write_s"] = std::chrono::duration<double>(written - run).count();
+    }
 }
 BENCHMARK(Sweep1000By1000OnTwoThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

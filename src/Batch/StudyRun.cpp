@@ -145,7 +145,12 @@ std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Stu
         return outputs;
     }
     case TStudyKind::Sweep:
-        return {{r.out, Table(Studies::WriteSweep, Studies::RunSweep({form, r.axes, r.replicates, r.shard}, control))}};
+    {
+        const auto result = Studies::RunSweep({form, r.axes, r.replicates, r.shard}, control);
+        std::ostringstream text;
+        Studies::WriteSweep(text, result, r.threads);
+        return {{r.out, std::move(text).str()}};
+    }
     case TStudyKind::Sensitivity:
         return {{r.out, Table(Studies::WriteSensitivity,
                               Studies::RunSensitivity({form, r.step, r.replicates}, control))}};

@@ -38,6 +38,9 @@ void WriteReplicateSummaries(std::ostream &out, const TReplicatesResult &result)
 // index in the full grid). A shard writes the same '#' lines as the whole
 // sweep and only its own rows.
 void WriteSweep(std::ostream &out, const TSweepResult &result);
+// The same bytes, the rows formatted on `threads` threads (0: one per core):
+// a million points take a second to write on one.
+void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads);
 
 // parameter, value, minus, plus, NeI_elasticity, Net_elasticity,
 // Nea_elasticity, note.

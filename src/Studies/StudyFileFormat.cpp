@@ -146,7 +146,7 @@ void TRows::End()
     m_text += '\n';
     m_empty = true;
     constexpr std::size_t Block = 1 << 16;
-    if (m_text.size() >= Block)
+    if (m_out && m_text.size() >= Block)
         Flush();
 }
 

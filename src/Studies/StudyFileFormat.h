@@ -37,15 +37,19 @@ void WriteRow(std::ostream &out, const std::vector<std::string> &cells);
 class TRows {
 public:
     explicit TRows(std::ostream *out = nullptr) : m_out(out) {}
+    // Without a stream, into buffer, whose room is kept for reuse.
+    explicit TRows(std::string &&buffer) : m_out(nullptr), m_text(std::move(buffer)) { m_text.clear(); }
 
     TRows &Cell(std::string_view text);     // made safe as Cell() makes it
     TRows &Number(double value);            // as Number() writes it
     TRows &Plain(std::string_view cell);    // a cell known to be safe
     TRows &Count(unsigned long long value);
-    // Ends the row; the rows go out once a block of them has gathered.
+    // Ends the row; with a stream, the rows go out once a block of them has
+    // gathered, and without one they gather in Text().
     void End();
     // Writes what has gathered.
     void Flush();
+    std::string Take() { return std::exchange(m_text, {}); }
     const std::string &Text() const { return m_text; }
 
 private:

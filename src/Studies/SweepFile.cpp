@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "StudyFileKinds.h"
@@ -159,16 +160,42 @@ TSweepResult ReadSweep(const TTable &table)
 
 using namespace FileFormat;
 
-void WriteSweep(std::ostream &out, const TSweepResult &result)
+void WriteSweep(std::ostream &out, const TSweepResult &result) { WriteSweep(out, result, 1); }
+
+void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads)
 {
     WriteHeader(out, SweepHeader(result.settings));
     WriteRow(out, SweepColumns(result.settings));
-    TRows rows(&out);
-    for (const TSweepPoint &point : result.points) {
-        WritePoint(rows, point, result.settings.replicates);
-        rows.End();
+    const std::vector<TSweepPoint> &points = result.points;
+    const unsigned workers = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+    // Each worker formats one run of rows at a time, and the runs go out in
+    // order; a few megabytes are held at once whatever the sweep's size.
+    constexpr std::size_t RowsAtOnce = 16384;
+    std::vector<std::string> runs(workers);
+    for (std::size_t start = 0; start < points.size(); start += workers * RowsAtOnce) {
+        // Each worker builds its rows in a buffer of its own: buffers side by
+        // side would share cache lines.
+        const auto format = [&](unsigned worker) {
+            const std::size_t from = std::min(points.size(), start + worker * RowsAtOnce);
+            const std::size_t to = std::min(points.size(), from + RowsAtOnce);
+            TRows rows(std::move(runs[worker]));
+            for (std::size_t i = from; i < to; ++i) {
+                WritePoint(rows, points[i], result.settings.replicates);
+                rows.End();
+            }
+            runs[worker] = rows.Take();
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (unsigned worker = 1; worker < workers && start + worker * RowsAtOnce < points.size(); ++worker)
+                helpers.emplace_back(format, worker);
+            format(0);
+        }
+        for (std::string &run : runs) {
+            out.write(run.data(), static_cast<std::streamsize>(run.size()));
+            run.clear();
+        }
     }
-    rows.Flush();
 }
 
 std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)

@@ -247,6 +247,27 @@ TEST(StudyFile, SweepOfReplicatesHasTheSummariesInPlaceOfTheValues)
                     "80\t0.0125\t0.05\tInf\t2\n");
 }
 
+TEST(StudyFile, ASweepWrittenOnSeveralThreadsIsTheSameBytes)
+{
+    // More rows than the workers format at once, with every kind of outcome.
+    TSweepResult result;
+    result.settings.form = DefaultStudyForm();
+    result.settings.axes = {Axis("s=1:100:0.001"), Axis("n=2,3")};
+    for (std::size_t i = 0; i < 40001; ++i) {
+        const auto status = static_cast<TRunStatus>(i % 4);
+        result.points.push_back(Point(i, {result.settings.axes[0].texts[i / 2], i % 2 ? "3" : "2"}, status,
+                                      1.0 / static_cast<double>(i + 1)));
+    }
+    std::ostringstream one, three, perCore;
+    WriteSweep(one, result);
+    WriteSweep(three, result, 3);
+    WriteSweep(perCore, result, 0);
+    const std::string serial = one.str();
+    EXPECT_EQ(three.str(), serial);
+    EXPECT_EQ(perCore.str(), serial);
+    EXPECT_EQ(std::count(serial.begin(), serial.end(), '\n'), 38 + 40001); // the header's lines, then the rows
+}
+
 TSensitivityResult HandSensitivity()
 {
     TSensitivityResult result;
