@@ -25,6 +25,18 @@ double FormLimit(const Studies::TGroupsResult &study)
     return static_cast<double>(Ecoform::RangeOf(Ecoform::TEdit::GroupSize, study.settings.form.texts).high);
 }
 
+// The target as the dialog takes it, to three decimals, without an
+// exponent: 1000000, 500, 12.5.
+QString TargetText(double target)
+{
+    QString text = QString::number(target, 'f', 3);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
 TTableData CurveTable(const Studies::TGroupsResult &study)
 {
     TTableData table{{"groups", "NeI", "Net", "Nea"}, {}};
@@ -51,7 +63,7 @@ std::pair<double, double> FiniteRange(const std::vector<double> &values)
 QString GroupsAnswer(const Studies::TGroupsResult &study)
 {
     const QString summary = Utf8(Studies::NeName(study.settings.summary));
-    const QString target = StudyNumber(study.settings.target);
+    const QString target = TargetText(study.settings.target);
     if (!study.reached)
         return QString("No number of groups up to %1 gives %2 ≥ %3").arg(Studies::MaxGroups).arg(summary, target);
     QString answer = QString("At least %1 groups (%2) give %3 ≥ %4; Ne/N = %5")
@@ -89,7 +101,7 @@ void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &stud
     }
     AddLine(*chart, summary, s, ne, Chartfrm::SeriesColour(0));
     if (!s.empty())
-        AddLine(*chart, "Target " + StudyNumber(study.settings.target), {s.front(), s.back()},
+        AddLine(*chart, "Target " + TargetText(study.settings.target), {s.front(), s.back()},
                 {study.settings.target, study.settings.target}, Chartfrm::SeriesColour(1), Qt::DashLine);
     if (!s.empty() && s.back() > FormLimit(study)) {
         const auto [low, high] = FiniteRange(ne);
@@ -100,7 +112,7 @@ void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &stud
         AddMarker(*chart,
                   QString("s = %1").arg(study.groups, 0, 'f', 3) + (study.beyondForm ? ", beyond the form's range" : ""),
                   study.groups, study.ne, Chartfrm::SeriesColour(2));
-    AddAxes(*chart, "Groups (s)", summary, false);
+    AddAxes(*chart, "Groups (s)", summary, true);
     results.AddChart(page, "GroupsChart", chart);
     results.AddTable(page, "CurveTable", CurveTable(study));
 }

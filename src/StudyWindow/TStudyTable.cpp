@@ -90,6 +90,9 @@ TStudyTable::TStudyTable(const QString &name, TTableSource source, QWidget *pare
     setModel(sorted);
     setSortingEnabled(true);
     sortByColumn(-1, Qt::AscendingOrder);
+    // Tab moves on to the next control, as it does from every other view;
+    // the arrows move between cells.
+    setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setAlternatingRowColors(true);

@@ -391,6 +391,10 @@ private slots:
         QVERIFY2(words.startsWith("Series NeI, Net, Nea.") && words.contains("Elasticity from -0.25 to 1."),
                  qPrintable(words));
         TStudyTable *table = TableOf(study, "ElasticityTable");
+        // Tab leaves a table for the next control, as from every other view.
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != table);
         QCOMPARE(Cell(table, 0, 0), QString("s"));
         QCOMPARE(Cell(table, 1, 0), QString("dm"));
         QCOMPARE(Cell(table, 1, 2), QString(""));
@@ -410,7 +414,8 @@ private slots:
                          "groups)"));
         result.reached = false;
         result.note = "not reached";
-        QCOMPARE(StudyWindow::GroupsAnswer(result), QString("No number of groups up to 100000 gives NeI ≥ 500"));
+        result.settings.target = 1000000;
+        QCOMPARE(StudyWindow::GroupsAnswer(result), QString("No number of groups up to 100000 gives NeI ≥ 1000000"));
 
         TUiFixture ui;
         ui.frame->StudyHost().runner = FixtureStudy;
