@@ -149,20 +149,20 @@ TParsedStudyCommandLine TParser::Parse()
 std::optional<TUsageError> TParser::LeadingOperands()
 {
     const std::string *first = m_arguments.size() > 1 && !LooksLikeOption(m_arguments[1]) ? &m_arguments[1] : nullptr;
+    // What stands where the operand should, even when it looks like an option.
+    const std::string given = m_arguments.size() > 1 ? ", not " + QuotedText(m_arguments[1]) : "";
     switch (m_request.kind) {
     case TStudyKind::Replicates: {
         const auto count = first ? WholeNumber(*first, 1, MaxReplicates) : std::nullopt;
         if (!count)
-            return TUsageError{"replicates needs N, " + Range(1, MaxReplicates)
-                               + (first ? ", not " + QuotedText(*first) : "")};
+            return TUsageError{"replicates needs N, " + Range(1, MaxReplicates) + given};
         m_request.replicates = static_cast<int>(*count);
         break;
     }
     case TStudyKind::Groups: {
         const auto target = first ? Number(*first) : std::nullopt;
         if (!target || *target <= 0)
-            return TUsageError{"groups needs TARGET, the effective size to reach, a number above 0"
-                               + (first ? ", not " + QuotedText(*first) : "")};
+            return TUsageError{"groups needs TARGET, the effective size to reach, a number above 0" + given};
         m_request.target = *target;
         break;
     }

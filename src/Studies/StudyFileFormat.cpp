@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Ecoform/form/DefaultValues.h"
 #include "Ecoform/form/QuotedText.h"
 #include "StudyFile.h"
 
@@ -157,10 +158,28 @@ void TRows::Flush()
     m_text.clear();
 }
 
+// The options that make a new window's form into this one: the boxes
+// checked, the mode boxes first, then each edit that does not hold its
+// default text.
+std::string FormOptions(const TStudyForm &form)
+{
+    std::string options;
+    for (int check = 0; check < Ecoform::CheckCount; ++check)
+        if (form.checked[check])
+            options.append(" --check ").append(Ecoform::ControlName(static_cast<Ecoform::TCheck>(check)));
+    const Ecoform::TEditTexts &defaults = Ecoform::DefaultEditTexts();
+    for (int edit = 0; edit < Ecoform::EditCount; ++edit)
+        if (form.texts[edit] != defaults[edit])
+            options.append(" --set ").append(
+                ShellWord(std::string(Ecoform::ControlName(static_cast<Ecoform::TEdit>(edit))) + "=" + form.texts[edit]));
+    return options;
+}
+
 void WriteHeader(std::ostream &out, const THeader &header)
 {
     out << "# " << Program << ' ' << QUILLMERE_VERSION << '\n';
-    out << CommentLine(CommandKey, std::string(Program) + " " + header.command);
+    // A command that repeats the study as it stands.
+    out << CommentLine(CommandKey, std::string(Program) + " " + header.command + FormOptions(header.form));
     for (int edit = 0; edit < Ecoform::EditCount; ++edit)
         out << CommentLine(Ecoform::ControlName(static_cast<Ecoform::TEdit>(edit)), header.form.texts[edit]);
     for (int check = 0; check < Ecoform::CheckCount; ++check)

@@ -63,7 +63,7 @@ private:
 // What the '#' lines before the header row hold: the program and its
 // version, the study command, the base form and the study's settings.
 struct THeader {
-    std::string command; // after "quillmere-study "
+    std::string command; // after "quillmere-study ", before the options that make the form
     TStudyForm form;
     std::vector<std::pair<std::string, std::string>> settings; // "# KEY: VALUE", in order
 };

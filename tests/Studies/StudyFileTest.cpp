@@ -99,7 +99,8 @@ TReplicatesResult HandReplicates()
 TEST(StudyFile, ReplicatesAreWrittenAsTheyAre)
 {
     const std::string expected = "# quillmere-study " QUILLMERE_VERSION "\n"
-                                 "# command: quillmere-study replicates 3\n"
+                                 "# command: quillmere-study replicates 3 --check StochasticCheckBox --check "
+                                 "StochasticNCheck --set StochasticVariance=10\n"
                                  "# GroupSize: 20.830\n"
                                  "# Females: 2.650\n"
                                  "# Males: 1.330\n"
