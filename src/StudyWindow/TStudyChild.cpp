@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
@@ -429,13 +430,22 @@ void TStudyChild::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (modified && Ecoform::AskYesNoBox(dialogs, this, Ecoform::TDocumentUser::TQuestion::Warning,
-                                         "Save the study " + windowTitle()) &&
-        !Save()) {
-        event->ignore();
+    if (!modified) {
+        event->accept();
         return;
     }
-    event->accept();
+    // A study may have taken minutes: Cancel, and Escape with it, keeps the
+    // window; a save that fails or is cancelled keeps it too.
+    QMessageBox box(QMessageBox::Warning, "Warning", "Save the study " + windowTitle(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setObjectName("Question");
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = dialogs.Exec(box);
+    if (answer == QMessageBox::No || (answer == QMessageBox::Yes && Save()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace StudyWindow

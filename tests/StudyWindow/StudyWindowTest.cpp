@@ -258,16 +258,27 @@ private slots:
         QCOMPARE(ui.dialogs.seen.size(), 1); // the Replicates dialog; closing asked nothing
     }
 
-    void anUnsavedStudyAsksBeforeItCloses()
+    void anUnsavedStudyAsksBeforeItClosesAndCancelKeepsIt()
     {
         TUiFixture ui;
         ui.frame->StudyHost().runner = FixtureStudy;
         ui.dialogs.answer = AnswerReplicates(10);
         QVERIFY(RunFromMenu(ui, StudyMenuOf(ui.Document()).ReplicatesItem()));
+        QMdiSubWindow *window = ui.Children().last();
+        // Cancel, or Escape, which the box takes as Cancel: the study stays.
+        for (const int answer : {int(QMessageBox::Cancel), int(QDialog::Rejected)}) {
+            ui.dialogs.answer = [answer](QDialog &) { return answer; };
+            QVERIFY(!window->close());
+            QVERIFY(LastStudy(ui)->Study());
+        }
+        const TAnsweringDialogs::TSeen &asked = ui.dialogs.seen.last();
+        QCOMPARE(asked.text, QString("Save the study Breeding Group Data -- 1 -- Replicates"));
+        QCOMPARE(asked.icon, QMessageBox::Warning);
+        QStringList buttons = asked.buttons; // in the platform's order
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"&No", "&Yes", "Cancel"}));
         ui.dialogs.answer = [](QDialog &) { return int(QMessageBox::No); };
-        QVERIFY(ui.Children().last()->close());
-        QCOMPARE(ui.dialogs.seen.last().text, QString("Save the study Breeding Group Data -- 1 -- Replicates"));
-        QCOMPARE(ui.dialogs.seen.last().icon, QMessageBox::Warning);
+        QVERIFY(window->close());
     }
 
     void sweepStartsOnTheFocusedEditAndClosesOnlyOnSpecsItTakes()
