@@ -2,6 +2,8 @@
 #include "StudyRun.h"
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <utility>
@@ -47,18 +49,18 @@ private:
     std::chrono::steady_clock::time_point m_last;
 };
 
-// A table and where it goes: a file, or standard output.
+// A table and where it goes: a file, or standard output, which it is
+// written into as it is made.
 struct TOutput {
     std::optional<std::string> file;
-    std::string text;
+    std::function<void(std::ostream &)> write;
 };
 
-template <typename Result>
-std::string Table(void (*write)(std::ostream &, const Result &), const Result &result)
+// The writer of a table of a result that the outputs share.
+template <typename Result, typename Writer>
+std::function<void(std::ostream &)> Table(Writer write, const std::shared_ptr<const Result> &result)
 {
-    std::ostringstream text;
-    write(text, result);
-    return std::move(text).str();
+    return [write, result](std::ostream &out) { write(out, *result); };
 }
 
 class TStudyRun {
@@ -132,34 +134,35 @@ int TStudyRun::OpenBase()
 
 std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Studies::TStudyControl &control)
 {
+    using namespace Studies;
     const TStudyRequest &r = m_request;
     switch (r.kind) {
     case TStudyKind::Replicates: {
-        const auto result = Studies::RunReplicates({form, r.replicates}, control);
+        const auto result = std::make_shared<const TReplicatesResult>(RunReplicates({form, r.replicates}, control));
         std::vector<TOutput> outputs;
         if (r.perReplicate)
-            outputs.push_back({r.perReplicate, Table(Studies::WriteReplicateRuns, result)});
+            outputs.push_back({r.perReplicate, Table(WriteReplicateRuns, result)});
         if (r.summaryOut)
-            outputs.push_back({r.summaryOut, Table(Studies::WriteReplicateSummaries, result)});
-        outputs.push_back({r.out, Table(Studies::WriteReplicates, result)});
+            outputs.push_back({r.summaryOut, Table(WriteReplicateSummaries, result)});
+        outputs.push_back({r.out, Table(WriteReplicates, result)});
         return outputs;
     }
-    case TStudyKind::Sweep:
-    {
-        const auto result = Studies::RunSweep({form, r.axes, r.replicates, r.shard}, control);
-        std::ostringstream text;
-        Studies::WriteSweep(text, result, r.threads);
-        return {{r.out, std::move(text).str()}};
+    case TStudyKind::Sweep: {
+        const auto result = std::make_shared<const TSweepResult>(RunSweep({form, r.axes, r.replicates, r.shard}, control));
+        const unsigned threads = r.threads;
+        return {{r.out, [result, threads](std::ostream &out) { WriteSweep(out, *result, threads); }}};
     }
-    case TStudyKind::Sensitivity:
-        return {{r.out, Table(Studies::WriteSensitivity,
-                              Studies::RunSensitivity({form, r.step, r.replicates}, control))}};
+    case TStudyKind::Sensitivity: {
+        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates}, control));
+        return {{r.out, Table(WriteSensitivity, result)}};
+    }
     case TStudyKind::Groups: {
-        const auto result = Studies::RunGroupsNeeded({form, r.target, r.summary, r.replicates}, control);
+        const auto result =
+            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates}, control));
         std::vector<TOutput> outputs;
         if (r.curve)
-            outputs.push_back({r.curve, Table(Studies::WriteGroupsCurve, result)});
-        outputs.push_back({r.out, Table(Studies::WriteGroups, result)});
+            outputs.push_back({r.curve, Table(WriteGroupsCurve, result)});
+        outputs.push_back({r.out, Table(WriteGroups, result)});
         return outputs;
     }
     case TStudyKind::Merge:
@@ -182,7 +185,8 @@ int TStudyRun::Merge()
         names.push_back(QuotedText(name));
     }
     try {
-        return Write({{m_request.out, Studies::MergeSweepShards(texts, names)}});
+        const std::string merged = Studies::MergeSweepShards(texts, names);
+        return Write({{m_request.out, [&merged](std::ostream &out) { out << merged; }}});
     } catch (const Studies::TStudyFileError &error) {
         PrintLine(error.what());
         return Failure;
@@ -193,11 +197,14 @@ int TStudyRun::Write(const std::vector<TOutput> &outputs)
 {
     for (const TOutput &output : outputs) {
         if (!output.file) {
-            m_out << output.text << std::flush;
+            output.write(m_out);
+            m_out.flush();
             continue;
         }
+        std::ostringstream text;
+        output.write(text);
         try {
-            Ecoform::SaveFileSafely(m_files, *output.file, output.text);
+            Ecoform::SaveFileSafely(m_files, *output.file, std::move(text).str());
         } catch (const Ecoform::FileError &error) {
             PrintLine(QuotedText(*output.file) + ": " + error.what());
             return Failure;
