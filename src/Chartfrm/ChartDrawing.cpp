@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <optional>
 
@@ -50,9 +51,13 @@ constexpr qreal CompactFontShare = 0.85; // of the axes' fonts in a compact char
 // the height, and its labels matter more.
 constexpr qreal AxisTitledHeight = 100;
 const char *const CaptionProperty = "caption";
-const char *const LegendEntriesProperty = "legendEntries";
 const char *const LegendWantedProperty = "legendWanted";
 const char *const LabelsFontProperty = "ownLabelsFont";
+// A legend entry's words where they fit, and in fewer where they do not.
+const char *const FullLegendProperty = "fullLegend";
+const char *const ShortLegendProperty = "shortLegend";
+const char *const OffLegendProperty = "offLegend";
+constexpr qreal BesideShare = 0.4; // of the chart's width, the most a legend beside the plot gets
 const char *const TitleFontProperty = "ownTitleFont";
 
 // Where a series can be drawn: on a logarithmic axis its logarithm, and
@@ -67,8 +72,7 @@ std::optional<double> DrawnY(float y, bool logarithmic)
 // A series as drawn: the runs of points between the points it cannot draw.
 struct DrawnSeries {
     QList<QList<QPointF>> runs;
-    QList<qreal> infiniteAt;    // x of the infinite-size markers
-    QList<qreal> notPositiveAt; // x of the points left out of a logarithmic axis
+    QList<qreal> infiniteAt; // x of the infinite-size markers
 };
 
 DrawnSeries Drawn(const ChartSeries &data, bool logarithmic)
@@ -83,8 +87,6 @@ DrawnSeries Drawn(const ChartSeries &data, bool logarithmic)
             drawn.runs.last().append(QPointF(point.x, *y));
         } else if (Ecoform::IsInfiniteSize(point.y)) {
             drawn.infiniteAt.append(point.x);
-        } else {
-            drawn.notPositiveAt.append(point.x);
         }
         broken = !y;
     }
@@ -117,13 +119,25 @@ QString InfiniteLegend(const QString &legend)
     return legend == u"Nea" ? QStringLiteral("Nea infinite: Alpha does not change") : legend + QStringLiteral(" infinite");
 }
 
+QString ShortInfiniteLegend(const QString &legend) { return legend + QStringLiteral(" infinite"); }
+
+const QString NotDrawnLegend = QStringLiteral("values \u2264 0 not drawn");
+const QString ShortNotDrawnLegend = QStringLiteral("\u2264 0 not drawn");
+
+void SetLegendForms(QAbstractSeries &series, const QString &full, const QString &brief)
+{
+    series.setName(full);
+    series.setProperty(FullLegendProperty, full);
+    series.setProperty(ShortLegendProperty, brief);
+}
+
 // Triangles along the top edge of the plot, where the size is infinite,
 // a little below it so that the plot does not cut them in half; they stay
 // there while the chart is zoomed.
 QScatterSeries *InfiniteMarkers(const QList<qreal> &xs, const QString &legend, const QColor &colour, QValueAxis &yAxis)
 {
     auto *markers = new QScatterSeries;
-    markers->setName(InfiniteLegend(legend));
+    SetLegendForms(*markers, InfiniteLegend(legend), ShortInfiniteLegend(legend));
     markers->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
     markers->setMarkerSize(PointSize + 3);
     markers->setColor(colour);
@@ -144,9 +158,17 @@ struct NamedSeries {
     bool inLegend;
 };
 
-// Left out where the x axis shows them, the series' legend says so.
-QList<NamedSeries> LineSeries(const ChartSeries &data, int index, ChartType type, bool logarithmic,
-                              const Ecoform::AxisRange &shownX, QValueAxis &yAxis)
+// One legend entry without a marker says it for every series.
+QScatterSeries *NotDrawnNote()
+{
+    auto *note = new QScatterSeries;
+    SetLegendForms(*note, NotDrawnLegend, ShortNotDrawnLegend);
+    note->setColor(Qt::transparent);
+    note->setBorderColor(Qt::transparent);
+    return note;
+}
+
+QList<NamedSeries> LineSeries(const ChartSeries &data, int index, ChartType type, bool logarithmic, QValueAxis &yAxis)
 {
     const QColor colour = SeriesColour(index);
     const QString legend = QString::fromStdString(data.legend);
@@ -156,9 +178,7 @@ QList<NamedSeries> LineSeries(const ChartSeries &data, int index, ChartType type
         all.append({RunSeries(run, type, colour), all.isEmpty()});
     if (all.isEmpty()) // still in the legend, with nothing to draw
         all.append({RunSeries({}, type, colour), true});
-    const bool leftOut = std::any_of(drawn.notPositiveAt.begin(), drawn.notPositiveAt.end(),
-                                     [&shownX](qreal x) { return x >= shownX.low && x <= shownX.high; });
-    all.first().series->setName(leftOut ? legend + QStringLiteral(" (\u2264 0 not drawn)") : legend);
+    all.first().series->setName(legend);
     if (!drawn.infiniteAt.isEmpty())
         all.append({InfiniteMarkers(drawn.infiniteAt, legend, colour, yAxis), true});
     return all;
@@ -296,14 +316,24 @@ QList<double> DrawnValues(const Ecoform::ChartContent &content, bool logarithmic
     return values;
 }
 
-bool InfiniteShown(const Ecoform::ChartContent &content)
+// Whether a value between the x limits passes the test.
+template <typename Test> bool AnyShown(const Ecoform::ChartContent &content, Test test)
 {
     const Ecoform::AxisRange x = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
     for (const ChartSeries &series : content.series)
         for (const auto &point : series.points)
-            if (point.x >= x.low && point.x <= x.high && Ecoform::IsInfiniteSize(point.y))
+            if (point.x >= x.low && point.x <= x.high && test(point.y))
                 return true;
     return false;
+}
+
+bool InfiniteShown(const Ecoform::ChartContent &content) { return AnyShown(content, Ecoform::IsInfiniteSize); }
+
+// Values a logarithmic axis leaves out where the x axis shows them: the
+// zeros of generations 0 and 1 lie off a chart that starts at 2.
+bool NotDrawnShown(const Ecoform::ChartContent &content)
+{
+    return AnyShown(content, [](float y) { return !(y > 0); });
 }
 
 // The y axis' ends. Where infinite sizes are marked on its top edge, some
@@ -411,7 +441,7 @@ void DrawChart(QChart &chart, const ChartDocument &document)
     for (std::size_t j = 0; j < content.series.size(); ++j) {
         const int index = static_cast<int>(j);
         if (!bars) {
-            series.append(LineSeries(content.series[j], index, settings.type, logarithmic, xRange, *yAxis));
+            series.append(LineSeries(content.series[j], index, settings.type, logarithmic, *yAxis));
             continue;
         }
         const DrawnSeries drawn = Drawn(content.series[j], false);
@@ -420,37 +450,81 @@ void DrawChart(QChart &chart, const ChartDocument &document)
                                            SeriesColour(index), *yAxis),
                            true});
     }
-    qsizetype entries = 0;
+    if (logarithmic && NotDrawnShown(content))
+        series.append({NotDrawnNote(), true});
     for (const NamedSeries &one : series) {
         chart.addSeries(one.series);
         one.series->attachAxis(xAxis);
         one.series->attachAxis(yAxis);
-        const QList<QLegendMarker *> markers = chart.legend()->markers(one.series);
-        if (one.inLegend)
-            entries += markers.size();
-        else
-            for (QLegendMarker *marker : markers)
-                marker->setVisible(false);
+        if (!one.inLegend)
+            LeaveOutOfLegend(chart, *one.series);
     }
-    chart.setProperty(LegendEntriesProperty, entries);
     FitChartToSize(chart, chart.size());
 }
 
 namespace {
 
-// Beside the plot the legend costs no height, as long as its entries fit
-// in the height the plot has.
-bool LegendBeside(const QChart &chart, QSizeF size, const QMargins &margins)
+// The entries' labels in their full or short words.
+void LabelLegend(QChart &chart, bool brief)
 {
-    if (size.height() >= LegendAboveHeight)
-        return false;
-    const QVariant known = chart.property(LegendEntriesProperty);
-    const qsizetype entries = known.isValid() ? known.value<qsizetype>() : chart.legend()->markers().size();
+    for (QAbstractSeries *series : chart.series()) {
+        const QVariant label = series->property(brief ? ShortLegendProperty : FullLegendProperty);
+        if (label.isValid())
+            for (QLegendMarker *marker : chart.legend()->markers(series))
+                marker->setLabel(label.toString());
+    }
+}
+
+// The widths the legend's shown entries take: a marker, its label and
+// the room around them, as the legend lays them out, with a little to
+// spare.
+QList<qreal> EntryWidths(const QChart &chart)
+{
+    const QFontMetricsF metrics(chart.legend()->font());
+    QList<qreal> widths;
+    for (QAbstractSeries *series : chart.series())
+        if (!series->property(OffLegendProperty).toBool())
+            for (const QLegendMarker *marker : chart.legend()->markers(series))
+                widths.append(metrics.horizontalAdvance(marker->label()) + metrics.height() + 24);
+    return widths;
+}
+
+// A legend cuts the labels that do not fit: above the plot its entries
+// stand in one row across the chart, beside it one below the other in at
+// most a share of the chart's width, and there they must not be higher
+// than the plot.
+bool LegendFits(const QChart &chart, QSizeF size, const QMargins &margins, bool beside)
+{
+    const QList<qreal> widths = EntryWidths(chart);
+    const qreal width = size.width() - margins.left() - margins.right();
+    if (!beside)
+        return std::accumulate(widths.begin(), widths.end(), qreal(0)) <= width;
     const qreal entryHeight = 1.5 * QFontMetricsF(chart.legend()->font()).height();
     const QCategoryAxis *xAxis = ChartAxis(chart, Qt::Horizontal);
     const qreal xAxisHeight = 2.5 * QFontMetricsF(xAxis != nullptr ? xAxis->labelsFont() : chart.font()).height();
     const qreal plotHeight = size.height() - margins.top() - margins.bottom() - xAxisHeight;
-    return static_cast<qreal>(entries) * entryHeight <= plotHeight;
+    return static_cast<qreal>(widths.size()) * entryHeight <= plotHeight &&
+           std::all_of(widths.begin(), widths.end(), [width](qreal entry) { return entry <= BesideShare * width; });
+}
+
+// Where the legend goes with its labels whole: above the plot, or beside
+// it in a low chart, where it costs no height; in full words before short
+// ones. A compact chart has no room above the plot. Where it fits nowhere
+// it is left out.
+std::optional<Qt::Alignment> PlaceLegend(QChart &chart, QSizeF size, const QMargins &margins)
+{
+    const bool low = size.height() < LegendAboveHeight;
+    const bool compact = IsCompactChart(size);
+    for (const bool beside : {low, !low}) {
+        if (!beside && compact)
+            continue;
+        for (const bool brief : {false, true}) {
+            LabelLegend(chart, brief);
+            if (LegendFits(chart, size, margins, beside))
+                return beside ? Qt::AlignRight : Qt::AlignTop;
+        }
+    }
+    return std::nullopt;
 }
 
 // The axes' fonts at a share of their own size.
@@ -474,6 +548,14 @@ void ScaleAxisFonts(QChart &chart, qreal share)
 
 bool IsCompactChart(QSizeF size) { return size.height() < CompactHeight; }
 
+void LeaveOutOfLegend(QChart &chart, QAbstractSeries &series)
+{
+    // The legend's markers also hide with the legend: the series says it.
+    series.setProperty(OffLegendProperty, true);
+    for (QLegendMarker *marker : chart.legend()->markers(&series))
+        marker->setVisible(false);
+}
+
 void SetChartTitle(QChart &chart, const QString &title)
 {
     chart.setProperty(CaptionProperty, title);
@@ -490,12 +572,12 @@ void FitChartToSize(QChart &chart, QSizeF size)
     ScaleAxisFonts(chart, compact ? CompactFontShare : 1);
     for (QAbstractAxis *axis : chart.axes())
         axis->setTitleVisible(size.height() >= AxisTitledHeight);
-    const bool beside = LegendBeside(chart, size, margins);
-    chart.legend()->setAlignment(beside ? Qt::AlignRight : Qt::AlignTop);
     // A chart DrawChart did not draw keeps the legend its maker chose.
     if (!chart.property(LegendWantedProperty).isValid())
         chart.setProperty(LegendWantedProperty, chart.legend()->isVisible());
-    chart.legend()->setVisible(chart.property(LegendWantedProperty).toBool() && (beside || !compact));
+    const std::optional<Qt::Alignment> legend = PlaceLegend(chart, size, margins);
+    chart.legend()->setAlignment(legend.value_or(Qt::AlignTop));
+    chart.legend()->setVisible(chart.property(LegendWantedProperty).toBool() && legend);
     for (QAbstractAxis *axis : chart.axes())
         if (auto *ticked = qobject_cast<QCategoryAxis *>(axis))
             FitTicks(*ticked, axis->orientation() == Qt::Vertical ? size.height() - margins.bottom()
@@ -521,6 +603,8 @@ QString ChartDescription(const ChartDocument &document)
     for (const ChartSeries &series : content.series)
         if (const QList<qreal> at = Drawn(series, false).infiniteAt; !at.isEmpty())
             text += QStringLiteral(" %1 at %2.").arg(InfiniteLegend(QString::fromStdString(series.legend)), Generations(at));
+    if (logarithmic && NotDrawnShown(content))
+        text += QStringLiteral(" Values of 0 and below are not drawn.");
     return text;
 }
 

@@ -39,12 +39,18 @@ void DrawChart(QChart &chart, const ChartDocument &document);
 // (the window's caption still shows it) and the margins narrow, lower
 // still the legend moves beside the plot where its entries fit there, and
 // in a compact chart a legend that does not fit there is left out (the
-// setting stays) and the tool bar folds into one button. The chart's view
+// setting stays) and the tool bar folds into one button. Legend labels are
+// never cut: where an entry's full words do not fit its short ones stand,
+// and where those do not fit either the legend is left out. The chart's view
 // calls it on every resize, and pictures at their size. A chart that
 // DrawChart did not draw keeps the legend shown or hidden as it was at
 // its first fitting.
 void FitChartToSize(QChart &chart, QSizeF size);
 bool IsCompactChart(QSizeF size);
+
+// Keeps a series off the legend, and out of the room FitChartToSize finds
+// for it.
+void LeaveOutOfLegend(QChart &chart, QAbstractSeries &series);
 
 // The title the chart shows where FitChartToSize leaves room for one.
 void SetChartTitle(QChart &chart, const QString &title);

@@ -8,7 +8,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalBarSeries>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QCategoryAxis>
@@ -73,8 +72,7 @@ void AddBand(QChart &chart, const TBand &band, const QColor &colour)
                              int alpha) {
         QAreaSeries *area = Area(band, low, high, band.name + " " + share, colour, alpha);
         chart.addSeries(area);
-        for (QLegendMarker *marker : chart.legend()->markers(area))
-            marker->setVisible(false);
+        Chartfrm::LeaveOutOfLegend(chart, *area);
     };
     if (!band.low95.empty())
         addArea(band.low95, band.high95, "95 %", 50);

@@ -15,6 +15,7 @@
 #include "AnsweringDialogs.h"
 #include "ChartTesting.h"
 #include "Chartfrm/ChartFile.h"
+#include "Chartfrm/ChartPictures.h"
 #include "Chartfrm/TChartControl.h"
 #include "Ecoform/charts/ChartContent.h"
 
@@ -84,6 +85,8 @@ private slots:
     void theInfiniteMarkerIsDrawnOnTheTopEdgeAndCountsForNoAxis();
     void aLineIsBrokenWhereNeaIsInfinite();
     void aLogarithmicAxisLeavesOutValuesOfZeroAndBelowAndSaysSo();
+    void aLogarithmicAxisSaysOnceWhatItLeavesOut_data();
+    void aLogarithmicAxisSaysOnceWhatItLeavesOut();
     void barsHaveFilledColouredMarkersAndWholeLabels();
     void aSinglePointIsDrawnInTheLinesType();
     void aShortChartKeepsItsAxesReadable_data();
@@ -182,8 +185,10 @@ void ChartDrawingTest::aLogarithmicAxisLeavesOutValuesOfZeroAndBelowAndSaysSo()
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].size(), 3);
     QCOMPARE(lines[0][1].y(), std::log10(40.0));
-    QCOMPARE(LegendLabels(control), QStringList{QStringLiteral("NeI (\u2264 0 not drawn)")});
-    QVERIFY(control.findChild<QChartView *>()->accessibleDescription().contains(QStringLiteral("logarithmic")));
+    QCOMPARE(LegendLabels(control), (QStringList{"NeI", QStringLiteral("values \u2264 0 not drawn")}));
+    const QString description = control.findChild<QChartView *>()->accessibleDescription();
+    QVERIFY(description.contains(QStringLiteral("logarithmic")));
+    QVERIFY(description.endsWith(QStringLiteral("Values of 0 and below are not drawn.")));
     // The data stay as they are.
     QCOMPARE(control.Document().content.series[0].points[1].y, -2.0f);
 
@@ -200,6 +205,50 @@ void ChartDrawingTest::aLogarithmicAxisLeavesOutValuesOfZeroAndBelowAndSaysSo()
     TChartControl &sizes = Control({{"Net", {{0, 0}, {1, 0}, {2, 5}, {3, 50}, {4, 500}}}}, {0, 500, 2, 4});
     sizes.Actions().logarithmic->trigger();
     QCOMPARE(LegendLabels(sizes), QStringList{QStringLiteral("Net")});
+    QVERIFY(!sizes.findChild<QChartView *>()->accessibleDescription().contains(QStringLiteral("not drawn")));
+}
+
+void ChartDrawingTest::aLogarithmicAxisSaysOnceWhatItLeavesOut_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("legend");
+    const QString note = QStringLiteral("\u2264 0 not drawn");
+    QTest::newRow("as opened") << QSize(621, 410) << QStringList{"NeI", "Net", "Nea", "Nea infinite", note};
+    QTest::newRow("maximised") << QSize(1270, 700)
+                               << QStringList{"NeI", "Net", "Nea", "Nea infinite: Alpha does not change", "values " + note};
+    QTest::newRow("one of three tiled") << QSize(1270, 220)
+                                        << QStringList{"NeI", "Net", "Nea", "Nea infinite: Alpha does not change", "values " + note};
+    QTest::newRow("small and narrow") << QSize(400, 180) << QStringList{"NeI", "Net", "Nea", "Nea infinite", note};
+    QTest::newRow("too narrow for any legend") << QSize(250, 300) << QStringList();
+}
+
+// Gene correlations start at generation 0, where they are 0.
+void ChartDrawingTest::aLogarithmicAxisSaysOnceWhatItLeavesOut()
+{
+    QFETCH(QSize, size);
+    QFETCH(QStringList, legend);
+    TChartControl &control = Control(NoDispersal, {0, 63.5, 0, 4});
+    control.Actions().logarithmic->trigger();
+    control.resize(size);
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    const QStringList texts = DrawnTexts(ChartOf(control), QRectF(QPointF(0, 0), size));
+    QVERIFY2(Elided(texts).isEmpty(), qPrintable(texts.join(u'|')));
+    QStringList shown;
+    for (const QString &label : legend.isEmpty() ? QStringList() : LegendLabels(control))
+        if (texts.contains(label))
+            shown << label;
+    QCOMPARE(shown, legend);
+    QCOMPARE(ChartOf(control).legend()->isVisible(), !legend.isEmpty());
+    QVERIFY(control.Document().settings.legend);
+
+    // A picture at the window's size says it as the window does.
+    const QString svg = QString::fromUtf8(ChartPicture(ChartOf(control), PictureFormat::Svg, QStringLiteral("t"),
+                                                       WindowPictureSize(size, 1)));
+    QCOMPARE(svg.count(QStringLiteral("not drawn")), legend.isEmpty() ? 0 : 1);
+    QVERIFY(!svg.contains(QStringLiteral("...")) && !svg.contains(QChar(0x2026)));
 }
 
 void ChartDrawingTest::barsHaveFilledColouredMarkersAndWholeLabels()
@@ -248,7 +297,7 @@ void ChartDrawingTest::aShortChartKeepsItsAxesReadable_data()
     QTest::newRow("as opened") << QSize(621, 410) << true << "whole" << true;
     QTest::newRow("one of three tiled") << QSize(1270, 220) << false << "whole" << true;
     QTest::newRow("one of four tiled") << QSize(1270, 160) << false << "whole" << true;
-    QTest::newRow("small and narrow") << QSize(400, 180) << false << "narrow" << true; // no room for the longest entry
+    QTest::newRow("small and narrow") << QSize(400, 180) << false << "short" << true; // no room for the longest entry
     QTest::newRow("one of six tiled") << QSize(1270, 100) << false << "left out" << true;
     QTest::newRow("one of eight tiled") << QSize(1270, 70) << false << "left out" << false;
     QTest::newRow("tiled at twice the size") << QSize(640, 72) << false << "left out" << false;
@@ -272,8 +321,7 @@ void ChartDrawingTest::aShortChartKeepsItsAxesReadable()
     // The axes' texts whole and inside the window: none cut, none clipped.
     const QStringList texts = DrawnTexts(ChartOf(control), QRectF(QPointF(0, 0), size));
     const QStringList elided = Elided(texts);
-    QVERIFY2(elided.isEmpty() || (legend == u"narrow" && elided.size() == 1 && elided[0].startsWith(QStringLiteral("Nea infinite"))),
-             qPrintable(texts.join(u'|')));
+    QVERIFY2(elided.isEmpty(), qPrintable(texts.join(u'|')));
     for (const char *text : {"0", "4", "0.00"})
         QVERIFY2(texts.contains(QLatin1String(text)), qPrintable(texts.join(u'|')));
     // The y axis has a label besides its lowest one.
@@ -282,6 +330,7 @@ void ChartDrawingTest::aShortChartKeepsItsAxesReadable()
     QCOMPARE(texts.contains(QStringLiteral("Generation")), axisTitle);
     QCOMPARE(texts.contains(QStringLiteral("NeI")), legend != u"left out");
     QCOMPARE(texts.contains(QStringLiteral("Nea infinite: Alpha does not change")), legend == u"whole");
+    QCOMPARE(texts.contains(QStringLiteral("Nea infinite")), legend == u"short");
     QCOMPARE(texts.contains(QStringLiteral("v.ECO -- Effective Sizes")), titled);
     // Left out for want of room, the legend stays switched on, and the tool
     // bar keeps off the plot.
