@@ -53,7 +53,7 @@ TPointRunner::TPointRunner()
 
 TPointRunner::~TPointRunner() = default;
 
-std::optional<std::string> TPointRunner::Check(std::optional<TEdit> edit)
+std::optional<std::string> TPointRunner::Check(TEdit edit)
 {
     m_user->shown.clear();
     const TExitCheck check = m_document.sValue1Change(edit);
@@ -68,9 +68,10 @@ std::optional<std::string> TPointRunner::Prepare(const TStudyForm &form, std::sp
     if (sameForm && std::ranges::equal(m_typed, typed))
         return m_refusal;
 
-    if (sameForm && !typed.empty()) {
-        // Points of a sweep differ only in what is typed: put back the texts
-        // the last values replaced, and the form stands as it was checked.
+    if (sameForm) {
+        // Points of a sweep differ only in what is typed, and a check
+        // rewrites only its own edit: putting back the texts the last values
+        // replaced puts back the form.
         for (const TTypedValue &value : m_typed)
             m_document.SetText(value.edit, Ecoform::TextOf(form.texts, value.edit));
     } else {
@@ -81,20 +82,20 @@ std::optional<std::string> TPointRunner::Prepare(const TStudyForm &form, std::sp
             m_document.SetChecked(static_cast<TCheck>(check), form.checked[check]);
         for (int edit = 0; edit < Ecoform::EditCount; ++edit)
             m_document.SetText(static_cast<TEdit>(edit), form.texts[edit]);
-        m_formRefusal = Check(std::nullopt);
         m_form = form;
     }
 
-    // Typing re-checks the phi values, so what the form's own check found
-    // still stands before the first typed value.
-    m_refusal = m_formRefusal;
+    // Run takes the form as it stands, checking nothing but the edit being
+    // typed into; each typed value's check reads the whole form and decides
+    // the Run button anew, as it does for a user.
+    m_refusal = typed.empty() ? form.runRefusal : std::nullopt;
     for (const TTypedValue &value : typed) {
         if (m_refusal)
             break;
         m_document.SetText(value.edit, value.text);
         m_refusal = Check(value.edit);
     }
-    if (!m_refusal && !m_document.Enabled(Ecoform::TCommand::BitBtn1))
+    if (!m_refusal && !typed.empty() && !m_document.Enabled(Ecoform::TCommand::BitBtn1))
         m_refusal = m_document.RunDisabledMessage();
     // A form's texts stand still between runs, and a run leaves the base
     // values of generation 0 as the transfer wrote them: one transfer

@@ -40,7 +40,8 @@ public:
     // into its edit in the order given, each followed by that edit's exit
     // check, and transfers the form to the engine. Returns the form's own
     // message where it refuses the point - a range message, a conversion
-    // error, "Run button disabled: ..." - or nothing when Run would start.
+    // error, "Run button disabled: ..." (the form's own when nothing is
+    // typed) - or nothing when Run would start.
     std::optional<std::string> Prepare(const TStudyForm &form, std::span<const TTypedValue> typed = {});
 
     // After Prepare: the texts the form holds now (the checks rewrite them).
@@ -68,7 +69,7 @@ private:
     class TQuietUser;
     class TNoFiles;
 
-    std::optional<std::string> Check(std::optional<Ecoform::TEdit> edit);
+    std::optional<std::string> Check(Ecoform::TEdit edit);
 
     std::unique_ptr<TQuietUser> m_user;
     std::unique_ptr<TNoFiles> m_files;
@@ -78,7 +79,6 @@ private:
     // many replicates of one point prepares it once.
     std::optional<TStudyForm> m_form;
     std::vector<TTypedValue> m_typed;
-    std::optional<std::string> m_formRefusal; // of the form before anything was typed
     std::optional<std::string> m_refusal;
 };
 

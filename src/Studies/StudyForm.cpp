@@ -5,7 +5,7 @@
 
 namespace Studies {
 
-TStudyForm DefaultStudyForm() { return {Ecoform::DefaultEditTexts(), {}}; }
+TStudyForm DefaultStudyForm() { return {Ecoform::DefaultEditTexts(), {}, std::nullopt}; }
 
 TStudyForm StudyFormOf(const Ecoform::TEcoDocument &document)
 {
@@ -14,6 +14,8 @@ TStudyForm StudyFormOf(const Ecoform::TEcoDocument &document)
         form.texts[edit] = document.Text(static_cast<Ecoform::TEdit>(edit));
     for (int check = 0; check < Ecoform::CheckCount; ++check)
         form.checked[check] = document.Checked(static_cast<Ecoform::TCheck>(check));
+    if (!document.Enabled(Ecoform::TCommand::BitBtn1))
+        form.runRefusal = document.RunDisabledMessage();
     return form;
 }
 

@@ -15,9 +15,10 @@ using Studies::TRunStatus;
 using Studies::TTypedValue;
 
 // What the window shows when the same values are typed and each edit left.
-std::optional<std::string> WindowMessage(const std::vector<TTypedValue> &typed)
+std::optional<std::string> WindowMessage(FreshProgram &program, const std::vector<TTypedValue> &typed)
 {
-    FreshProgram program(Studies::DefaultStudyForm());
+    program.user.rangeMessages.clear();
+    program.user.errors.clear();
     for (const TTypedValue &value : typed) {
         program.document.SetText(value.edit, value.text);
         if (program.document.sValue1Change(value.edit) != Ecoform::TExitCheck::Accepted)
@@ -30,6 +31,12 @@ std::optional<std::string> WindowMessage(const std::vector<TTypedValue> &typed)
     if (!program.document.Enabled(Ecoform::TCommand::BitBtn1))
         return program.document.RunDisabledMessage();
     return std::nullopt;
+}
+
+std::optional<std::string> WindowMessage(const std::vector<TTypedValue> &typed)
+{
+    FreshProgram program(Studies::DefaultStudyForm());
+    return WindowMessage(program, typed);
 }
 
 TEST(PointRunner, TypesValuesInOrderAndRefusesWithTheFormsOwnMessage)
@@ -51,6 +58,34 @@ TEST(PointRunner, TypesValuesInOrderAndRefusesWithTheFormsOwnMessage)
     EXPECT_EQ(runner.Text(TEdit::Males), "4.000");
     EXPECT_NEAR(runner.Census(), 20.83 * 9, 1e-6); // of the stored values
     EXPECT_TRUE(runner.Prepare(Studies::DefaultStudyForm(), cases[1]));
+}
+
+// A loaded form that no check can read as a whole is taken as Run takes it;
+// a value typed into it meets the check the window's typing meets, which
+// fails while the form stays unreadable and passes once the value mends it.
+TEST(PointRunner, ALoadedFormIsTakenAsRunTakesItAndTypingIsCheckedAsInTheWindow)
+{
+    FreshProgram loaded(Studies::DefaultStudyForm());
+    LoadRefusedVarianceFile(loaded);
+    const Studies::TStudyForm form = Studies::StudyFormOf(loaded.document);
+    const std::vector<std::vector<TTypedValue>> cases = {
+        {},
+        {{TEdit::GroupSize, "5"}},
+        {{TEdit::FemaleMatesVariance, "0.5"}},
+        {{TEdit::FemaleMatesVariance, "9"}},
+        {{TEdit::FemaleMatesVariance, "0.5"}, {TEdit::GroupSize, "5"}},
+    };
+    TPointRunner runner;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        FreshProgram window(Studies::DefaultStudyForm());
+        LoadRefusedVarianceFile(window);
+        const std::optional<std::string> expected = WindowMessage(window, cases[i]);
+        EXPECT_EQ(runner.Prepare(form, cases[i]), expected) << "case " << i;
+        for (int edit = 0; edit < Ecoform::EditCount; ++edit)
+            EXPECT_EQ(runner.Text(TEdit(edit)), window.document.Text(TEdit(edit))) << "case " << i << " edit " << edit;
+    }
+    EXPECT_EQ(WindowMessage(loaded, cases[1]), "'' is not a valid floating point value.");
+    EXPECT_EQ(runner.Prepare(form, cases[2]), std::nullopt);
 }
 
 TEST(PointRunner, SummariseAsTheCaptionsWithInfinityAsInf)

@@ -30,9 +30,8 @@ struct PressedRuns {
     std::vector<std::vector<std::array<double, Series>>> values; // [run][t - 1][series]
 };
 
-PressedRuns PressRun(const Studies::TStudyForm &form, int runs)
+PressedRuns PressRun(FreshProgram &program, int runs)
 {
-    FreshProgram program(form);
     PressedRuns pressed;
     for (int run = 0; run < runs; ++run) {
         const Ecoform::TRunResult result = program.document.EcoForm1OK();
@@ -59,6 +58,12 @@ PressedRuns PressRun(const Studies::TStudyForm &form, int runs)
         pressed.values.push_back(std::move(values));
     }
     return pressed;
+}
+
+PressedRuns PressRun(const Studies::TStudyForm &form, int runs)
+{
+    FreshProgram program(form);
+    return PressRun(program, runs);
 }
 
 TReplicatesResult Replicates(const Studies::TStudyForm &form, int count, unsigned threads = 1)
@@ -184,6 +189,22 @@ TEST(Replicates, WithoutVariationEveryReplicateIsTheSameRun)
     EXPECT_EQ(cell.values.sd, 0);
     EXPECT_EQ(cell.values.q2_5, pressed.values[0].back()[8]);
     EXPECT_EQ(result.summaries[0].median, pressed.summaries[0].ne[0]);
+}
+
+// A form that no check could read as a whole still runs when Run would.
+TEST(Replicates, ALoadedDocumentRunsAsItsRunButtonWould)
+{
+    FreshProgram program(Studies::DefaultStudyForm());
+    LoadRefusedVarianceFile(program);
+    const TReplicatesResult result = Replicates(Studies::StudyFormOf(program.document), 4, 2);
+    const PressedRuns pressed = PressRun(program, 4);
+    ASSERT_TRUE(result.varied);
+    ASSERT_EQ(result.replicates.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(result.replicates[i].generations, pressed.summaries[i].generations) << i;
+        EXPECT_EQ(result.replicates[i].ne, pressed.summaries[i].ne) << i;
+    }
+    EXPECT_NE(pressed.summaries[0].ne, pressed.summaries[1].ne);
 }
 
 TEST(Replicates, ARefusedFormRunsNothing)

@@ -12,6 +12,7 @@
 #include "StudyWindow/TStudyResults.h"
 #include "StudyWindow/TStudyTable.h"
 #include "StudyWindow/TStudyWindowHost.h"
+#include "Ecoform/report/ResultsReport.h"
 #include "Studies/StudyForm.h"
 
 #include <QAccessible>
@@ -531,6 +532,32 @@ private slots:
         QCOMPARE(ui.dialogs.seen.last().objectName, QString("PictureSizeDlg"));
         study->Copy();
         QVERIFY(!QApplication::clipboard()->image().isNull());
+    }
+
+    // The load empties an edit whose value it refuses, and the checks after
+    // it cannot read the form; Run still runs it, and so does a study.
+    void aLoadThatRefusedAValueIsStudiedAsRunRunsIt()
+    {
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(2);
+        Ecoform::TEcoChild *document =
+            ui.frame->OpenDocumentFile(QUILLMERE_GOLDEN "/hand_varb5_row0_ECO/hand_varb5_row0.ECO");
+        QVERIFY(document);
+        QCOMPARE(ControlOf<QLineEdit>(document, "FemaleMatesVariance")->text(), QString());
+        FocusOn(document, "BitBtn1");
+        const qsizetype shownBefore = ui.dialogs.seen.size();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        QCOMPARE(ui.dialogs.seen.size(), shownBefore + 1); // the Replicates dialog alone
+        const auto &result = std::get<Studies::TReplicatesResult>(*study->Study());
+        QCOMPARE(result.replicates.size(), std::size_t(2));
+
+        document->EcoForm1OK();
+        const GeneEng::TGeneEng &engine = document->Document().GeneEng1();
+        const auto pressed = Ecoform::SummaryValues(engine, ui.program.GenerationsRun);
+        QCOMPARE(result.replicates[0].generations, int(ui.program.GenerationsRun));
+        for (int ne = 0; ne < 3; ++ne)
+            QCOMPARE(result.replicates[0].ne[ne], double(pressed[ne]));
     }
 
     void replicatesFromTheMenuShowTheCoresFigures()
