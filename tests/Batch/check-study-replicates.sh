@@ -3,7 +3,8 @@
 # Replicate i of quillmere-study is the i-th run of quillmere-run --runs N:
 # the same summaries to the last bit; by default with cyclic and stochastic
 # change, else of the document (FILE and options) given. The command a study
-# file records repeats the study byte for byte.
+# file records repeats the study byte for byte, or is refused where the form
+# holds an edit left empty by its load.
 # Usage: check-study-replicates.sh QUILLMERE_STUDY QUILLMERE_RUN WORK_FOLDER [DOCUMENT...]
 set -u
 study=$1 runner=$2 work=$3
@@ -28,5 +29,12 @@ awk -F'\t' '!/^#/ && NR > 1 && $1 != "replicate" { printf "%.17g %.17g %.17g \n"
 diff expected found || { echo "FAIL: the replicates are not the runs in a row"; exit 1; }
 
 command=$(sed -n 's/^# command: quillmere-study //p' table.tsv)
+if grep -qE '^# [A-Za-z0-9]+: $' table.tsv; then
+  # A value the load refused leaves its edit empty, which no --set can type:
+  # the command is then refused, never taken for another study.
+  eval "\"\$study\" $command" > repeated.tsv 2> refused.txt
+  [ $? = 2 ] || { echo "FAIL: the recorded command of an empty edit was not refused: $command"; exit 1; }
+  exit 0
+fi
 eval "\"\$study\" $command" > repeated.tsv || { echo "FAIL: the recorded command: $command"; exit 1; }
 cmp table.tsv repeated.tsv || { echo "FAIL: the recorded command computes another study: $command"; exit 1; }
