@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine against the floor that its own formulas set: a run with both
 // kinds of variation against the extended-precision functions it cannot
 // avoid, a default run against the same formulas' multiplications and

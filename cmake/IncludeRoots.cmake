@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A library's users include its headers as "<prefix>/<header>" from an
 # include root of the library's own: a folder in the build tree in which
 # <prefix> names the library's source folder. A target thus reaches the

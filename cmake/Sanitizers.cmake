@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A build in which any memory error, leak, out-of-bounds index or undefined
 # behaviour ends the program at once, so that a test that meets one fails
 # instead of going on. The fuzz targets always build this way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the input as a chart file, the reader File Open uses for one: it is
 // either refused with a reason or read into a chart that writes and reads
 // back to the same chart and the same text.

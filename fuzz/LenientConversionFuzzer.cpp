@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lenient conversions, alone and as an edit's exit check uses them. The
 // first byte chooses the edit, the rest is the text typed into it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the input as a document file of one kind, the way File Open does.
 // A file that loads is saved, and the saved file must load again to the
 // values it holds and save to the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command line of quillmere-run, its arguments separated by NUL bytes,
 // parsed and run through the runner's own entry functions over documents
 // kept in memory. Whatever the arguments, the runner answers with one of its

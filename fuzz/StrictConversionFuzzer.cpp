@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strict conversion of an edit's text: a number with blanks around it,
 // or the conversion error that quotes the text.
 

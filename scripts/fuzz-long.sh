@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz targets for a long time, by hand: each target in its own
 # libFuzzer fork mode with several workers, all targets at once. New inputs
 # go to build-fuzz/fuzz/found/<target>, findings to build-fuzz/fuzz/findings/,

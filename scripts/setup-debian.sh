@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package needed to build, run and test Quillmere.
 # Does nothing when all of them are already installed.
 set -euo pipefail

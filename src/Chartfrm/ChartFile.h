@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The chart file (".CHF"): UTF-8 text, one item a line, TAB between fields:

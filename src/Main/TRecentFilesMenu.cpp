@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TRecentFilesMenu.h"
 
 #include "Ecoform/ui/RememberedSettings.h"

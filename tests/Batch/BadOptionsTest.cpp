@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillmere-run with an option whose value is missing, empty, malformed or
 // out of range: status 2, one line that says why (and the usage after a
 // usage error), nothing on standard output, no run and nothing saved.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command-line program (quillmere-run, quillmere-study) once in an empty folder and checks what it gave.
 # Usage: check-command.sh PROGRAM WORK_FOLDER STATUS [CHECK...] -- [ARGUMENT...]
 # Checks: --stdout-empty, --stdout-has TEXT, --stderr-has TEXT,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the three charts of a default run side by side into one PNG:
 //   QT_QPA_PLATFORM=offscreen chart-picture docs/charts.png
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving to the targets that are not plain files in a folder: devices,
 // FIFOs, links of every kind, names at the length limit, files of other
 // owners, and a folder where a killed save left its temporary file.

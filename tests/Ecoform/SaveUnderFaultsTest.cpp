@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a document over a real file while one step of the file system
 // fails: the file that was there stays byte for byte, nothing else is left in
 // the folder, the user is told why, and the document stays modified.

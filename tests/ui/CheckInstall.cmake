@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a fresh prefix and checks that it holds exactly
 # what a Linux desktop and a shell look for: the programs, the menu entry

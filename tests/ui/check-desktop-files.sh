@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry, the metainfo and the MIME types, as the desktop's own tools
 # check them: any complaint, even a hint, fails.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document files side of TEcoDocument: Save, Save As and the loads.
 
 #include "Ecoform/form/TEcoDocument.h"
