@@ -58,33 +58,33 @@ StudyWindow::TStudyChild *StudyIn(QMdiSubWindow *window)
 } // namespace
 
 TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program, Ecoform::TFileSystem &files)
-    : dialogs(dialogs), program(program), files(files), mdiArea(new QMdiArea),
-      chartHost(new Chartfrm::TChartWindowHost(*mdiArea, dialogs, this)),
-      studyHost(new StudyWindow::TStudyWindowHost(*mdiArea, dialogs, files, this))
+    : m_dialogs(dialogs), m_program(program), m_files(files), m_mdiArea(new QMdiArea),
+      m_chartHost(new Chartfrm::TChartWindowHost(*m_mdiArea, dialogs, this)),
+      m_studyHost(new StudyWindow::TStudyWindowHost(*m_mdiArea, dialogs, files, this))
 {
     setObjectName("MainForm");
     setWindowTitle("Quillmere");
-    mdiArea->setObjectName("MdiArea");
+    m_mdiArea->setObjectName("MdiArea");
     // A child moved or left partly outside a small frame can still be reached.
-    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto *client = new QWidget(this);
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(mdiArea, 1);
+    layout->addWidget(m_mdiArea, 1);
     layout->addWidget(BuildStatusPanel());
     setCentralWidget(client);
 
     BuildMenus();
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::OnSubWindowActivated);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::OnSubWindowActivated);
     // A chart window has no Edit commands; while it is active the frame's Edit is off.
-    connect(chartHost, &Chartfrm::TChartWindowHost::ChartWindowCreated, this, [this](Chartfrm::TChart *chart) {
-        connect(chart, &Chartfrm::TChart::EditMenuEnabled, editMenu->menuAction(), &QAction::setEnabled);
+    connect(m_chartHost, &Chartfrm::TChartWindowHost::ChartWindowCreated, this, [this](Chartfrm::TChart *chart) {
+        connect(chart, &Chartfrm::TChart::EditMenuEnabled, m_editMenu->menuAction(), &QAction::setEnabled);
         FollowChild(chart);
     });
-    connect(studyHost, &StudyWindow::TStudyWindowHost::StudyWindowCreated, this, &TMainForm::FollowStudyWindow);
+    connect(m_studyHost, &StudyWindow::TStudyWindowHost::StudyWindowCreated, this, &TMainForm::FollowStudyWindow);
     MergeMenus();
     UpdateMenuItems();
 }
@@ -92,7 +92,7 @@ TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program
 TMainForm::~TMainForm()
 {
     // The children go with the frame; their going must not rebuild its menus.
-    disconnect(mdiArea, nullptr, this, nullptr);
+    disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
 QWidget *TMainForm::BuildStatusPanel()
@@ -100,10 +100,10 @@ QWidget *TMainForm::BuildStatusPanel()
     auto *panel = new QFrame(this);
     panel->setObjectName("Panel1");
     panel->setFixedHeight(26);
-    statusLine = new QLabel(panel);
-    statusLine->setObjectName("StatusLine");
-    statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_statusLine = new QLabel(panel);
+    m_statusLine->setObjectName("StatusLine");
+    m_statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *panel2 = new QFrame(panel);
     panel2->setObjectName("Panel2");
     panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -111,7 +111,7 @@ QWidget *TMainForm::BuildStatusPanel()
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
-    layout->addWidget(statusLine, 1);
+    layout->addWidget(m_statusLine, 1);
     layout->addWidget(panel2);
     return panel;
 }
@@ -121,7 +121,7 @@ void TMainForm::BuildMenus()
     using Ecoform::BuildMenu;
     using Item = Ecoform::TMenuItem<TFrameCommand>;
     const Item separator{};
-    fileMenu = BuildMenu(this, "File1", "&File", "File related commands",
+    m_fileMenu = BuildMenu(this, "File1", "&File", "File related commands",
                          {
                              Item{TFrameCommand::FileNewItem, "&New", "Create a new file", QKeySequence::New},
                              Item{TFrameCommand::FileOpenItem, "&Open", "Open an existing file", QKeySequence::Open},
@@ -132,15 +132,15 @@ void TMainForm::BuildMenus()
                              Item{TFrameCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit,
                                   Ecoform::QuitKey},
                          },
-                         items);
-    editMenu = BuildMenu(this, "Edit1", "&Edit", "",
+                         m_items);
+    m_editMenu = BuildMenu(this, "Edit1", "&Edit", "",
                          {
                              Item{TFrameCommand::CutItem, "Cu&t", "Cut to clipboard"},
                              Item{TFrameCommand::CopyItem, "&Copy", "Copy to clipboard"},
                              Item{TFrameCommand::PasteItem, "&Paste", "Paste from clipboard"},
                          },
-                         items);
-    windowMenu = BuildMenu(
+                         m_items);
+    m_windowMenu = BuildMenu(
         this, "Window1", "&Window", "Window related commands such as Tile and Cascade",
         {
             Item{TFrameCommand::WindowCascadeItem, "&Cascade", "Arrange windows to overlap"},
@@ -148,15 +148,15 @@ void TMainForm::BuildMenus()
             Item{TFrameCommand::WindowArrangeItem, "&Arrange Icons", "Arrange window icons at bottom of main window"},
             Item{TFrameCommand::WindowMinimizeItem, "&Minimize All", "Minimize all windows"},
         },
-        items);
-    helpMenu = BuildMenu(this, "Help1", "&Help", "Help topics",
+        m_items);
+    m_helpMenu = BuildMenu(this, "Help1", "&Help", "Help topics",
                          {
                              Item{TFrameCommand::UsersGuide1, "User's Guide", "", QKeySequence::HelpContents},
                              Item{TFrameCommand::StudyGuide1, "Study Guide"},
                              separator,
                              Item{TFrameCommand::HelpAboutItem, "&About"},
                          },
-                         items);
+                         m_items);
 
     const std::pair<TFrameCommand, std::function<void()>> commands[] = {
         {TFrameCommand::FileNewItem, [this] { FileNewItemClick(); }},
@@ -173,11 +173,11 @@ void TMainForm::BuildMenus()
     };
     for (const auto &[command, handler] : commands)
         connect(ItemOf(command), &QAction::triggered, this, handler);
-    windowListSeparator = windowMenu->addSeparator();
-    reopenMenu = new TRecentFilesMenu(this);
-    connect(reopenMenu, &TRecentFilesMenu::FileChosen, this, &TMainForm::OpenNamedFile);
-    InsertReopenMenu(fileMenu, ItemOf(TFrameCommand::FileOpenItem));
-    connect(windowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowMenu);
+    m_windowListSeparator = m_windowMenu->addSeparator();
+    m_reopenMenu = new TRecentFilesMenu(this);
+    connect(m_reopenMenu, &TRecentFilesMenu::FileChosen, this, &TMainForm::OpenNamedFile);
+    InsertReopenMenu(m_fileMenu, ItemOf(TFrameCommand::FileOpenItem));
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowMenu);
 }
 
 void TMainForm::ShowAsRemembered()
@@ -190,8 +190,8 @@ void TMainForm::ShowAsRemembered()
         showMaximized();
     }
     // The first window came before the frame had its size.
-    for (QMdiSubWindow *window : mdiArea->subWindowList())
-        FitInside(*mdiArea, *window);
+    for (QMdiSubWindow *window : m_mdiArea->subWindowList())
+        FitInside(*m_mdiArea, *window);
 }
 
 TEcoChild *TMainForm::OpenFirstDocument()
@@ -201,9 +201,9 @@ TEcoChild *TMainForm::OpenFirstDocument()
 
 TEcoChild *TMainForm::CreateDocument(const QString &caption)
 {
-    auto *child = new TEcoChild(dialogs, *chartHost, program, files);
+    auto *child = new TEcoChild(m_dialogs, *m_chartHost, m_program, m_files);
     child->SetCaption(caption);
-    QMdiSubWindow *window = mdiArea->addSubWindow(child);
+    QMdiSubWindow *window = m_mdiArea->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(TEcoChild::FormSize);
     connect(child, &TEcoChild::FileNewRequested, this, &TMainForm::FileNewItemClick);
@@ -213,7 +213,7 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
     connect(child, &TEcoChild::HelpRequested, this, &TMainForm::UsersGuide1Click);
     const Ecoform::TEcoMenus menus = child->Menus();
     InsertReopenMenu(menus.file, menus.items[static_cast<std::size_t>(Ecoform::TCommand::FileOpenItem)]);
-    child->SetStudyMenu((new StudyWindow::TStudyMenu(*child, dialogs, *studyHost))->Menu());
+    child->SetStudyMenu((new StudyWindow::TStudyMenu(*child, m_dialogs, *m_studyHost))->Menu());
     FollowChild(window);
     window->show();
     UpdateMenuItems();
@@ -239,7 +239,7 @@ void TMainForm::FollowChild(QMdiSubWindow *window)
     if (QMenu *systemMenu = window->systemMenu())
         for (QAction *item : systemMenu->actions())
             item->setShortcuts({});
-    PlaceNewWindow(*mdiArea, *window);
+    PlaceNewWindow(*m_mdiArea, *window);
     connect(window, &QObject::destroyed, this, [this] {
         MergeMenus();
         UpdateMenuItems();
@@ -248,12 +248,12 @@ void TMainForm::FollowChild(QMdiSubWindow *window)
 
 TEcoChild *TMainForm::FileNewItemClick()
 {
-    return CreateDocument(NewDocumentCaption + QString::number(mdiArea->subWindowList().size() + 1));
+    return CreateDocument(NewDocumentCaption + QString::number(m_mdiArea->subWindowList().size() + 1));
 }
 
 void TMainForm::FileOpenItemClick()
 {
-    if (const std::optional<QString> name = Ecoform::AskOpenFileName(dialogs, this))
+    if (const std::optional<QString> name = Ecoform::AskOpenFileName(m_dialogs, this))
         OpenDocumentFile(*name);
 }
 
@@ -262,7 +262,7 @@ TEcoChild *TMainForm::OpenNamedFile(const QString &name)
     const QString fullName = QFileInfo(name).absoluteFilePath();
     if (!QFileInfo::exists(fullName)) {
         Ecoform::RememberedSettings::ForgetRecentFile(fullName);
-        Ecoform::ShowErrorBox(dialogs, this, QDir::toNativeSeparators(name) + ": File not found");
+        Ecoform::ShowErrorBox(m_dialogs, this, QDir::toNativeSeparators(name) + ": File not found");
         return nullptr;
     }
     return OpenDocumentFile(fullName);
@@ -271,7 +271,7 @@ TEcoChild *TMainForm::OpenNamedFile(const QString &name)
 TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
 {
     if (StudyWindow::IsStudyFileName(name)) {
-        if (studyHost->OpenStudyFile(name))
+        if (m_studyHost->OpenStudyFile(name))
             Ecoform::RememberedSettings::AddRecentFile(name);
         return nullptr;
     }
@@ -289,14 +289,14 @@ void TMainForm::InsertReopenMenu(QMenu *menu, QAction *openItem)
 {
     const QList<QAction *> items = menu->actions();
     const qsizetype afterOpen = items.indexOf(openItem) + 1;
-    menu->insertMenu(afterOpen > 0 && afterOpen < items.size() ? items[afterOpen] : nullptr, reopenMenu);
+    menu->insertMenu(afterOpen > 0 && afterOpen < items.size() ? items[afterOpen] : nullptr, m_reopenMenu);
     // A file saved or opened in any window may have filled the list since.
-    connect(menu, &QMenu::aboutToShow, reopenMenu, &TRecentFilesMenu::Refresh);
+    connect(menu, &QMenu::aboutToShow, m_reopenMenu, &TRecentFilesMenu::Refresh);
 }
 
 void TMainForm::FileCloseItemClick()
 {
-    if (QMdiSubWindow *window = mdiArea->currentSubWindow())
+    if (QMdiSubWindow *window = m_mdiArea->currentSubWindow())
         window->close();
 }
 
@@ -308,7 +308,7 @@ void TMainForm::FileExitItemClick()
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     QList<QPointer<QMdiSubWindow>> children;
-    for (QMdiSubWindow *window : mdiArea->subWindowList(QMdiArea::CreationOrder))
+    for (QMdiSubWindow *window : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
         children.append(window);
     bool allClosed = true;
     for (auto window = children.rbegin(); window != children.rend(); ++window) {
@@ -326,22 +326,22 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::WindowCascadeItemClick()
 {
-    mdiArea->cascadeSubWindows();
+    m_mdiArea->cascadeSubWindows();
 }
 
 void TMainForm::WindowTileItemClick()
 {
-    TileHorizontally(*mdiArea);
+    TileHorizontally(*m_mdiArea);
 }
 
 void TMainForm::WindowArrangeItemClick()
 {
-    ArrangeIcons(*mdiArea);
+    ArrangeIcons(*m_mdiArea);
 }
 
 void TMainForm::WindowMinimizeItemClick()
 {
-    const QList<QMdiSubWindow *> children = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow *> children = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (auto window = children.rbegin(); window != children.rend(); ++window)
         (*window)->showMinimized();
 }
@@ -358,21 +358,21 @@ void TMainForm::StudyGuide1Click()
 
 void TMainForm::ShowGuide(const char *fileName)
 {
-    if (!helpViewer)
-        helpViewer = new THelpViewer(this);
-    if (!helpViewer->ShowGuide(fileName))
-        Ecoform::ShowErrorBox(dialogs, this, QString("The help file %1 was not found").arg(fileName));
+    if (!m_helpViewer)
+        m_helpViewer = new THelpViewer(this);
+    if (!m_helpViewer->ShowGuide(fileName))
+        Ecoform::ShowErrorBox(m_dialogs, this, QString("The help file %1 was not found").arg(fileName));
 }
 
 void TMainForm::HelpAboutItemClick()
 {
     TAboutBox aboutBox(this);
-    dialogs.Exec(aboutBox);
+    m_dialogs.Exec(aboutBox);
 }
 
 void TMainForm::UpdateMenuItems()
 {
-    const bool anyChild = !mdiArea->subWindowList().isEmpty();
+    const bool anyChild = !m_mdiArea->subWindowList().isEmpty();
     for (TFrameCommand command :
          {TFrameCommand::FileCloseItem, TFrameCommand::FileSaveItem, TFrameCommand::FileSaveAsItem,
           TFrameCommand::CutItem, TFrameCommand::CopyItem, TFrameCommand::PasteItem, TFrameCommand::WindowCascadeItem,
@@ -384,8 +384,8 @@ void TMainForm::OnSubWindowActivated(QMdiSubWindow *window)
 {
     // Null also when another top-level window takes the focus; the child
     // that was active stays the frame's current one then.
-    if (window && window != activeChild) {
-        activeChild = window;
+    if (window && window != m_activeChild) {
+        m_activeChild = window;
         if (TEcoChild *document = DocumentIn(window))
             document->FormActivate();
     }
@@ -395,7 +395,7 @@ void TMainForm::OnSubWindowActivated(QMdiSubWindow *window)
 
 void TMainForm::MergeMenus()
 {
-    QMdiSubWindow *current = mdiArea->currentSubWindow();
+    QMdiSubWindow *current = m_mdiArea->currentSubWindow();
     TEcoChild *document = DocumentIn(current);
     StudyWindow::TStudyChild *study = StudyIn(current);
     QMenuBar *bar = menuBar();
@@ -413,25 +413,25 @@ void TMainForm::MergeMenus()
         bar->addMenu(menus.edit);
         bar->addMenu(menus.study);
     } else {
-        bar->addMenu(fileMenu);
-        bar->addMenu(editMenu);
+        bar->addMenu(m_fileMenu);
+        bar->addMenu(m_editMenu);
     }
-    bar->addMenu(windowMenu);
-    bar->addMenu(helpMenu);
+    bar->addMenu(m_windowMenu);
+    bar->addMenu(m_helpMenu);
 }
 
 void TMainForm::FillWindowMenu()
 {
-    const QList<QAction *> entries = windowMenu->actions();
-    for (auto entry = entries.begin() + entries.indexOf(windowListSeparator) + 1; entry != entries.end(); ++entry)
+    const QList<QAction *> entries = m_windowMenu->actions();
+    for (auto entry = entries.begin() + entries.indexOf(m_windowListSeparator) + 1; entry != entries.end(); ++entry)
         delete *entry;
-    const QList<QMdiSubWindow *> children = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow *> children = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (int i = 0; i < children.size(); ++i) {
         QMdiSubWindow *child = children[i];
-        QAction *item = windowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+        QAction *item = m_windowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(child->windowTitle()));
         item->setCheckable(true);
-        item->setChecked(child == mdiArea->currentSubWindow());
-        connect(item, &QAction::triggered, this, [this, child] { mdiArea->setActiveSubWindow(child); });
+        item->setChecked(child == m_mdiArea->currentSubWindow());
+        connect(item, &QAction::triggered, this, [this, child] { m_mdiArea->setActiveSubWindow(child); });
     }
 }
 
@@ -446,7 +446,7 @@ bool TMainForm::event(QEvent *event)
 
 void TMainForm::HintToStatusLine(const QString &hint)
 {
-    statusLine->setText(hint);
+    m_statusLine->setText(hint);
 }
 
 } // namespace Main

@@ -44,11 +44,11 @@ public:
     TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program, Ecoform::TFileSystem &files);
     ~TMainForm() override;
 
-    QMdiArea *MdiArea() const { return mdiArea; }
+    QMdiArea *MdiArea() const { return m_mdiArea; }
     // Makes the chart windows of the documents' Chart commands and of File Open.
-    Chartfrm::TChartWindowHost &ChartHost() const { return *chartHost; }
+    Chartfrm::TChartWindowHost &ChartHost() const { return *m_chartHost; }
     // Makes the study windows of the documents' Study commands and of File Open.
-    StudyWindow::TStudyWindowHost &StudyHost() const { return *studyHost; }
+    StudyWindow::TStudyWindowHost &StudyHost() const { return *m_studyHost; }
 
     // Shows the frame where it was when the program last ended, else maximized.
     void ShowAsRemembered();
@@ -76,7 +76,7 @@ public:
     void HelpAboutItemClick();
     void UpdateMenuItems();
 
-    THelpViewer *HelpViewer() const { return helpViewer; }
+    THelpViewer *HelpViewer() const { return m_helpViewer; }
 
 protected:
     bool event(QEvent *event) override;
@@ -96,25 +96,25 @@ private:
     void FillWindowMenu();
     void ShowGuide(const char *fileName);
     void HintToStatusLine(const QString &hint);
-    QAction *ItemOf(TFrameCommand command) const { return items[static_cast<std::size_t>(command)]; }
+    QAction *ItemOf(TFrameCommand command) const { return m_items[static_cast<std::size_t>(command)]; }
 
-    Ecoform::TDialogs &dialogs;
-    Ecoform::TProgramState &program;
-    Ecoform::TFileSystem &files;
-    QMdiArea *mdiArea;
-    Chartfrm::TChartWindowHost *chartHost;
-    StudyWindow::TStudyWindowHost *studyHost;
-    QLabel *statusLine = nullptr;
-    QMenu *fileMenu = nullptr;
-    QMenu *editMenu = nullptr;
-    QMenu *windowMenu = nullptr;
-    QMenu *helpMenu = nullptr;
-    std::array<QAction *, FrameCommandCount> items{};
+    Ecoform::TDialogs &m_dialogs;
+    Ecoform::TProgramState &m_program;
+    Ecoform::TFileSystem &m_files;
+    QMdiArea *m_mdiArea;
+    Chartfrm::TChartWindowHost *m_chartHost;
+    StudyWindow::TStudyWindowHost *m_studyHost;
+    QLabel *m_statusLine = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    std::array<QAction *, FrameCommandCount> m_items{};
     // The Window menu lists the children after it.
-    QAction *windowListSeparator = nullptr;
-    TRecentFilesMenu *reopenMenu = nullptr;
-    QPointer<QMdiSubWindow> activeChild;
-    THelpViewer *helpViewer = nullptr;
+    QAction *m_windowListSeparator = nullptr;
+    TRecentFilesMenu *m_reopenMenu = nullptr;
+    QPointer<QMdiSubWindow> m_activeChild;
+    THelpViewer *m_helpViewer = nullptr;
 };
 
 } // namespace Main

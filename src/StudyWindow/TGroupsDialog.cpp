@@ -15,41 +15,41 @@
 namespace StudyWindow {
 
 TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, QWidget *parent)
-    : QDialog(parent), form(form), target(new QDoubleSpinBox(this)), summary(new QComboBox(this)),
-      replicates(new QSpinBox(this))
+    : QDialog(parent), m_form(form), m_target(new QDoubleSpinBox(this)), m_summary(new QComboBox(this)),
+      m_replicates(new QSpinBox(this))
 {
     setObjectName("GroupsDialog");
     setWindowTitle("Groups Needed for Ne");
     const Studies::TGroupsSettings defaults;
-    target->setObjectName("TargetEdit");
-    target->setRange(0.001, 1e9);
-    target->setDecimals(3);
-    target->setValue(defaults.target);
+    m_target->setObjectName("TargetEdit");
+    m_target->setRange(0.001, 1e9);
+    m_target->setDecimals(3);
+    m_target->setValue(defaults.target);
     auto *presets = new QHBoxLayout;
-    presets->addWidget(target, 1);
+    presets->addWidget(m_target, 1);
     for (int preset : {50, 500, 1000}) {
         auto *button = new QPushButton(QString::number(preset), this);
         button->setObjectName(QString("Target%1Button").arg(preset));
         button->setAccessibleName(QString("Target %1").arg(preset));
         button->setToolTip(QString("Aim at an Ne of %1").arg(preset));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, target, [this, preset] { target->setValue(preset); });
+        connect(button, &QPushButton::clicked, m_target, [this, preset] { m_target->setValue(preset); });
         presets->addWidget(button);
     }
-    summary->setObjectName("SummaryBox");
+    m_summary->setObjectName("SummaryBox");
     for (Studies::TNe ne : Studies::AllNe)
-        summary->addItem(Utf8(Studies::NeName(ne)));
-    summary->setCurrentIndex(static_cast<int>(defaults.summary));
-    replicates->setObjectName("ReplicatesEdit");
-    replicates->setRange(1, Studies::MaxReplicates);
-    replicates->setValue(defaults.replicates);
-    replicates->setToolTip("With more than one, the target applies to the median summary");
+        m_summary->addItem(Utf8(Studies::NeName(ne)));
+    m_summary->setCurrentIndex(static_cast<int>(defaults.summary));
+    m_replicates->setObjectName("ReplicatesEdit");
+    m_replicates->setRange(1, Studies::MaxReplicates);
+    m_replicates->setValue(defaults.replicates);
+    m_replicates->setToolTip("With more than one, the target applies to the median summary");
     auto *layout = new QFormLayout(this);
     auto *targetLabel = new QLabel("&Target Ne:", this);
-    targetLabel->setBuddy(target);
+    targetLabel->setBuddy(m_target);
     layout->addRow(targetLabel, presets);
-    layout->addRow("&Summary:", summary);
-    layout->addRow("&Replicates per point:", replicates);
+    layout->addRow("&Summary:", m_summary);
+    layout->addRow("&Replicates per point:", m_replicates);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -58,7 +58,7 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, QWidget *parent)
 
 Studies::TGroupsSettings TGroupsDialog::Settings() const
 {
-    return {form, target->value(), static_cast<Studies::TNe>(summary->currentIndex()), replicates->value()};
+    return {m_form, m_target->value(), static_cast<Studies::TNe>(m_summary->currentIndex()), m_replicates->value()};
 }
 
 } // namespace StudyWindow

@@ -22,10 +22,10 @@ public:
     Studies::TGroupsSettings Settings() const;
 
 private:
-    Studies::TStudyForm form;
-    QDoubleSpinBox *target;
-    QComboBox *summary;
-    QSpinBox *replicates;
+    Studies::TStudyForm m_form;
+    QDoubleSpinBox *m_target;
+    QComboBox *m_summary;
+    QSpinBox *m_replicates;
 };
 
 } // namespace StudyWindow

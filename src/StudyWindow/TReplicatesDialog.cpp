@@ -9,16 +9,16 @@
 namespace StudyWindow {
 
 TReplicatesDialog::TReplicatesDialog(const Studies::TStudyForm &form, bool varied, QWidget *parent)
-    : QDialog(parent), form(form), replicates(new QSpinBox(this))
+    : QDialog(parent), m_form(form), m_replicates(new QSpinBox(this))
 {
     setObjectName("ReplicatesDialog");
     setWindowTitle("Replicates");
-    replicates->setObjectName("ReplicatesEdit");
-    replicates->setRange(1, Studies::MaxReplicates);
-    replicates->setValue(Studies::TReplicatesSettings{}.replicates);
-    replicates->setGroupSeparatorShown(true);
+    m_replicates->setObjectName("ReplicatesEdit");
+    m_replicates->setRange(1, Studies::MaxReplicates);
+    m_replicates->setValue(Studies::TReplicatesSettings{}.replicates);
+    m_replicates->setGroupSeparatorShown(true);
     auto *layout = new QFormLayout(this);
-    layout->addRow("&Replicates:", replicates);
+    layout->addRow("&Replicates:", m_replicates);
     if (!varied) {
         auto *note = new QLabel("Without cyclic or stochastic variation every replicate is the same run.", this);
         note->setObjectName("SameRunNote");
@@ -33,7 +33,7 @@ TReplicatesDialog::TReplicatesDialog(const Studies::TStudyForm &form, bool varie
 
 Studies::TReplicatesSettings TReplicatesDialog::Settings() const
 {
-    return {form, replicates->value()};
+    return {m_form, m_replicates->value()};
 }
 
 } // namespace StudyWindow

@@ -15,12 +15,12 @@ class TReplicatesDialog : public QDialog {
 public:
     TReplicatesDialog(const Studies::TStudyForm &form, bool varied, QWidget *parent = nullptr);
 
-    QSpinBox *Replicates() const { return replicates; }
+    QSpinBox *Replicates() const { return m_replicates; }
     Studies::TReplicatesSettings Settings() const;
 
 private:
-    Studies::TStudyForm form;
-    QSpinBox *replicates;
+    Studies::TStudyForm m_form;
+    QSpinBox *m_replicates;
 };
 
 } // namespace StudyWindow

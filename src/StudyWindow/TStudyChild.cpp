@@ -86,23 +86,23 @@ Chartfrm::PictureSize ViewPictureSize(const QChartView &view)
 
 TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem, TStudyRunner runner,
                          const QString &caption, QWidget *parent)
-    : QWidget(parent), dialogs(dialogs), fileSystem(fileSystem), runner(std::move(runner)), caption(caption)
+    : QWidget(parent), m_dialogs(dialogs), m_fileSystem(fileSystem), m_runner(std::move(runner)), m_caption(caption)
 {
     setObjectName("StudyChild");
     setWindowTitle(caption);
     BuildMenus();
-    results = new TStudyResults(this);
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName("StudyStatus");
-    statusLabel->setWordWrap(true);
-    statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_results = new TStudyResults(this);
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName("StudyStatus");
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(BuildProgressPanel());
-    layout->addWidget(statusLabel);
-    layout->addWidget(results, 1);
-    clock.setInterval(500);
-    connect(&clock, &QTimer::timeout, this, &TStudyChild::ShowTimes);
+    layout->addWidget(m_statusLabel);
+    layout->addWidget(m_results, 1);
+    m_clock.setInterval(500);
+    connect(&m_clock, &QTimer::timeout, this, &TStudyChild::ShowTimes);
     UpdateCommands();
 }
 
@@ -120,175 +120,175 @@ void TStudyChild::BuildMenus()
         addAction(item);
         return item;
     };
-    newAction = action("FileNewItem", "&New", "Create a new file", QKeySequence::New);
-    openAction = action("FileOpenItem", "&Open", "Open an existing file", QKeySequence::Open);
-    closeAction = action("FileCloseItem", "&Close", "Close current file", QKeySequence::Close);
-    saveAction = action("FileSaveItem", "&Save", "Save the study as a tab-separated table", QKeySequence::Save);
-    saveAsAction = action("FileSaveAsItem", "Save &As...", "Save the study under another name", QKeySequence::SaveAs);
-    exportAction = action("ExportItem", "&Export...", "Export the active chart as a picture or table as text");
-    printAction = action("Print1", "&Print ...", "Print the active chart or table", QKeySequence::Print);
-    exitAction = action("FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit);
-    copyAction = action("CopyItem", "&Copy", "Copy the active chart as a picture or table as text",
+    m_newAction = action("FileNewItem", "&New", "Create a new file", QKeySequence::New);
+    m_openAction = action("FileOpenItem", "&Open", "Open an existing file", QKeySequence::Open);
+    m_closeAction = action("FileCloseItem", "&Close", "Close current file", QKeySequence::Close);
+    m_saveAction = action("FileSaveItem", "&Save", "Save the study as a tab-separated table", QKeySequence::Save);
+    m_saveAsAction = action("FileSaveAsItem", "Save &As...", "Save the study under another name", QKeySequence::SaveAs);
+    m_exportAction = action("ExportItem", "&Export...", "Export the active chart as a picture or table as text");
+    m_printAction = action("Print1", "&Print ...", "Print the active chart or table", QKeySequence::Print);
+    m_exitAction = action("FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit);
+    m_copyAction = action("CopyItem", "&Copy", "Copy the active chart as a picture or table as text",
                         QKeySequence::Copy);
-    runAgainAction = action("RunAgainItem", "&Run Again", "Run the study again with the same settings");
-    cancelAction = action("CancelStudyItem", "&Cancel Study", "Stop the study; nothing of it is kept",
+    m_runAgainAction = action("RunAgainItem", "&Run Again", "Run the study again with the same settings");
+    m_cancelAction = action("CancelStudyItem", "&Cancel Study", "Stop the study; nothing of it is kept",
                           QKeySequence(Qt::Key_Escape));
 
-    menus.file = new QMenu("&File", this);
-    menus.file->setObjectName("File1Menu");
-    menus.file->menuAction()->setObjectName("File1");
-    menus.file->addActions({newAction, openAction, closeAction, saveAction, saveAsAction});
-    menus.file->addSeparator();
-    menus.file->addActions({exportAction, printAction});
-    menus.file->addSeparator();
-    menus.file->addAction(exitAction);
-    menus.edit = new QMenu("&Edit", this);
-    menus.edit->setObjectName("Edit1Menu");
-    menus.edit->menuAction()->setObjectName("Edit1");
-    menus.edit->addAction(copyAction);
-    menus.study = new QMenu("&Study", this);
-    menus.study->setObjectName("StudyMenu");
-    menus.study->menuAction()->setObjectName("Study1");
-    menus.study->addActions({runAgainAction, cancelAction});
+    m_menus.file = new QMenu("&File", this);
+    m_menus.file->setObjectName("File1Menu");
+    m_menus.file->menuAction()->setObjectName("File1");
+    m_menus.file->addActions({m_newAction, m_openAction, m_closeAction, m_saveAction, m_saveAsAction});
+    m_menus.file->addSeparator();
+    m_menus.file->addActions({m_exportAction, m_printAction});
+    m_menus.file->addSeparator();
+    m_menus.file->addAction(m_exitAction);
+    m_menus.edit = new QMenu("&Edit", this);
+    m_menus.edit->setObjectName("Edit1Menu");
+    m_menus.edit->menuAction()->setObjectName("Edit1");
+    m_menus.edit->addAction(m_copyAction);
+    m_menus.study = new QMenu("&Study", this);
+    m_menus.study->setObjectName("StudyMenu");
+    m_menus.study->menuAction()->setObjectName("Study1");
+    m_menus.study->addActions({m_runAgainAction, m_cancelAction});
 
-    connect(newAction, &QAction::triggered, this, &TStudyChild::FileNewRequested);
-    connect(openAction, &QAction::triggered, this, &TStudyChild::FileOpenRequested);
-    connect(closeAction, &QAction::triggered, this, &TStudyChild::FileCloseRequested);
-    connect(exitAction, &QAction::triggered, this, &TStudyChild::FileExitRequested);
-    connect(saveAction, &QAction::triggered, this, &TStudyChild::Save);
-    connect(saveAsAction, &QAction::triggered, this, &TStudyChild::SaveAs);
-    connect(exportAction, &QAction::triggered, this, &TStudyChild::Export);
-    connect(printAction, &QAction::triggered, this, &TStudyChild::Print);
-    connect(copyAction, &QAction::triggered, this, &TStudyChild::Copy);
-    connect(runAgainAction, &QAction::triggered, this, &TStudyChild::RunAgain);
-    connect(cancelAction, &QAction::triggered, this, &TStudyChild::CancelStudy);
+    connect(m_newAction, &QAction::triggered, this, &TStudyChild::FileNewRequested);
+    connect(m_openAction, &QAction::triggered, this, &TStudyChild::FileOpenRequested);
+    connect(m_closeAction, &QAction::triggered, this, &TStudyChild::FileCloseRequested);
+    connect(m_exitAction, &QAction::triggered, this, &TStudyChild::FileExitRequested);
+    connect(m_saveAction, &QAction::triggered, this, &TStudyChild::Save);
+    connect(m_saveAsAction, &QAction::triggered, this, &TStudyChild::SaveAs);
+    connect(m_exportAction, &QAction::triggered, this, &TStudyChild::Export);
+    connect(m_printAction, &QAction::triggered, this, &TStudyChild::Print);
+    connect(m_copyAction, &QAction::triggered, this, &TStudyChild::Copy);
+    connect(m_runAgainAction, &QAction::triggered, this, &TStudyChild::RunAgain);
+    connect(m_cancelAction, &QAction::triggered, this, &TStudyChild::CancelStudy);
 }
 
 QWidget *TStudyChild::BuildProgressPanel()
 {
-    progressPanel = new QWidget(this);
-    progressPanel->setObjectName("ProgressPanel");
-    progressBar = new QProgressBar(progressPanel);
-    progressBar->setObjectName("StudyProgress");
-    timeLabel = new QLabel(progressPanel);
-    timeLabel->setObjectName("StudyTime");
-    auto *cancel = new QPushButton("Cancel", progressPanel);
+    m_progressPanel = new QWidget(this);
+    m_progressPanel->setObjectName("ProgressPanel");
+    m_progressBar = new QProgressBar(m_progressPanel);
+    m_progressBar->setObjectName("StudyProgress");
+    m_timeLabel = new QLabel(m_progressPanel);
+    m_timeLabel->setObjectName("StudyTime");
+    auto *cancel = new QPushButton("Cancel", m_progressPanel);
     cancel->setObjectName("CancelButton");
-    connect(cancel, &QPushButton::clicked, cancelAction, &QAction::trigger);
-    connect(cancelAction, &QAction::enabledChanged, cancel, &QPushButton::setEnabled);
-    auto *layout = new QHBoxLayout(progressPanel);
+    connect(cancel, &QPushButton::clicked, m_cancelAction, &QAction::trigger);
+    connect(m_cancelAction, &QAction::enabledChanged, cancel, &QPushButton::setEnabled);
+    auto *layout = new QHBoxLayout(m_progressPanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(progressBar, 1);
-    layout->addWidget(timeLabel);
+    layout->addWidget(m_progressBar, 1);
+    layout->addWidget(m_timeLabel);
     layout->addWidget(cancel);
-    progressPanel->hide();
-    return progressPanel;
+    m_progressPanel->hide();
+    return m_progressPanel;
 }
 
 void TStudyChild::Start(TStudySettings studySettings)
 {
-    settings = std::move(studySettings);
-    run = std::make_unique<TStudyRun>(runner, *settings);
-    connect(run.get(), &TStudyRun::Progress, this, &TStudyChild::ShowProgress);
-    connect(run.get(), &TStudyRun::Finished, this, &TStudyChild::OnFinished);
-    connect(run.get(), &TStudyRun::Cancelled, this, [this] {
+    m_settings = std::move(studySettings);
+    m_run = std::make_unique<TStudyRun>(m_runner, *m_settings);
+    connect(m_run.get(), &TStudyRun::Progress, this, &TStudyChild::ShowProgress);
+    connect(m_run.get(), &TStudyRun::Finished, this, &TStudyChild::OnFinished);
+    connect(m_run.get(), &TStudyRun::Cancelled, this, [this] {
         EndRun(QString("Cancelled after %1 of %2 %3; nothing of this run was kept. Run Again in the Study menu "
                        "starts it anew.")
-                   .arg(QLocale().toString(pointsDone), QLocale().toString(pointsTotal),
-                        ProgressUnit(KindOf(*settings))));
+                   .arg(QLocale().toString(m_pointsDone), QLocale().toString(pointsTotal),
+                        ProgressUnit(KindOf(*m_settings))));
     });
-    connect(run.get(), &TStudyRun::Failed, this,
+    connect(m_run.get(), &TStudyRun::Failed, this,
             [this](const QString &message) { EndRun("The study did not run: " + message); });
-    pointsDone = pointsTotal = 0;
-    const QString unit = ProgressUnit(KindOf(*settings));
-    progressBar->setAccessibleName(unit.left(1).toUpper() + unit.mid(1) + " done");
-    progressBar->setFormat("%v of %m " + unit);
-    progressBar->setRange(0, 0);
-    timeLabel->clear();
-    statusLabel->setText("Running...");
-    progressPanel->show();
-    elapsed.start();
-    clock.start();
-    run->Start();
+    m_pointsDone = pointsTotal = 0;
+    const QString unit = ProgressUnit(KindOf(*m_settings));
+    m_progressBar->setAccessibleName(unit.left(1).toUpper() + unit.mid(1) + " done");
+    m_progressBar->setFormat("%v of %m " + unit);
+    m_progressBar->setRange(0, 0);
+    m_timeLabel->clear();
+    m_statusLabel->setText("Running...");
+    m_progressPanel->show();
+    m_elapsed.start();
+    m_clock.start();
+    m_run->Start();
     UpdateCommands();
 }
 
 void TStudyChild::ShowProgress(qulonglong done, qulonglong total)
 {
-    pointsDone = done;
+    m_pointsDone = done;
     pointsTotal = total;
     // A QProgressBar counts in int; a million points fit.
-    progressBar->setRange(0, static_cast<int>(total));
-    progressBar->setValue(static_cast<int>(done));
+    m_progressBar->setRange(0, static_cast<int>(total));
+    m_progressBar->setValue(static_cast<int>(done));
     ShowTimes();
 }
 
 void TStudyChild::ShowTimes()
 {
-    const qint64 spent = elapsed.elapsed();
+    const qint64 spent = m_elapsed.elapsed();
     QString text = "Elapsed " + Duration(spent);
-    if (pointsDone > 0 && pointsTotal >= pointsDone)
+    if (m_pointsDone > 0 && pointsTotal >= m_pointsDone)
         text += ", remaining " +
-                Duration(static_cast<qint64>(static_cast<double>(spent) * static_cast<double>(pointsTotal - pointsDone) /
-                                             static_cast<double>(pointsDone)));
-    timeLabel->setText(text);
+                Duration(static_cast<qint64>(static_cast<double>(spent) * static_cast<double>(pointsTotal - m_pointsDone) /
+                                             static_cast<double>(m_pointsDone)));
+    m_timeLabel->setText(text);
 }
 
 void TStudyChild::OnFinished()
 {
     // The tables read the study they show: they go before it does.
     ClearResults();
-    study = run->TakeResult();
-    modified = true;
+    m_study = m_run->TakeResult();
+    m_modified = true;
     ShowResults();
-    EndRun(QString("Finished in %1 s.").arg(static_cast<double>(elapsed.elapsed()) / 1000, 0, 'f', 1));
+    EndRun(QString("Finished in %1 s.").arg(static_cast<double>(m_elapsed.elapsed()) / 1000, 0, 'f', 1));
 }
 
 void TStudyChild::EndRun(const QString &status)
 {
-    clock.stop();
-    run.reset();
-    progressPanel->hide();
-    statusLabel->setText(status);
+    m_clock.stop();
+    m_run.reset();
+    m_progressPanel->hide();
+    m_statusLabel->setText(status);
     UpdateCommands();
     emit StudyEnded();
 }
 
 void TStudyChild::ShowLoaded(Studies::TStudyFile loaded, const QString &name)
 {
-    settings = SettingsOf(loaded);
+    m_settings = SettingsOf(loaded);
     ClearResults();
-    study = std::move(loaded);
-    fileName = name;
-    modified = false;
+    m_study = std::move(loaded);
+    m_fileName = name;
+    m_modified = false;
     NameAfterFile();
     ShowResults();
-    statusLabel->setText("Read from " + QFileInfo(name).fileName() + "; Run Again repeats the study.");
+    m_statusLabel->setText("Read from " + QFileInfo(name).fileName() + "; Run Again repeats the study.");
     UpdateCommands();
 }
 
 void TStudyChild::NameAfterFile()
 {
     // Like a document, a saved or opened study is known by its file.
-    caption = QFileInfo(fileName).fileName() + " -- " + KindCaption(KindOf(*study));
-    setWindowTitle(caption);
+    m_caption = QFileInfo(m_fileName).fileName() + " -- " + KindCaption(KindOf(*m_study));
+    setWindowTitle(m_caption);
 }
 
 void TStudyChild::ShowResults()
 {
-    ShowStudy(*results, *study);
-    if (shownPage >= 0 && shownPage < results->count())
-        results->setCurrentIndex(shownPage);
+    ShowStudy(*m_results, *m_study);
+    if (m_shownPage >= 0 && m_shownPage < m_results->count())
+        m_results->setCurrentIndex(m_shownPage);
 }
 
 void TStudyChild::ClearResults()
 {
     // A run again keeps the page the user was reading.
-    if (results->count() > 0)
-        shownPage = results->currentIndex();
-    while (results->count() > 0) {
-        QWidget *old = results->widget(0);
-        results->removeTab(0);
+    if (m_results->count() > 0)
+        m_shownPage = m_results->currentIndex();
+    while (m_results->count() > 0) {
+        QWidget *old = m_results->widget(0);
+        m_results->removeTab(0);
         delete old;
     }
 }
@@ -296,29 +296,29 @@ void TStudyChild::ClearResults()
 void TStudyChild::UpdateCommands()
 {
     const bool running = Running();
-    const bool shown = study.has_value();
-    runAgainAction->setEnabled(!running && settings.has_value());
-    cancelAction->setEnabled(running);
-    for (QAction *item : {saveAction, saveAsAction, exportAction, printAction, copyAction})
+    const bool shown = m_study.has_value();
+    m_runAgainAction->setEnabled(!running && m_settings.has_value());
+    m_cancelAction->setEnabled(running);
+    for (QAction *item : {m_saveAction, m_saveAsAction, m_exportAction, m_printAction, m_copyAction})
         item->setEnabled(shown && !running);
 }
 
 void TStudyChild::RunAgain()
 {
-    if (settings && !Running())
-        Start(*settings);
+    if (m_settings && !Running())
+        Start(*m_settings);
 }
 
 void TStudyChild::CancelStudy()
 {
-    if (run)
-        run->Cancel();
+    if (m_run)
+        m_run->Cancel();
 }
 
 bool TStudyChild::WriteFile(const QString &name, const QByteArray &bytes)
 {
     try {
-        Ecoform::SaveFileSafely(fileSystem, name.toStdString(),
+        Ecoform::SaveFileSafely(m_fileSystem, name.toStdString(),
                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         Ecoform::RememberedSettings::RememberFolderOf(name);
         return true;
@@ -330,54 +330,54 @@ bool TStudyChild::WriteFile(const QString &name, const QByteArray &bytes)
 
 QString TStudyChild::SaveFolder() const
 {
-    return fileName.isEmpty() ? Ecoform::RememberedSettings::LastFolder() : QFileInfo(fileName).absolutePath();
+    return m_fileName.isEmpty() ? Ecoform::RememberedSettings::LastFolder() : QFileInfo(m_fileName).absolutePath();
 }
 
 bool TStudyChild::Save()
 {
-    if (!study || Running())
+    if (!m_study || Running())
         return false;
-    if (fileName.isEmpty())
+    if (m_fileName.isEmpty())
         return SaveAs();
-    if (!WriteFile(fileName, QByteArray::fromStdString(StudyFileText(*study))))
+    if (!WriteFile(m_fileName, QByteArray::fromStdString(StudyFileText(*m_study))))
         return false;
-    modified = false;
+    m_modified = false;
     return true;
 }
 
 bool TStudyChild::SaveAs()
 {
-    if (!study || Running())
+    if (!m_study || Running())
         return false;
     const auto choice =
-        Chartfrm::AskSaveName(dialogs, this, "SaveAsDlg", "Save As ...", {StudyFileKind}, SaveFolder(),
-                              fileName.isEmpty() ? caption : QFileInfo(fileName).completeBaseName());
-    if (!choice || !WriteFile(choice->name, QByteArray::fromStdString(StudyFileText(*study))))
+        Chartfrm::AskSaveName(m_dialogs, this, "SaveAsDlg", "Save As ...", {StudyFileKind}, SaveFolder(),
+                              m_fileName.isEmpty() ? m_caption : QFileInfo(m_fileName).completeBaseName());
+    if (!choice || !WriteFile(choice->name, QByteArray::fromStdString(StudyFileText(*m_study))))
         return false;
-    fileName = choice->name;
-    modified = false;
+    m_fileName = choice->name;
+    m_modified = false;
     NameAfterFile();
-    Ecoform::RememberedSettings::AddRecentFile(QFileInfo(fileName).absoluteFilePath());
+    Ecoform::RememberedSettings::AddRecentFile(QFileInfo(m_fileName).absoluteFilePath());
     return true;
 }
 
 void TStudyChild::Export()
 {
-    QWidget *view = results->ActiveView();
+    QWidget *view = m_results->ActiveView();
     if (auto *chart = qobject_cast<QChartView *>(view)) {
-        const QString title = caption + " " + chart->chart()->title();
-        const auto choice = Chartfrm::AskSaveName(dialogs, this, "ExportPictureDlg", "Export chart",
+        const QString title = m_caption + " " + chart->chart()->title();
+        const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportPictureDlg", "Export chart",
                                                   FilesOf(PictureKinds), SaveFolder(), title);
         if (!choice)
             return;
         Chartfrm::PictureSizeDialog sizeDialog(ViewPictureSize(*chart), this);
-        if (dialogs.Exec(sizeDialog) != QDialog::Accepted)
+        if (m_dialogs.Exec(sizeDialog) != QDialog::Accepted)
             return;
         WriteFile(choice->name, Chartfrm::ChartPicture(*chart->chart(), PictureKinds[choice->kind].format, title,
                                                        sizeDialog.Size()));
     } else if (auto *table = qobject_cast<TStudyTable *>(view)) {
-        const auto choice = Chartfrm::AskSaveName(dialogs, this, "ExportDataDlg", "Export table", FilesOf(TableKinds),
-                                                  SaveFolder(), caption + " " + table->accessibleName());
+        const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportDataDlg", "Export table", FilesOf(TableKinds),
+                                                  SaveFolder(), m_caption + " " + table->accessibleName());
         if (choice)
             WriteFile(choice->name, table->Text(TableKinds[choice->kind].separator).toUtf8());
     }
@@ -385,12 +385,12 @@ void TStudyChild::Export()
 
 void TStudyChild::Print()
 {
-    QWidget *view = results->ActiveView();
+    QWidget *view = m_results->ActiveView();
     if (!view)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(caption);
-    if (!Ecoform::AskPrint(dialogs, this, printer))
+    printer.setDocName(m_caption);
+    if (!Ecoform::AskPrint(m_dialogs, this, printer))
         return;
     if (auto *chart = qobject_cast<QChartView *>(view)) {
         printer.setColorMode(QPrinter::Color);
@@ -410,7 +410,7 @@ void TStudyChild::Print()
 
 void TStudyChild::Copy()
 {
-    QWidget *view = results->ActiveView();
+    QWidget *view = m_results->ActiveView();
     if (auto *chart = qobject_cast<QChartView *>(view))
         QApplication::clipboard()->setImage(Chartfrm::ChartImage(*chart->chart(), ViewPictureSize(*chart)));
     else if (auto *table = qobject_cast<TStudyTable *>(view))
@@ -419,18 +419,18 @@ void TStudyChild::Copy()
 
 void TStudyChild::ShowError(const QString &message)
 {
-    Ecoform::ShowErrorBox(dialogs, this, message);
+    Ecoform::ShowErrorBox(m_dialogs, this, message);
 }
 
 void TStudyChild::closeEvent(QCloseEvent *event)
 {
     if (Running()) {
         // Closing cancels; the run's threads are waited for as it goes.
-        run.reset();
+        m_run.reset();
         event->accept();
         return;
     }
-    if (!modified) {
+    if (!m_modified) {
         event->accept();
         return;
     }
@@ -441,7 +441,7 @@ void TStudyChild::closeEvent(QCloseEvent *event)
     box.setObjectName("Question");
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = dialogs.Exec(box);
+    const int answer = m_dialogs.Exec(box);
     if (answer == QMessageBox::No || (answer == QMessageBox::Yes && Save()))
         event->accept();
     else

@@ -48,12 +48,12 @@ public:
     // Shows a study read from a file, unmodified.
     void ShowLoaded(Studies::TStudyFile study, const QString &fileName);
 
-    bool Running() const { return run != nullptr; }
-    bool Modified() const { return modified; }
-    const std::optional<Studies::TStudyFile> &Study() const { return study; }
-    const std::optional<TStudySettings> &Settings() const { return settings; }
-    TStudyResults &Results() const { return *results; }
-    TStudyMenus Menus() const { return menus; }
+    bool Running() const { return m_run != nullptr; }
+    bool Modified() const { return m_modified; }
+    const std::optional<Studies::TStudyFile> &Study() const { return m_study; }
+    const std::optional<TStudySettings> &Settings() const { return m_settings; }
+    TStudyResults &Results() const { return *m_results; }
+    TStudyMenus Menus() const { return m_menus; }
 
     // The commands of the window's menus.
     void RunAgain();
@@ -92,37 +92,37 @@ private:
     QString SaveFolder() const;
     void ShowError(const QString &message);
 
-    Ecoform::TDialogs &dialogs;
-    Ecoform::TFileSystem &fileSystem;
-    TStudyRunner runner;
-    QString caption;
-    std::optional<TStudySettings> settings;
-    std::optional<Studies::TStudyFile> study;
-    std::unique_ptr<TStudyRun> run;
-    bool modified = false;
-    QString fileName;
-    QElapsedTimer elapsed;
-    QTimer clock;
-    qulonglong pointsDone = 0, pointsTotal = 0;
+    Ecoform::TDialogs &m_dialogs;
+    Ecoform::TFileSystem &m_fileSystem;
+    TStudyRunner m_runner;
+    QString m_caption;
+    std::optional<TStudySettings> m_settings;
+    std::optional<Studies::TStudyFile> m_study;
+    std::unique_ptr<TStudyRun> m_run;
+    bool m_modified = false;
+    QString m_fileName;
+    QElapsedTimer m_elapsed;
+    QTimer m_clock;
+    qulonglong m_pointsDone = 0, pointsTotal = 0;
 
-    TStudyMenus menus;
-    QAction *newAction = nullptr;
-    QAction *openAction = nullptr;
-    QAction *closeAction = nullptr;
-    QAction *saveAction = nullptr;
-    QAction *saveAsAction = nullptr;
-    QAction *exportAction = nullptr;
-    QAction *printAction = nullptr;
-    QAction *exitAction = nullptr;
-    QAction *copyAction = nullptr;
-    QAction *runAgainAction = nullptr;
-    QAction *cancelAction = nullptr;
-    QWidget *progressPanel = nullptr;
-    QProgressBar *progressBar = nullptr;
-    QLabel *timeLabel = nullptr;
-    QLabel *statusLabel = nullptr;
-    TStudyResults *results = nullptr;
-    int shownPage = -1;
+    TStudyMenus m_menus;
+    QAction *m_newAction = nullptr;
+    QAction *m_openAction = nullptr;
+    QAction *m_closeAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+    QAction *m_exportAction = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_runAgainAction = nullptr;
+    QAction *m_cancelAction = nullptr;
+    QWidget *m_progressPanel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_timeLabel = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    TStudyResults *m_results = nullptr;
+    int m_shownPage = -1;
 };
 
 } // namespace StudyWindow

@@ -31,13 +31,13 @@ bool Varied(const Studies::TStudyForm &form)
 } // namespace
 
 TStudyMenu::TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs, TStudyWindowHost &host)
-    : QObject(&document), document(document), dialogs(dialogs), host(host), menu(new QMenu("&Study", &document))
+    : QObject(&document), m_document(document), m_dialogs(dialogs), m_host(host), m_menu(new QMenu("&Study", &document))
 {
-    menu->setObjectName("Study1Menu");
-    menu->menuAction()->setObjectName("Study1");
-    Ecoform::SetHint(menu->menuAction(), "Studies of many runs of this parameter set");
+    m_menu->setObjectName("Study1Menu");
+    m_menu->menuAction()->setObjectName("Study1");
+    Ecoform::SetHint(m_menu->menuAction(), "Studies of many runs of this parameter set");
     const auto item = [this](const char *name, const char *caption, const char *hint, void (TStudyMenu::*start)()) {
-        auto *action = menu->addAction(caption);
+        auto *action = m_menu->addAction(caption);
         action->setObjectName(name);
         Ecoform::SetHint(action, hint);
         connect(action, &QAction::triggered, this, start);
@@ -49,7 +49,7 @@ TStudyMenu::TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs,
                  &TStudyMenu::StartSweep);
     sensitivity = item("Sensitivity1", "&Sensitivity", "Show which base value moves the effective sizes most",
                        &TStudyMenu::StartSensitivity);
-    groups = item("GroupsNeeded1", "&Groups Needed for Ne...", "Find the number of groups that reaches a target Ne",
+    m_groups = item("GroupsNeeded1", "&Groups Needed for Ne...", "Find the number of groups that reaches a target Ne",
                   &TStudyMenu::StartGroupsNeeded);
     connect(&document, &Ecoform::TEcoChild::Refreshed, this, &TStudyMenu::FollowRun);
     FollowRun();
@@ -57,52 +57,52 @@ TStudyMenu::TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs,
 
 void TStudyMenu::FollowRun()
 {
-    const bool runEnabled = document.Document().Enabled(Ecoform::TCommand::BitBtn1);
-    for (QAction *action : {replicates, sweep, sensitivity, groups})
+    const bool runEnabled = m_document.Document().Enabled(Ecoform::TCommand::BitBtn1);
+    for (QAction *action : {replicates, sweep, sensitivity, m_groups})
         action->setEnabled(runEnabled);
 }
 
 void TStudyMenu::StartReplicates()
 {
-    if (!document.ReadyToRun())
+    if (!m_document.ReadyToRun())
         return;
-    const Studies::TStudyForm form = Studies::StudyFormOf(document.Document());
-    TReplicatesDialog dialog(form, Varied(form), &document);
-    if (dialogs.Exec(dialog) == QDialog::Accepted)
-        host.StartStudy(CaptionOf(document), dialog.Settings());
+    const Studies::TStudyForm form = Studies::StudyFormOf(m_document.Document());
+    TReplicatesDialog dialog(form, Varied(form), &m_document);
+    if (m_dialogs.Exec(dialog) == QDialog::Accepted)
+        m_host.StartStudy(CaptionOf(m_document), dialog.Settings());
 }
 
 void TStudyMenu::StartSweep()
 {
-    const std::optional<Ecoform::TEdit> focused = document.FocusedEdit();
-    if (!document.ReadyToRun())
+    const std::optional<Ecoform::TEdit> focused = m_document.FocusedEdit();
+    if (!m_document.ReadyToRun())
         return;
-    const Studies::TStudyForm form = Studies::StudyFormOf(document.Document());
-    TSweepDialog dialog(form, focused.value_or(Ecoform::TEdit::GroupSize), &document);
-    if (dialogs.Exec(dialog) != QDialog::Accepted)
+    const Studies::TStudyForm form = Studies::StudyFormOf(m_document.Document());
+    TSweepDialog dialog(form, focused.value_or(Ecoform::TEdit::GroupSize), &m_document);
+    if (m_dialogs.Exec(dialog) != QDialog::Accepted)
         return;
     // Checked again: an answer may come without the dialog's own OK.
     auto settings = dialog.Settings();
     if (auto *sweepSettings = std::get_if<Studies::TSweepSettings>(&settings))
-        host.StartStudy(CaptionOf(document), std::move(*sweepSettings));
+        m_host.StartStudy(CaptionOf(m_document), std::move(*sweepSettings));
 }
 
 void TStudyMenu::StartSensitivity()
 {
-    if (!document.ReadyToRun())
+    if (!m_document.ReadyToRun())
         return;
     Studies::TSensitivitySettings settings;
-    settings.form = Studies::StudyFormOf(document.Document());
-    host.StartStudy(CaptionOf(document), settings);
+    settings.form = Studies::StudyFormOf(m_document.Document());
+    m_host.StartStudy(CaptionOf(m_document), settings);
 }
 
 void TStudyMenu::StartGroupsNeeded()
 {
-    if (!document.ReadyToRun())
+    if (!m_document.ReadyToRun())
         return;
-    TGroupsDialog dialog(Studies::StudyFormOf(document.Document()), &document);
-    if (dialogs.Exec(dialog) == QDialog::Accepted)
-        host.StartStudy(CaptionOf(document), dialog.Settings());
+    TGroupsDialog dialog(Studies::StudyFormOf(m_document.Document()), &m_document);
+    if (m_dialogs.Exec(dialog) == QDialog::Accepted)
+        m_host.StartStudy(CaptionOf(m_document), dialog.Settings());
 }
 
 } // namespace StudyWindow

@@ -22,11 +22,11 @@ class TStudyMenu : public QObject {
 public:
     TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs, TStudyWindowHost &host);
 
-    QMenu *Menu() const { return menu; }
+    QMenu *Menu() const { return m_menu; }
     QAction *ReplicatesItem() const { return replicates; }
     QAction *SweepItem() const { return sweep; }
     QAction *SensitivityItem() const { return sensitivity; }
-    QAction *GroupsItem() const { return groups; }
+    QAction *GroupsItem() const { return m_groups; }
 
     void StartReplicates();
     void StartSweep();
@@ -36,11 +36,11 @@ public:
 private:
     void FollowRun();
 
-    Ecoform::TEcoChild &document;
-    Ecoform::TDialogs &dialogs;
-    TStudyWindowHost &host;
-    QMenu *menu;
-    QAction *replicates, *sweep, *sensitivity, *groups;
+    Ecoform::TEcoChild &m_document;
+    Ecoform::TDialogs &m_dialogs;
+    TStudyWindowHost &m_host;
+    QMenu *m_menu;
+    QAction *replicates, *sweep, *sensitivity, *m_groups;
 };
 
 } // namespace StudyWindow

@@ -6,44 +6,44 @@
 namespace StudyWindow {
 
 TStudyRun::TStudyRun(TStudyRunner runner, TStudySettings settings, QObject *parent)
-    : QObject(parent), runner(std::move(runner)), settings(std::move(settings))
+    : QObject(parent), m_runner(std::move(runner)), m_settings(std::move(settings))
 {
 }
 
 TStudyRun::~TStudyRun()
 {
-    if (thread.joinable()) {
-        thread.request_stop();
-        thread.join();
+    if (m_thread.joinable()) {
+        m_thread.request_stop();
+        m_thread.join();
     }
 }
 
 void TStudyRun::Start()
 {
-    thread = std::jthread([this](std::stop_token stop) { Work(stop); });
+    m_thread = std::jthread([this](std::stop_token stop) { Work(stop); });
 }
 
 void TStudyRun::Cancel()
 {
-    thread.request_stop();
+    m_thread.request_stop();
 }
 
 Studies::TStudyFile TStudyRun::TakeResult()
 {
-    Studies::TStudyFile taken = std::move(*result);
-    result.reset();
+    Studies::TStudyFile taken = std::move(*m_result);
+    m_result.reset();
     return taken;
 }
 
 void TStudyRun::ReportProgress(std::size_t done, std::size_t total)
 {
-    latestDone = done;
+    m_latestDone = done;
     latestTotal = total;
-    if (progressPosted.exchange(true))
+    if (m_progressPosted.exchange(true))
         return;
     QMetaObject::invokeMethod(this, [this] {
-        progressPosted = false;
-        emit Progress(latestDone.load(), latestTotal.load());
+        m_progressPosted = false;
+        emit Progress(m_latestDone.load(), latestTotal.load());
     }, Qt::QueuedConnection);
 }
 
@@ -56,15 +56,15 @@ void TStudyRun::Work(std::stop_token stop)
     // meanwhile, and Qt then drops the call with it.
     const auto finish = [this](auto &&report) {
         QMetaObject::invokeMethod(this, [this, report] {
-            if (thread.joinable())
-                thread.join();
+            if (m_thread.joinable())
+                m_thread.join();
             report();
         }, Qt::QueuedConnection);
     };
     try {
-        Studies::TStudyFile done = runner(settings, control);
+        Studies::TStudyFile done = m_runner(m_settings, control);
         finish([this, done = std::make_shared<Studies::TStudyFile>(std::move(done))] {
-            result = std::move(*done);
+            m_result = std::move(*done);
             emit Finished();
         });
     } catch (const Studies::TStudyCancelled &) {

@@ -39,14 +39,14 @@ private:
     void Work(std::stop_token stop);
     void ReportProgress(std::size_t done, std::size_t total);
 
-    TStudyRunner runner;
-    TStudySettings settings;
-    std::optional<Studies::TStudyFile> result;
+    TStudyRunner m_runner;
+    TStudySettings m_settings;
+    std::optional<Studies::TStudyFile> m_result;
     // A study may report a million points; one posted event at a time is
     // enough for a progress bar.
-    std::atomic<std::size_t> latestDone{0}, latestTotal{0};
-    std::atomic<bool> progressPosted{false};
-    std::jthread thread;
+    std::atomic<std::size_t> m_latestDone{0}, latestTotal{0};
+    std::atomic<bool> m_progressPosted{false};
+    std::jthread m_thread;
 };
 
 } // namespace StudyWindow

@@ -20,17 +20,17 @@ constexpr QSize StudyWindowSize{900, 640};
 
 TStudyWindowHost::TStudyWindowHost(QMdiArea &mdiArea, Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
                                    QObject *parent)
-    : QObject(parent), mdiArea(mdiArea), dialogs(dialogs), fileSystem(fileSystem)
+    : QObject(parent), m_mdiArea(mdiArea), m_dialogs(dialogs), m_fileSystem(fileSystem)
 {
 }
 
 TStudyChild *TStudyWindowHost::CreateStudyWindow(const QString &caption)
 {
-    auto *child = new TStudyChild(dialogs, fileSystem, runner, caption);
-    QMdiSubWindow *window = mdiArea.addSubWindow(child);
+    auto *child = new TStudyChild(m_dialogs, m_fileSystem, runner, caption);
+    QMdiSubWindow *window = m_mdiArea.addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // In a small frame the window fits the area rather than hides its edges.
-    const QSize room = mdiArea.viewport()->size();
+    const QSize room = m_mdiArea.viewport()->size();
     window->resize(room.isEmpty() ? StudyWindowSize : StudyWindowSize.boundedTo(room));
     emit StudyWindowCreated(child);
     window->show();
@@ -49,11 +49,11 @@ TStudyChild *TStudyWindowHost::OpenStudyFile(const QString &name)
     std::optional<Studies::TStudyFile> study;
     try {
         std::string text;
-        if (const int error = fileSystem.ReadAll(name.toStdString(), text))
+        if (const int error = m_fileSystem.ReadAll(name.toStdString(), text))
             throw Ecoform::FileError::FromErrno(error);
         study = Studies::ReadStudyFile(text);
     } catch (const std::exception &error) {
-        Ecoform::ShowErrorBox(dialogs, mdiArea.window(),
+        Ecoform::ShowErrorBox(m_dialogs, m_mdiArea.window(),
                               QDir::toNativeSeparators(name) + ": " + QString::fromUtf8(error.what()));
         return nullptr;
     }

@@ -39,9 +39,9 @@ signals:
 private:
     TStudyChild *CreateStudyWindow(const QString &caption);
 
-    QMdiArea &mdiArea;
-    Ecoform::TDialogs &dialogs;
-    Ecoform::TFileSystem &fileSystem;
+    QMdiArea &m_mdiArea;
+    Ecoform::TDialogs &m_dialogs;
+    Ecoform::TFileSystem &m_fileSystem;
 };
 
 } // namespace StudyWindow

@@ -37,42 +37,42 @@ QString RangeAround(const std::string &text)
 }
 
 TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit firstEdit, QWidget *parent)
-    : QDialog(parent), form(form), twoEdits(new QCheckBox("&Two edits: one line per value of the second", this)),
-      replicates(new QSpinBox(this)), points(new QLabel(this))
+    : QDialog(parent), m_form(form), m_twoEdits(new QCheckBox("&Two edits: one line per value of the second", this)),
+      m_replicates(new QSpinBox(this)), m_points(new QLabel(this))
 {
     setObjectName("SweepDialog");
     setWindowTitle("Parameter Sweep");
-    first = MakeAxis("First", firstEdit);
+    m_first = MakeAxis("First", firstEdit);
     second = MakeAxis("Second", firstEdit == Ecoform::TEdit::GroupSize ? Ecoform::TEdit::Females
                                                                         : Ecoform::TEdit::GroupSize);
-    twoEdits->setObjectName("TwoEditsCheck");
-    replicates->setObjectName("ReplicatesEdit");
-    replicates->setRange(1, Studies::MaxReplicates);
-    replicates->setValue(1);
-    replicates->setToolTip("Each point's replicates start from the same random numbers");
-    points->setObjectName("PointsLabel");
-    points->setWordWrap(true);
+    m_twoEdits->setObjectName("TwoEditsCheck");
+    m_replicates->setObjectName("ReplicatesEdit");
+    m_replicates->setRange(1, Studies::MaxReplicates);
+    m_replicates->setValue(1);
+    m_replicates->setToolTip("Each point's replicates start from the same random numbers");
+    m_points->setObjectName("PointsLabel");
+    m_points->setWordWrap(true);
 
     auto *layout = new QFormLayout(this);
-    layout->addRow("&Edit:", first.edit);
-    layout->addRow("&Values:", first.spec);
-    layout->addRow(twoEdits);
+    layout->addRow("&Edit:", m_first.edit);
+    layout->addRow("&Values:", m_first.spec);
+    layout->addRow(m_twoEdits);
     layout->addRow("Se&cond edit:", second.edit);
     layout->addRow("Va&lues:", second.spec);
-    layout->addRow("&Replicates per point:", replicates);
-    layout->addRow(points);
+    layout->addRow("&Replicates per point:", m_replicates);
+    layout->addRow(m_points);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSweepDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
 
     const auto followSecond = [this] {
-        second.edit->setEnabled(twoEdits->isChecked());
-        second.spec->setEnabled(twoEdits->isChecked());
+        second.edit->setEnabled(m_twoEdits->isChecked());
+        second.spec->setEnabled(m_twoEdits->isChecked());
         ShowPoints();
     };
-    connect(twoEdits, &QCheckBox::toggled, this, followSecond);
-    connect(replicates, &QSpinBox::valueChanged, this, &TSweepDialog::ShowPoints);
+    connect(m_twoEdits, &QCheckBox::toggled, this, followSecond);
+    connect(m_replicates, &QSpinBox::valueChanged, this, &TSweepDialog::ShowPoints);
     followSecond();
 }
 
@@ -94,9 +94,9 @@ TSweepDialog::TAxisControls TSweepDialog::MakeAxis(const QString &name, Ecoform:
     axis.spec->setAccessibleName(name + " edit's values");
     axis.edit->setAccessibleName(name + " edit");
     axis.spec->setPlaceholderText("FROM:TO:STEP or V1,V2,...");
-    axis.spec->setText(RangeAround(Ecoform::TextOf(form.texts, edit)));
+    axis.spec->setText(RangeAround(Ecoform::TextOf(m_form.texts, edit)));
     connect(axis.edit, &QComboBox::currentIndexChanged, this, [this, axis](int index) {
-        axis.spec->setText(RangeAround(Ecoform::TextOf(form.texts, static_cast<Ecoform::TEdit>(index))));
+        axis.spec->setText(RangeAround(Ecoform::TextOf(m_form.texts, static_cast<Ecoform::TEdit>(index))));
     });
     connect(axis.spec, &QLineEdit::textChanged, this, &TSweepDialog::ShowPoints);
     return axis;
@@ -105,10 +105,10 @@ TSweepDialog::TAxisControls TSweepDialog::MakeAxis(const QString &name, Ecoform:
 std::variant<Studies::TSweepSettings, std::string> TSweepDialog::Settings() const
 {
     Studies::TSweepSettings settings;
-    settings.form = form;
-    settings.replicates = replicates->value();
-    std::vector<TAxisControls> axes{first};
-    if (twoEdits->isChecked())
+    settings.form = m_form;
+    settings.replicates = m_replicates->value();
+    std::vector<TAxisControls> axes{m_first};
+    if (m_twoEdits->isChecked())
         axes.push_back(second);
     for (const TAxisControls &axis : axes) {
         const std::string assignment = (axis.edit->currentData().toString() + "=" + axis.spec->text()).toStdString();
@@ -126,12 +126,12 @@ void TSweepDialog::ShowPoints()
 {
     const auto settings = Settings();
     if (const auto *message = std::get_if<std::string>(&settings)) {
-        points->setText(QString::fromStdString(*message));
+        m_points->setText(QString::fromStdString(*message));
         return;
     }
     const auto &sweep = std::get<Studies::TSweepSettings>(settings);
     const std::size_t count = Studies::SweepPointCount(sweep);
-    points->setText(QString("%1 points, %2 runs").arg(count).arg(count * static_cast<std::size_t>(sweep.replicates)));
+    m_points->setText(QString("%1 points, %2 runs").arg(count).arg(count * static_cast<std::size_t>(sweep.replicates)));
 }
 
 void TSweepDialog::accept()

@@ -28,9 +28,9 @@ public:
         QComboBox *edit;
         QLineEdit *spec;
     };
-    TAxisControls FirstAxis() const { return first; }
-    QSpinBox *Replicates() const { return replicates; }
-    QLabel *Points() const { return points; }
+    TAxisControls FirstAxis() const { return m_first; }
+    QSpinBox *Replicates() const { return m_replicates; }
+    QLabel *Points() const { return m_points; }
 
     // The sweep, or what is wrong with the specs.
     std::variant<Studies::TSweepSettings, std::string> Settings() const;
@@ -41,11 +41,11 @@ private:
     TAxisControls MakeAxis(const QString &name, Ecoform::TEdit edit);
     void ShowPoints();
 
-    Studies::TStudyForm form;
-    TAxisControls first{}, second{};
-    QCheckBox *twoEdits;
-    QSpinBox *replicates;
-    QLabel *points;
+    Studies::TStudyForm m_form;
+    TAxisControls m_first{}, second{};
+    QCheckBox *m_twoEdits;
+    QSpinBox *m_replicates;
+    QLabel *m_points;
 };
 
 // FROM:TO:STEP around the value of an edit's text: half to one and a half

@@ -66,8 +66,8 @@ constexpr TCommandBinding CommandBindings[] = {
 
 TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramState &program, TFileSystem &files,
                      QWidget *parent)
-    : QWidget(parent), dialogs(dialogs), chartHost(chartHost),
-      document(std::make_unique<TEcoDocument>(static_cast<TDocumentUser &>(*this), program, files))
+    : QWidget(parent), m_dialogs(dialogs), m_chartHost(chartHost),
+      m_document(std::make_unique<TEcoDocument>(static_cast<TDocumentUser &>(*this), program, files))
 {
     setObjectName("EcoChild");
 
@@ -79,34 +79,34 @@ TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramStat
     formArea->setWidgetResizable(true);
     // The area itself holds nothing to type into; Tab goes straight to its fields.
     formArea->setFocusPolicy(Qt::NoFocus);
-    form = BuildParameterForm(formArea);
-    formArea->setWidget(form.form);
-    formArea->setFixedWidth(form.form->sizeHint().width() + formArea->verticalScrollBar()->sizeHint().width());
-    results = BuildResultsSide(this);
-    menus = BuildEcoMenus(this);
-    actions = menus.items;
-    speedPanel = BuildSpeedPanel(this, actions);
-    shown = {form.cyclePanel,         form.stochasticPanel,  form.edits[Index(TEdit::CorrelationValue)],
-             form.timeCaption,        form.edits[Index(TEdit::GenerationTime)], results.outputPanel,
-             results.dataOutput,      results.meansPanel};
+    m_form = BuildParameterForm(formArea);
+    formArea->setWidget(m_form.form);
+    formArea->setFixedWidth(m_form.form->sizeHint().width() + formArea->verticalScrollBar()->sizeHint().width());
+    m_results = BuildResultsSide(this);
+    m_menus = BuildEcoMenus(this);
+    m_actions = m_menus.items;
+    m_speedPanel = BuildSpeedPanel(this, m_actions);
+    m_shown = {m_form.cyclePanel,         m_form.stochasticPanel,  m_form.edits[Index(TEdit::CorrelationValue)],
+             m_form.timeCaption,        m_form.edits[Index(TEdit::GenerationTime)], m_results.outputPanel,
+             m_results.dataOutput,      m_results.meansPanel};
 
     auto *sides = new QHBoxLayout;
     sides->setContentsMargins(0, 0, 0, 0);
     sides->addWidget(formArea);
-    sides->addWidget(results.side, 1);
+    sides->addWidget(m_results.side, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(speedPanel.panel);
+    layout->addWidget(m_speedPanel.panel);
     layout->addLayout(sides, 1);
 
     ConnectControls();
     ConnectCommands();
-    SetMemoFont(results.dataOutput->font());
+    SetMemoFont(m_results.dataOutput->font());
 
     const QLocale locale = QLocale::system();
-    document->SetSeparators(locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString());
-    document->Ecofrom1OnCreate();
+    m_document->SetSeparators(locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString());
+    m_document->Ecofrom1OnCreate();
     Refresh();
 }
 
@@ -117,21 +117,21 @@ void TEcoChild::ConnectControls()
     // Whatever changed a field (typing, a click, a screen reader, automation),
     // the model hears of it once; the window's own updates it does not hear.
     for (int i = 0; i < EditCount; ++i) {
-        connect(form.edits[i], &QLineEdit::textChanged, this, [this, i](const QString &text) {
-            if (!refreshing)
-                document->SetText(static_cast<TEdit>(i), text.toStdString());
+        connect(m_form.edits[i], &QLineEdit::textChanged, this, [this, i](const QString &text) {
+            if (!m_refreshing)
+                m_document->SetText(static_cast<TEdit>(i), text.toStdString());
         });
     }
     for (int i = 0; i < CheckCount; ++i) {
-        connect(form.checks[i], &QCheckBox::toggled, this, [this, i](bool checked) {
-            if (refreshing)
+        connect(m_form.checks[i], &QCheckBox::toggled, this, [this, i](bool checked) {
+            if (m_refreshing)
                 return;
-            document->SetChecked(static_cast<TCheck>(i), checked);
+            m_document->SetChecked(static_cast<TCheck>(i), checked);
             Refresh();
         });
     }
     connect(qApp, &QApplication::focusChanged, this, &TEcoChild::OnFocusChanged);
-    connect(results.dataOutput, &QPlainTextEdit::textChanged, this, &TEcoChild::OnMemoEdited);
+    connect(m_results.dataOutput, &QPlainTextEdit::textChanged, this, &TEcoChild::OnMemoEdited);
 
     for (const QKeySequence &key : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}) {
         auto *shortcut = new QShortcut(key, this);
@@ -153,93 +153,93 @@ QAction *TEcoChild::ButtonAction(TCommand command, QPushButton *button)
 
 void TEcoChild::ConnectCommands()
 {
-    actions[Index(TCommand::BitBtn1)] = ButtonAction(TCommand::BitBtn1, form.run);
-    actions[Index(TCommand::BitBtn2)] = ButtonAction(TCommand::BitBtn2, form.reset);
-    actions[Index(TCommand::BitBtn3)] = ButtonAction(TCommand::BitBtn3, form.help);
+    m_actions[Index(TCommand::BitBtn1)] = ButtonAction(TCommand::BitBtn1, m_form.run);
+    m_actions[Index(TCommand::BitBtn2)] = ButtonAction(TCommand::BitBtn2, m_form.reset);
+    m_actions[Index(TCommand::BitBtn3)] = ButtonAction(TCommand::BitBtn3, m_form.help);
     for (const TCommandBinding &binding : CommandBindings) {
         if (binding.handler)
-            connect(actions[Index(binding.command)], &QAction::triggered, this, binding.handler);
+            connect(m_actions[Index(binding.command)], &QAction::triggered, this, binding.handler);
     }
 }
 
 void TEcoChild::Refresh()
 {
-    refreshing = true;
+    m_refreshing = true;
     for (int i = 0; i < EditCount; ++i) {
-        const QString text = QString::fromStdString(document->Text(static_cast<TEdit>(i)));
-        if (form.edits[i]->text() != text)
-            form.edits[i]->setText(text);
+        const QString text = QString::fromStdString(m_document->Text(static_cast<TEdit>(i)));
+        if (m_form.edits[i]->text() != text)
+            m_form.edits[i]->setText(text);
     }
     for (int i = 0; i < CheckCount; ++i)
-        form.checks[i]->setChecked(document->Checked(static_cast<TCheck>(i)));
+        m_form.checks[i]->setChecked(m_document->Checked(static_cast<TCheck>(i)));
     for (int i = 0; i < ShownCount; ++i)
-        shown[i]->setVisible(document->Shown(static_cast<TShown>(i)));
+        m_shown[i]->setVisible(m_document->Shown(static_cast<TShown>(i)));
     for (const TCommandBinding &binding : CommandBindings)
-        actions[Index(binding.command)]->setEnabled(document->Enabled(binding.command));
+        m_actions[Index(binding.command)]->setEnabled(m_document->Enabled(binding.command));
     for (int i = 0; i < 3; ++i) {
         // The model starts each phi caption with a tab; the panel centres it instead.
-        speedPanel.phiPanels[i]->setText(
-            QString::fromStdString(document->PhiCaption(static_cast<TPhiPanel>(i))).trimmed());
-        results.summaries[i]->setText(QString::fromStdString(document->SummaryCaption(static_cast<TSummary>(i))));
+        m_speedPanel.phiPanels[i]->setText(
+            QString::fromStdString(m_document->PhiCaption(static_cast<TPhiPanel>(i))).trimmed());
+        m_results.summaries[i]->setText(QString::fromStdString(m_document->SummaryCaption(static_cast<TSummary>(i))));
     }
-    const QString memoText = QString::fromStdString(document->MemoText());
-    if (results.dataOutput->toPlainText() != memoText)
-        results.dataOutput->setPlainText(memoText);
-    setWindowTitle(QString::fromStdString(document->Caption()));
-    refreshing = false;
+    const QString memoText = QString::fromStdString(m_document->MemoText());
+    if (m_results.dataOutput->toPlainText() != memoText)
+        m_results.dataOutput->setPlainText(memoText);
+    setWindowTitle(QString::fromStdString(m_document->Caption()));
+    m_refreshing = false;
     emit Refreshed();
 }
 
 void TEcoChild::OnFocusChanged(QWidget *old, QWidget *now)
 {
-    if (refreshing || !old || !now || !isAncestorOf(now))
+    if (m_refreshing || !old || !now || !isAncestorOf(now))
         return;
-    const auto left = std::find(form.edits.begin(), form.edits.end(), old);
-    if (left == form.edits.end())
+    const auto left = std::find(m_form.edits.begin(), m_form.edits.end(), old);
+    if (left == m_form.edits.end())
         return;
-    document->sValue1Change(static_cast<TEdit>(left - form.edits.begin()));
+    m_document->sValue1Change(static_cast<TEdit>(left - m_form.edits.begin()));
     Refresh();
 }
 
 void TEcoChild::OnMemoEdited()
 {
-    if (refreshing)
+    if (m_refreshing)
         return;
-    const std::string text = results.dataOutput->toPlainText().toStdString();
-    if (text != document->MemoText())
-        document->SetMemoText(text);
+    const std::string text = m_results.dataOutput->toPlainText().toStdString();
+    if (text != m_document->MemoText())
+        m_document->SetMemoText(text);
 }
 
 std::optional<TEdit> TEcoChild::FocusedEdit() const
 {
-    const auto focused = std::find(form.edits.begin(), form.edits.end(), QApplication::focusWidget());
-    if (focused == form.edits.end())
+    const auto focused = std::find(m_form.edits.begin(), m_form.edits.end(), QApplication::focusWidget());
+    if (focused == m_form.edits.end())
         return std::nullopt;
-    return static_cast<TEdit>(focused - form.edits.begin());
+    return static_cast<TEdit>(focused - m_form.edits.begin());
 }
 
 void TEcoChild::SetCaption(const QString &caption)
 {
-    document->SetCaption(caption.toStdString());
+    m_document->SetCaption(caption.toStdString());
     Refresh();
 }
 
 void TEcoChild::FormActivate()
 {
-    document->FormActivate();
+    m_document->FormActivate();
     Refresh();
 }
 
 bool TEcoChild::LoadFile(const QString &name)
 {
-    const bool read = document->LoadFile(name.toStdString());
+    const bool read = m_document->LoadFile(name.toStdString());
     Refresh();
     return read;
 }
 
 bool TEcoChild::LoadChartFile(const QString &name)
 {
-    ChartWindow *chart = chartHost.CreateChartWindow();
+    ChartWindow *chart = m_chartHost.CreateChartWindow();
     if (!chart)
         return false;
     try {
@@ -249,54 +249,54 @@ bool TEcoChild::LoadChartFile(const QString &name)
         ShowError(error.what());
         return false;
     }
-    document->SetModified(false);
+    m_document->SetModified(false);
     Refresh();
     return true;
 }
 
 void TEcoChild::EcoForm1OK()
 {
-    document->EcoForm1OK(FocusedEdit());
+    m_document->EcoForm1OK(FocusedEdit());
     Refresh();
 }
 
 bool TEcoChild::ReadyToRun()
 {
-    const bool ready = document->ReadyToRun(FocusedEdit());
+    const bool ready = m_document->ReadyToRun(FocusedEdit());
     Refresh();
     return ready;
 }
 
 void TEcoChild::EcoForm1Cancel()
 {
-    document->EcoForm1Cancel();
+    m_document->EcoForm1Cancel();
     Refresh();
 }
 
 void TEcoChild::FileNewItemClick()
 {
     emit FileNewRequested();
-    document->SetFileName({});
+    m_document->SetFileName({});
 }
 
 void TEcoChild::FileSaveItemClick()
 {
-    if (document->FileSaveItemClick())
-        RememberedSettings::AddRecentFile(QString::fromStdString(document->FileName()));
+    if (m_document->FileSaveItemClick())
+        RememberedSettings::AddRecentFile(QString::fromStdString(m_document->FileName()));
     Refresh();
 }
 
 void TEcoChild::FileSaveAsItemClick()
 {
-    if (document->FileSaveAsItemClick())
-        RememberedSettings::AddRecentFile(QString::fromStdString(document->FileName()));
+    if (m_document->FileSaveAsItemClick())
+        RememberedSettings::AddRecentFile(QString::fromStdString(m_document->FileName()));
     Refresh();
 }
 
 void TEcoChild::Print1Click()
 {
-    if (AskPrint(dialogs, this, printer))
-        PrintResults(printer);
+    if (AskPrint(m_dialogs, this, m_printer))
+        PrintResults(m_printer);
 }
 
 void TEcoChild::PrintResults(QPrinter &target)
@@ -308,8 +308,8 @@ void TEcoChild::PrintResults(QPrinter &target)
         return;
     }
     try {
-        TPrinterTextOutput output(painter, target, results.dataOutput->font());
-        for (const QString &line : QString::fromStdString(document->MemoText()).split(u'\n'))
+        TPrinterTextOutput output(painter, target, m_results.dataOutput->font());
+        for (const QString &line : QString::fromStdString(m_document->MemoText()).split(u'\n'))
             output.WriteLine(line);
     } catch (const std::exception &error) {
         painter.end();
@@ -321,56 +321,56 @@ void TEcoChild::PrintResults(QPrinter &target)
 
 void TEcoChild::PrintPreview1Click()
 {
-    ShowPrintPreview(dialogs, this, printer, [this](QPrinter &shown) { PrintResults(shown); });
+    ShowPrintPreview(m_dialogs, this, m_printer, [this](QPrinter &shown) { PrintResults(shown); });
 }
 
 void TEcoChild::PrintSetup1Click()
 {
-    AskPrinterSetup(dialogs, this, printer);
+    AskPrinterSetup(m_dialogs, this, m_printer);
 }
 
 void TEcoChild::CutItemClick()
 {
-    results.dataOutput->setFocus();
-    results.dataOutput->cut();
+    m_results.dataOutput->setFocus();
+    m_results.dataOutput->cut();
 }
 
 void TEcoChild::CopyItemClick()
 {
-    results.dataOutput->setFocus();
-    results.dataOutput->copy();
+    m_results.dataOutput->setFocus();
+    m_results.dataOutput->copy();
 }
 
 void TEcoChild::PasteItemClick()
 {
-    results.dataOutput->setFocus();
-    results.dataOutput->paste();
+    m_results.dataOutput->setFocus();
+    m_results.dataOutput->paste();
 }
 
 void TEcoChild::SelectAll1Click()
 {
-    results.dataOutput->setFocus();
-    results.dataOutput->selectAll();
+    m_results.dataOutput->setFocus();
+    m_results.dataOutput->selectAll();
 }
 
 void TEcoChild::Font1Click()
 {
-    if (const std::optional<QFont> font = AskFont(dialogs, this, results.dataOutput->font()))
+    if (const std::optional<QFont> font = AskFont(m_dialogs, this, m_results.dataOutput->font()))
         SetMemoFont(*font);
 }
 
 void TEcoChild::SetMemoFont(const QFont &font)
 {
-    results.dataOutput->setFont(font);
+    m_results.dataOutput->setFont(font);
     // Ten characters hold the widest usual column, " -0.180 " or " 1,234.56 ",
     // so the report's columns line up under their headings.
-    results.dataOutput->setTabStopDistance(10 * QFontMetricsF(font).averageCharWidth());
+    m_results.dataOutput->setTabStopDistance(10 * QFontMetricsF(font).averageCharWidth());
 }
 
 void TEcoChild::MakeChart(void (*make)(ChartWindowHost &, const ChartSource &))
 {
     try {
-        make(chartHost, ChartSourceOf(*document));
+        make(m_chartHost, ChartSourceOf(*m_document));
     } catch (const std::exception &error) {
         ShowError(error.what());
     }
@@ -398,7 +398,7 @@ void TEcoChild::CreateAllCharts()
 
 void TEcoChild::closeEvent(QCloseEvent *event)
 {
-    if (document->AskSaveFile())
+    if (m_document->AskSaveFile())
         event->accept();
     else
         event->ignore();
@@ -406,17 +406,17 @@ void TEcoChild::closeEvent(QCloseEvent *event)
 
 void TEcoChild::ShowRangeMessage(TEdit, const std::string &message)
 {
-    ShowRangeBox(dialogs, this, QString::fromStdString(message));
+    ShowRangeBox(m_dialogs, this, QString::fromStdString(message));
 }
 
 void TEcoChild::ShowError(const std::string &message)
 {
-    ShowErrorBox(dialogs, this, QString::fromStdString(message));
+    ShowErrorBox(m_dialogs, this, QString::fromStdString(message));
 }
 
 void TEcoChild::FocusEdit(TEdit edit)
 {
-    form.edits[Index(edit)]->setFocus(Qt::OtherFocusReason);
+    m_form.edits[Index(edit)]->setFocus(Qt::OtherFocusReason);
 }
 
 void TEcoChild::SetBusyCursor(bool busy)
@@ -429,12 +429,12 @@ void TEcoChild::SetBusyCursor(bool busy)
 
 bool TEcoChild::AskYesNo(TQuestion kind, const std::string &question)
 {
-    return AskYesNoBox(dialogs, this, kind, QString::fromStdString(question));
+    return AskYesNoBox(m_dialogs, this, kind, QString::fromStdString(question));
 }
 
 std::optional<TDocumentUser::TSaveAsAnswer> TEcoChild::AskSaveAsName(const std::string &initialName)
 {
-    return Ecoform::AskSaveAsName(dialogs, this, QString::fromStdString(initialName));
+    return Ecoform::AskSaveAsName(m_dialogs, this, QString::fromStdString(initialName));
 }
 
 } // namespace Ecoform

@@ -36,8 +36,8 @@ public:
               QWidget *parent = nullptr);
     ~TEcoChild() override;
 
-    TEcoDocument &Document() { return *document; }
-    TEcoMenus Menus() const { return menus; }
+    TEcoDocument &Document() { return *m_document; }
+    TEcoMenus Menus() const { return m_menus; }
 
     void SetCaption(const QString &caption);
 
@@ -77,8 +77,8 @@ public:
     std::optional<TEdit> FocusedEdit() const;
 
     // The Study menu, which the frame makes and shows after Chart.
-    void SetStudyMenu(QMenu *menu) { studyMenu = menu; }
-    QMenu *StudyMenu() const { return studyMenu; }
+    void SetStudyMenu(QMenu *menu) { m_studyMenu = menu; }
+    QMenu *StudyMenu() const { return m_studyMenu; }
 
 signals:
     // The commands the frame carries out for the window.
@@ -112,20 +112,20 @@ private:
     // Shows the model's state in the widgets; called after every handler.
     void Refresh();
 
-    TDialogs &dialogs;
-    ChartWindowHost &chartHost;
-    std::unique_ptr<TEcoDocument> document;
-    TEcoMenus menus{};
-    QMenu *studyMenu = nullptr;
-    TParameterForm form{};
-    TResultsSide results{};
-    TSpeedPanel speedPanel{};
-    std::array<QWidget *, ShownCount> shown{};
+    TDialogs &m_dialogs;
+    ChartWindowHost &m_chartHost;
+    std::unique_ptr<TEcoDocument> m_document;
+    TEcoMenus m_menus{};
+    QMenu *m_studyMenu = nullptr;
+    TParameterForm m_form{};
+    TResultsSide m_results{};
+    TSpeedPanel m_speedPanel{};
+    std::array<QWidget *, ShownCount> m_shown{};
     // The action of every command the window binds; a tool button shares its
     // menu item's action, so only the commands of the binding table own one.
-    std::array<QAction *, CommandCount> actions{};
-    QPrinter printer;
-    bool refreshing = false;
+    std::array<QAction *, CommandCount> m_actions{};
+    QPrinter m_printer;
+    bool m_refreshing = false;
 };
 
 } // namespace Ecoform
