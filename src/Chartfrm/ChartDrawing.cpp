@@ -307,7 +307,7 @@ bool WholeNumbers(const Ecoform::ChartContent &content)
 // The values drawn on the y axis between the x limits.
 QList<double> DrawnValues(const Ecoform::ChartContent &content, bool logarithmic)
 {
-    const Ecoform::AxisRange x = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
+    const Ecoform::AxisRange x = Ecoform::ShownXRange(content.limits.lowestX, content.limits.highestX);
     QList<double> values;
     for (const ChartSeries &series : content.series)
         for (const auto &point : series.points)
@@ -320,7 +320,7 @@ QList<double> DrawnValues(const Ecoform::ChartContent &content, bool logarithmic
 // Whether a value between the x limits passes the test.
 template <typename Test> bool AnyShown(const Ecoform::ChartContent &content, Test test)
 {
-    const Ecoform::AxisRange x = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
+    const Ecoform::AxisRange x = Ecoform::ShownXRange(content.limits.lowestX, content.limits.highestX);
     for (const ChartSeries &series : content.series)
         for (const auto &point : series.points)
             if (point.x >= x.low && point.x <= x.high && test(point.y))
@@ -426,7 +426,7 @@ void DrawChart(QChart &chart, const ChartDocument &document)
 
     QCategoryAxis *xAxis = ChartAxis(chart, Qt::Horizontal);
     QCategoryAxis *yAxis = ChartAxis(chart, Qt::Vertical);
-    Ecoform::AxisRange xRange = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
+    Ecoform::AxisRange xRange = Ecoform::ShownXRange(content.limits.lowestX, content.limits.highestX);
     if (bars) {
         // Room for the half bars at both ends.
         xRange.low -= 0.5;
@@ -594,12 +594,17 @@ QString ChartDescription(const ChartDocument &document)
     if (legends.isEmpty())
         return QStringLiteral("An empty chart.");
     const bool logarithmic = document.settings.logarithmic && document.settings.type != ChartType::Bars;
-    const Ecoform::AxisRange x = Ecoform::ShownRange(content.limits.lowestX, content.limits.highestX);
+    // The generations charted, not the room the axis leaves around one.
+    const double firstX = std::min(content.limits.lowestX, content.limits.highestX);
+    const double lastX = std::max(content.limits.lowestX, content.limits.highestX);
+    const QString generations = firstX == lastX
+                                    ? QStringLiteral("generation %1").arg(Number(firstX))
+                                    : QStringLiteral("generations %1 to %2").arg(Number(firstX), Number(lastX));
     Ecoform::AxisRange y = YRange(content, logarithmic);
     if (logarithmic)
         y = {std::pow(10.0, y.low), std::pow(10.0, y.high)};
-    QString text = QStringLiteral("Series %1 over generations %2 to %3; y axis%4 from %5 to %6.")
-                       .arg(legends.join(QStringLiteral(", ")), Number(x.low), Number(x.high),
+    QString text = QStringLiteral("Series %1 over %2; y axis%3 from %4 to %5.")
+                       .arg(legends.join(QStringLiteral(", ")), generations,
                             logarithmic ? QStringLiteral(" (logarithmic)") : QString(), Number(y.low), Number(y.high));
     for (const ChartSeries &series : content.series)
         if (const QList<qreal> at = Drawn(series, false).infiniteAt; !at.isEmpty())

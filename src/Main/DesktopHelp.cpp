@@ -10,8 +10,9 @@ CommandHelp::THelpPage DesktopHelpPage()
         "population genetics of animals that breed in social groups",
         {"[--no-settings] [FILE]...", "--help | --version"},
         {"Opens the desktop program's main window with a new document, then each FILE as File Open opens it, by "
-         "its extension: .BAS (base values), .ECO (all values), .TAB (a results table) or .CHF (a chart). A file "
-         "that cannot be read is reported, and the others still open.",
+         "its extension: .BAS (base values), .ECO (all values), .TAB (a results table), .CHF (a chart) or .tsv (a "
+         "study, as quillmere-study or a study window's Save writes it, opened in a study window). A file that "
+         "cannot be read is reported, and the others still open.",
          "Between one start and the next the program remembers the files opened last (File, Reopen), the main "
          "window's place and size, the folder of the last Open or Save and the Print Setup choice, in "
          "~/.config/quillmere/quillmere.conf, or $XDG_CONFIG_HOME/quillmere/quillmere.conf when XDG_CONFIG_HOME is "
@@ -26,7 +27,7 @@ CommandHelp::THelpPage DesktopHelpPage()
             {{"--version"}, "show the version", {}},
         },
         "0 once the last window is closed; 1 an option the program does not know.",
-        {{}, true, {"BAS", "ECO", "TAB", "CHF"}},
+        {{}, true, {"BAS", "ECO", "TAB", "CHF", "TSV"}},
     };
 }
 

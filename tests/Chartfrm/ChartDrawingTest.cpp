@@ -88,6 +88,7 @@ private slots:
     void aLogarithmicAxisSaysOnceWhatItLeavesOut_data();
     void aLogarithmicAxisSaysOnceWhatItLeavesOut();
     void barsHaveFilledColouredMarkersAndWholeLabels();
+    void aSinglePointIsDrawnInTheLinesType_data();
     void aSinglePointIsDrawnInTheLinesType();
     void aShortChartKeepsItsAxesReadable_data();
     void aShortChartKeepsItsAxesReadable();
@@ -275,10 +276,24 @@ void ChartDrawingTest::barsHaveFilledColouredMarkersAndWholeLabels()
     QVERIFY(PixelsOf(picture.copy(0, 0, picture.width(), 90), SecondColour) > 40);
 }
 
+void ChartDrawingTest::aSinglePointIsDrawnInTheLinesType_data()
+{
+    QTest::addColumn<float>("generation");
+    QTest::addColumn<double>("lowestShown");
+    QTest::addColumn<double>("highestShown");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("generation 0") << 0.0f << -0.5 << 1.0 << "over generation 0;";
+    QTest::newRow("a later generation") << 12.0f << 11.0 << 13.0 << "over generation 12;";
+}
+
 void ChartDrawingTest::aSinglePointIsDrawnInTheLinesType()
 {
-    // Generation 0 only: one point per series.
-    TChartControl &control = Control({{"F", {{0, 0.25}}}}, {5, -5, 0, 0});
+    QFETCH(float, generation);
+    QFETCH(double, lowestShown);
+    QFETCH(double, highestShown);
+    QFETCH(QString, description);
+    // One generation only: one point per series, as a one-row table charts.
+    TChartControl &control = Control({{"F", {{generation, 0.25}}}}, {5, -5, generation, generation});
     QCOMPARE(control.Document().settings.type, ChartType::Lines);
     const auto *line = qobject_cast<QLineSeries *>(ChartOf(control).series().first());
     QVERIFY(line->pointsVisible());
@@ -286,6 +301,16 @@ void ChartDrawingTest::aSinglePointIsDrawnInTheLinesType()
     // The legend's marker lies above the plot; the point lies in it.
     const QRectF plot = ChartOf(control).plotArea();
     QVERIFY(PixelsOf(picture.copy(plot.toRect()), FirstColour) > 10);
+    // Whole generations around the point, and none labelled before 0.
+    auto *xAxis = static_cast<QCategoryAxis *>(ChartOf(control).axes(Qt::Horizontal).first());
+    QCOMPARE(xAxis->min(), lowestShown);
+    QCOMPARE(xAxis->max(), highestShown);
+    const QStringList labels = xAxis->categoriesLabels();
+    QVERIFY2(labels.contains(QString::number(generation)), qPrintable(labels.join(u'|')));
+    QVERIFY2(std::none_of(labels.begin(), labels.end(), [](const QString &label) { return label.startsWith(u'-'); }),
+             qPrintable(labels.join(u'|')));
+    const QString said = control.findChild<QChartView *>()->accessibleDescription();
+    QVERIFY2(said.contains(description), qPrintable(said));
 }
 
 void ChartDrawingTest::aShortChartKeepsItsAxesReadable_data()

@@ -14,6 +14,8 @@
 #include "Batch/CommandLine.h"
 #include "Batch/StudyCommandLine.h"
 #include "CommandHelp/BashCompletion.h"
+#include "CommandHelp/HelpPage.h"
+#include "Main/DesktopHelp.h"
 
 namespace {
 
@@ -128,6 +130,17 @@ TEST_F(BashCompletion, StudyOffersItsCommandsFirstAndThenWhatEachTakes)
             typed += word + " ";
         EXPECT_EQ(Offered(page, c.words), c.offered) << typed;
     }
+}
+
+// The desktop program opens study files as well as its documents.
+TEST_F(BashCompletion, DesktopProgramOffersItsDocumentsAndStudies)
+{
+    std::ofstream(documents() / "sweep.tsv") << "x";
+    std::ofstream(documents() / "groups.TSV") << "x";
+    const THelpPage page = Main::DesktopHelpPage();
+    EXPECT_EQ(Offered(page, {"quillmere", ""}),
+              (TWords{"-odd.BAS", "a.BAS", "b.eco", "groups.TSV", "my run.TAB", "sub", "sweep.tsv"}));
+    EXPECT_NE(FormatHelp(page).find(".tsv (a study"), std::string::npos) << FormatHelp(page);
 }
 
 TEST_F(BashCompletion, OptionJoinedToItsArgumentByEquals)

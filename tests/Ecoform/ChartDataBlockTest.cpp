@@ -117,4 +117,29 @@ TEST(ShownRange, OrdersTheLimitsAndWidensAnEmptyRange)
     }
 }
 
+// One generation t shows t - 1 to t + 1, never more than half a generation
+// before 0; a range of generations stays as set.
+TEST(ShownXRange, GivesOneGenerationTheGenerationsAroundIt)
+{
+    struct Case {
+        float first, second;
+        AxisRange shown;
+    };
+    const Case cases[] = {
+        {0, 0, {-0.5, 1}},
+        {7, 7, {6, 8}},
+        {250, 250, {249, 251}},
+        {0.25f, 0.25f, {-0.5, 1.25}},
+        {1, 1, {0, 2}},
+        {-3, -3, {-4, -2}},
+        {2, 0, {0, 2}},
+        {0, 14, {0, 14}},
+    };
+    for (const Case &test : cases) {
+        const AxisRange shown = ShownXRange(test.first, test.second);
+        EXPECT_DOUBLE_EQ(shown.low, test.shown.low) << test.first << " " << test.second;
+        EXPECT_DOUBLE_EQ(shown.high, test.shown.high) << test.first << " " << test.second;
+    }
+}
+
 } // namespace

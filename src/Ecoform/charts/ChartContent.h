@@ -44,7 +44,11 @@ struct AxisRange {
 };
 
 // The range an axis draws for two limits: in order and never empty, so that
-// a one-generation run or an inverted x range still gives a readable axis.
+// a single value or an inverted range still gives a readable axis.
 AxisRange ShownRange(float first, float second);
+// The range the generation axis draws: as ShownRange, but a chart of one
+// generation t shows t - 1 to t + 1, and never more than half a generation
+// before generation 0.
+AxisRange ShownXRange(float first, float second);
 
 } // namespace Ecoform
