@@ -43,11 +43,11 @@ TStudyMenu::TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs,
         connect(action, &QAction::triggered, this, start);
         return action;
     };
-    replicates = item("Replicates1", "&Replicates...", "Run this parameter set many times and show the range of results",
+    m_replicates = item("Replicates1", "&Replicates...", "Run this parameter set many times and show the range of results",
                       &TStudyMenu::StartReplicates);
-    sweep = item("ParameterSweep1", "&Parameter Sweep...", "Run over a range of values of one or two edits",
+    m_sweep = item("ParameterSweep1", "&Parameter Sweep...", "Run over a range of values of one or two edits",
                  &TStudyMenu::StartSweep);
-    sensitivity = item("Sensitivity1", "&Sensitivity", "Show which base value moves the effective sizes most",
+    m_sensitivity = item("Sensitivity1", "&Sensitivity", "Show which base value moves the effective sizes most",
                        &TStudyMenu::StartSensitivity);
     m_groups = item("GroupsNeeded1", "&Groups Needed for Ne...", "Find the number of groups that reaches a target Ne",
                   &TStudyMenu::StartGroupsNeeded);
@@ -58,7 +58,7 @@ TStudyMenu::TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs,
 void TStudyMenu::FollowRun()
 {
     const bool runEnabled = m_document.Document().Enabled(Ecoform::TCommand::BitBtn1);
-    for (QAction *action : {replicates, sweep, sensitivity, m_groups})
+    for (QAction *action : {m_replicates, m_sweep, m_sensitivity, m_groups})
         action->setEnabled(runEnabled);
 }
 

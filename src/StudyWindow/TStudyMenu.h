@@ -23,9 +23,9 @@ public:
     TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs, TStudyWindowHost &host);
 
     QMenu *Menu() const { return m_menu; }
-    QAction *ReplicatesItem() const { return replicates; }
-    QAction *SweepItem() const { return sweep; }
-    QAction *SensitivityItem() const { return sensitivity; }
+    QAction *ReplicatesItem() const { return m_replicates; }
+    QAction *SweepItem() const { return m_sweep; }
+    QAction *SensitivityItem() const { return m_sensitivity; }
     QAction *GroupsItem() const { return m_groups; }
 
     void StartReplicates();
@@ -40,7 +40,7 @@ private:
     Ecoform::TDialogs &m_dialogs;
     TStudyWindowHost &m_host;
     QMenu *m_menu;
-    QAction *replicates, *sweep, *sensitivity, *m_groups;
+    QAction *m_replicates, *m_sweep, *m_sensitivity, *m_groups;
 };
 
 } // namespace StudyWindow

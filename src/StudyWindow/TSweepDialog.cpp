@@ -43,7 +43,7 @@ TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first
     setObjectName("SweepDialog");
     setWindowTitle("Parameter Sweep");
     m_first = MakeAxis("First", firstEdit);
-    second = MakeAxis("Second", firstEdit == Ecoform::TEdit::GroupSize ? Ecoform::TEdit::Females
+    m_second = MakeAxis("Second", firstEdit == Ecoform::TEdit::GroupSize ? Ecoform::TEdit::Females
                                                                         : Ecoform::TEdit::GroupSize);
     m_twoEdits->setObjectName("TwoEditsCheck");
     m_replicates->setObjectName("ReplicatesEdit");
@@ -57,8 +57,8 @@ TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first
     layout->addRow("&Edit:", m_first.edit);
     layout->addRow("&Values:", m_first.spec);
     layout->addRow(m_twoEdits);
-    layout->addRow("Se&cond edit:", second.edit);
-    layout->addRow("Va&lues:", second.spec);
+    layout->addRow("Se&cond edit:", m_second.edit);
+    layout->addRow("Va&lues:", m_second.spec);
     layout->addRow("&Replicates per point:", m_replicates);
     layout->addRow(m_points);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -67,8 +67,8 @@ TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first
     layout->addRow(buttons);
 
     const auto followSecond = [this] {
-        second.edit->setEnabled(m_twoEdits->isChecked());
-        second.spec->setEnabled(m_twoEdits->isChecked());
+        m_second.edit->setEnabled(m_twoEdits->isChecked());
+        m_second.spec->setEnabled(m_twoEdits->isChecked());
         ShowPoints();
     };
     connect(m_twoEdits, &QCheckBox::toggled, this, followSecond);
@@ -109,7 +109,7 @@ std::variant<Studies::TSweepSettings, std::string> TSweepDialog::Settings() cons
     settings.replicates = m_replicates->value();
     std::vector<TAxisControls> axes{m_first};
     if (m_twoEdits->isChecked())
-        axes.push_back(second);
+        axes.push_back(m_second);
     for (const TAxisControls &axis : axes) {
         const std::string assignment = (axis.edit->currentData().toString() + "=" + axis.spec->text()).toStdString();
         auto parsed = Studies::ParseSweepAxis(assignment);

@@ -42,7 +42,7 @@ private:
     void ShowPoints();
 
     Studies::TStudyForm m_form;
-    TAxisControls m_first{}, second{};
+    TAxisControls m_first{}, m_second{};
     QCheckBox *m_twoEdits;
     QSpinBox *m_replicates;
     QLabel *m_points;
