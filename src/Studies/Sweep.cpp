@@ -22,6 +22,15 @@ void CheckSettings(const TSweepSettings &settings)
     CheckPointReplicates(settings.replicates);
 }
 
+// The points of the settings' shard.
+std::size_t ShardPointCount(const TSweepSettings &settings)
+{
+    const std::size_t total = SweepPointCount(settings);
+    const auto first = static_cast<std::size_t>(settings.shard.index - 1);
+    const auto every = static_cast<std::size_t>(settings.shard.count);
+    return total > first ? (total - first + every - 1) / every : 0;
+}
+
 } // namespace
 
 std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::size_t point)
@@ -35,13 +44,12 @@ std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::si
     return texts;
 }
 
-TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &control)
+void RunSweep(const TSweepSettings &settings, const TStudyControl &control, const TSweepSink &sink)
 {
     CheckSettings(settings);
-    const std::size_t total = SweepPointCount(settings);
     const auto first = static_cast<std::size_t>(settings.shard.index - 1);
     const auto every = static_cast<std::size_t>(settings.shard.count);
-    const std::size_t count = total > first ? (total - first + every - 1) / every : 0;
+    const std::size_t count = ShardPointCount(settings);
     if (count > MaxSweepPoints)
         throw TStudyRefused("A sweep runs at most " + std::to_string(MaxSweepPoints) +
                             " points in one process; this one has " + std::to_string(count) +
@@ -51,9 +59,6 @@ TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &contr
     if (const std::optional<std::string> refusal = pool.FirstRunner().Prepare(settings.form))
         throw TStudyRefused(*refusal);
 
-    TSweepResult result;
-    result.settings = settings;
-    result.points.resize(count);
     const auto prepare = [&](std::size_t k, TPointRunner &runner) {
         std::array<TTypedValue, 2> typed;
         std::size_t index = first + k * every;
@@ -64,14 +69,29 @@ TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &contr
         }
         return runner.Prepare(settings.form, std::span(typed.data(), settings.axes.size()));
     };
-    RunPoints(pool, count, settings.replicates, prepare, [&](std::size_t k, TPointOutcome &&outcome) {
-        TSweepPoint &point = result.points[k];
+    const auto keep = [&](std::size_t k, TPointOutcome &&outcome) {
+        TSweepPoint point;
         point.index = first + k * every;
         point.texts = SweepPointTexts(settings, point.index);
         point.run = std::move(outcome.run);
         point.census = outcome.census;
         point.summaries = outcome.summaries;
-    });
+        sink.keep(k, std::move(point));
+    };
+    RunPoints(pool, count, settings.replicates, prepare, keep, 0, {sink.begin, sink.end});
+}
+
+TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &control)
+{
+    TSweepResult result;
+    result.settings = settings;
+    const auto grow = [&](std::size_t first, std::size_t count) {
+        if (first == 0)
+            result.points.reserve(ShardPointCount(settings));
+        result.points.resize(first + count);
+    };
+    const auto keep = [&](std::size_t k, TSweepPoint &&point) { result.points[k] = std::move(point); };
+    RunSweep(settings, control, {grow, keep, {}});
     return result;
 }
 

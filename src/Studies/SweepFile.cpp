@@ -198,6 +198,41 @@ void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads)
     }
 }
 
+void RunSweepInto(std::ostream &out, const TSweepSettings &settings, const TStudyControl &control)
+{
+    bool started = false;
+    const auto start = [&] {
+        WriteHeader(out, SweepHeader(settings));
+        WriteRow(out, SweepColumns(settings));
+        started = true;
+    };
+    // One row a slot of the batch; the slots keep their room from batch to
+    // batch, so that after the first no row allocates.
+    std::vector<std::string> rows;
+    std::size_t batchFirst = 0;
+    const auto begin = [&](std::size_t first, std::size_t count) {
+        if (!started)
+            start();
+        batchFirst = first;
+        if (rows.size() < count)
+            rows.resize(count);
+    };
+    const auto keep = [&](std::size_t k, TSweepPoint &&point) {
+        std::string &slot = rows[k - batchFirst];
+        TRows row(std::move(slot));
+        WritePoint(row, point, settings.replicates);
+        row.End();
+        slot = row.Take();
+    };
+    const auto end = [&](std::size_t, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            out.write(rows[i].data(), static_cast<std::streamsize>(rows[i].size()));
+    };
+    RunSweep(settings, control, {begin, keep, end});
+    if (!started)
+        start();
+}
+
 std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
 {
     const auto which = [&](std::size_t i) {
