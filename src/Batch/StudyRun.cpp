@@ -151,9 +151,9 @@ std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Stu
     case TStudyKind::Sweep: {
         // Its rows are written as its points are made, on their threads: a
         // million points' text is a third of what the points themselves take.
-        std::ostringstream text;
-        RunSweepInto(text, {form, r.axes, r.replicates, r.shard}, control);
-        return {{r.out, {}, std::make_shared<const std::string>(std::move(text).str())}};
+        auto text = std::make_shared<std::string>();
+        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard}, control);
+        return {{r.out, {}, std::move(text)}};
     }
     case TStudyKind::Sensitivity: {
         const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates}, control));

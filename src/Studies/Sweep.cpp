@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sweep.h"
 
+#include <algorithm>
+
 #include "PointReplicates.h"
 #include "WorkerPool.h"
 
@@ -22,16 +24,15 @@ void CheckSettings(const TSweepSettings &settings)
     CheckPointReplicates(settings.replicates);
 }
 
-// The points of the settings' shard.
-std::size_t ShardPointCount(const TSweepSettings &settings)
+} // namespace
+
+std::size_t SweepShardPointCount(const TSweepSettings &settings)
 {
     const std::size_t total = SweepPointCount(settings);
-    const auto first = static_cast<std::size_t>(settings.shard.index - 1);
-    const auto every = static_cast<std::size_t>(settings.shard.count);
+    const auto first = static_cast<std::size_t>(std::max(settings.shard.index - 1, 0));
+    const auto every = static_cast<std::size_t>(std::max(settings.shard.count, 1));
     return total > first ? (total - first + every - 1) / every : 0;
 }
-
-} // namespace
 
 std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::size_t point)
 {
@@ -49,7 +50,7 @@ void RunSweep(const TSweepSettings &settings, const TStudyControl &control, cons
     CheckSettings(settings);
     const auto first = static_cast<std::size_t>(settings.shard.index - 1);
     const auto every = static_cast<std::size_t>(settings.shard.count);
-    const std::size_t count = ShardPointCount(settings);
+    const std::size_t count = SweepShardPointCount(settings);
     if (count > MaxSweepPoints)
         throw TStudyRefused("A sweep runs at most " + std::to_string(MaxSweepPoints) +
                             " points in one process; this one has " + std::to_string(count) +
@@ -87,7 +88,7 @@ TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &contr
     result.settings = settings;
     const auto grow = [&](std::size_t first, std::size_t count) {
         if (first == 0)
-            result.points.reserve(ShardPointCount(settings));
+            result.points.reserve(SweepShardPointCount(settings));
         result.points.resize(first + count);
     };
     const auto keep = [&](std::size_t k, TSweepPoint &&point) { result.points[k] = std::move(point); };

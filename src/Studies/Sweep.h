@@ -51,6 +51,8 @@ struct TSweepSettings {
 
 // The number of points of the full grid, every shard together.
 std::size_t SweepPointCount(const TSweepSettings &settings);
+// The number of points of the settings' shard.
+std::size_t SweepShardPointCount(const TSweepSettings &settings);
 
 // The texts typed at a point (0-based in the full grid), one per axis.
 std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::size_t point);

@@ -198,12 +198,14 @@ void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads)
     }
 }
 
-void RunSweepInto(std::ostream &out, const TSweepSettings &settings, const TStudyControl &control)
+void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStudyControl &control)
 {
     bool started = false;
     const auto start = [&] {
-        WriteHeader(out, SweepHeader(settings));
-        WriteRow(out, SweepColumns(settings));
+        std::ostringstream header;
+        WriteHeader(header, SweepHeader(settings));
+        WriteRow(header, SweepColumns(settings));
+        text.append(header.view());
         started = true;
     };
     // One row a slot of the batch; the slots keep their room from batch to
@@ -224,9 +226,19 @@ void RunSweepInto(std::ostream &out, const TSweepSettings &settings, const TStud
         row.End();
         slot = row.Take();
     };
-    const auto end = [&](std::size_t, std::size_t count) {
+    const auto end = [&](std::size_t first, std::size_t count) {
+        std::size_t size = 0;
         for (std::size_t i = 0; i < count; ++i)
-            out.write(rows[i].data(), static_cast<std::streamsize>(rows[i].size()));
+            size += rows[i].size();
+        // Room for the rest as long as these rows, and a little: growing a
+        // hundred megabytes by doubling copies them over and over while the
+        // workers wait.
+        if (first == 0) {
+            const std::size_t points = SweepShardPointCount(settings);
+            text.reserve(text.size() + size / count * points + points * 8);
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            text.append(rows[i]);
     };
     RunSweep(settings, control, {begin, keep, end});
     if (!started)

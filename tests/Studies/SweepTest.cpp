@@ -128,9 +128,9 @@ TEST(Sweep, EachPointsReplicatesAreThePressesOfRunInAFreshProgram)
 TEST(Sweep, WrittenAsItRunsItIsTheFileOfItsResult)
 {
     const auto written = [](const Studies::TSweepSettings &settings, unsigned threads) {
-        std::ostringstream out;
-        Studies::RunSweepInto(out, settings, Threads(threads));
-        return out.str();
+        std::string text = "before\n";
+        Studies::RunSweepInto(text, settings, Threads(threads));
+        return text;
     };
     const auto whole = [](const Studies::TSweepSettings &settings) {
         std::ostringstream out;
@@ -149,7 +149,7 @@ TEST(Sweep, WrittenAsItRunsItIsTheFileOfItsResult)
     for (const auto *settings : {&many, &replicated, &sharded, &empty}) {
         const std::string expected = whole(*settings);
         for (unsigned threads : {1u, 3u})
-            EXPECT_EQ(written(*settings, threads), expected) << threads;
+            EXPECT_EQ(written(*settings, threads), "before\n" + expected) << threads;
     }
     EXPECT_NE(whole(many).find("\trefused\t"), std::string::npos);
     const std::string header = whole(empty);
@@ -157,9 +157,9 @@ TEST(Sweep, WrittenAsItRunsItIsTheFileOfItsResult)
 
     // Refused before any point: nothing is written.
     auto disabled = SweepOfGroups(FormWith({{TEdit::ProgenyVariance, "30"}}), {"5"});
-    std::ostringstream out;
-    EXPECT_THROW(Studies::RunSweepInto(out, disabled, Threads(2)), Studies::TStudyRefused);
-    EXPECT_EQ(out.str(), "");
+    std::string text;
+    EXPECT_THROW(Studies::RunSweepInto(text, disabled, Threads(2)), Studies::TStudyRefused);
+    EXPECT_EQ(text, "");
 }
 
 TEST(Sweep, RefusesSettingsItCannotRunAndStopsWhenAsked)
