@@ -79,7 +79,13 @@ void SweepPointAgainstBareRun(benchmark::State &state)
                 benchmark::DoNotOptimize(GeneEng::RunGenerations(bare.engine, 0).generation);
             }
         });
+        // As quillmere-study makes a sweep: each row written as its point is kept.
         const double sweep = SecondsOf([&] {
+            std::string text;
+            RunSweepInto(text, settings, OnThreads(1));
+            benchmark::DoNotOptimize(text.size());
+        });
+        const double held = SecondsOf([&] {
             benchmark::DoNotOptimize(WrittenSize(WriteSweep, RunSweep(settings, OnThreads(1))));
         });
         const TSweepResult result = RunSweep(settings, OnThreads(1));
@@ -89,6 +95,8 @@ void SweepPointAgainstBareRun(benchmark::State &state)
         state.counters["bare_run_us"] = runs / points * 1e6;
         state.counters["point_us"] = sweep / points * 1e6;
         state.counters["ratio"] = sweep / runs; // goal <= 1.5
+        // The study window's way: the whole result held, then written.
+        state.counters["held_ratio"] = held / runs;
     }
 }
 BENCHMARK(SweepPointAgainstBareRun)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -155,20 +163,15 @@ void PeakMemoryOf10000Replicates(benchmark::State &state)
 }
 BENCHMARK(PeakMemoryOf10000Replicates)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 10^6 points without variation on 2 threads, written: goal under 3 s.
+// 10^6 points without variation on 2 threads, written as quillmere-study
+// writes them: goal under 3 s.
 void Sweep1000By1000OnTwoThreads(benchmark::State &state)
 {
     const TSweepSettings settings{DefaultStudyForm(), {Axis("s=1:50.95:0.05"), Axis("df=0:0.999:0.001")}, 1, {}};
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const TSweepResult result = RunSweep(settings, OnThreads(2));
-        const auto run = std::chrono::steady_clock::now();
-        std::ostringstream out;
-        WriteSweep(out, result, 2);
-        benchmark::DoNotOptimize(out.str().size());
-        const auto written = std::chrono::steady_clock::now();
-        state.counters["run_s"] = std::chrono::duration<double>(run - start).count();
-        state.counters["write_s"] = std::chrono::duration<double>(written - run).count();
+        std::string text;
+        RunSweepInto(text, settings, OnThreads(2));
+        benchmark::DoNotOptimize(text.size());
     }
 }
 BENCHMARK(Sweep1000By1000OnTwoThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

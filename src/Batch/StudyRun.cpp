@@ -50,10 +50,11 @@ private:
 };
 
 // A table and where it goes: a file, or standard output, which it is
-// written into as it is made.
+// written into as it is made; or, made with the study, its text.
 struct TOutput {
     std::optional<std::string> file;
     std::function<void(std::ostream &)> write;
+    std::shared_ptr<const std::string> text = {};
 };
 
 // The writer of a table of a result that the outputs share.
@@ -148,9 +149,11 @@ std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Stu
         return outputs;
     }
     case TStudyKind::Sweep: {
-        const auto result = std::make_shared<const TSweepResult>(RunSweep({form, r.axes, r.replicates, r.shard}, control));
-        const unsigned threads = r.threads;
-        return {{r.out, [result, threads](std::ostream &out) { WriteSweep(out, *result, threads); }}};
+        // Its rows are written as its points are made, on their threads: a
+        // million points' text is a third of what the points themselves take.
+        auto text = std::make_shared<std::string>();
+        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard}, control);
+        return {{r.out, {}, std::move(text)}};
     }
     case TStudyKind::Sensitivity: {
         const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates}, control));
@@ -197,14 +200,18 @@ int TStudyRun::Write(const std::vector<TOutput> &outputs)
 {
     for (const TOutput &output : outputs) {
         if (!output.file) {
-            output.write(m_out);
+            if (output.text)
+                m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
+            else
+                output.write(m_out);
             m_out.flush();
             continue;
         }
-        std::ostringstream text;
-        output.write(text);
+        std::ostringstream written;
+        if (!output.text)
+            output.write(written);
         try {
-            Ecoform::SaveFileSafely(m_files, *output.file, std::move(text).str());
+            Ecoform::SaveFileSafely(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
         } catch (const Ecoform::FileError &error) {
             PrintLine(QuotedText(*output.file) + ": " + error.what());
             return Failure;

@@ -173,7 +173,7 @@ void CheckPointReplicates(int replicates)
 }
 
 void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPreparePoint &prepare,
-               const TKeepPoint &keep, std::size_t progressFrom)
+               const TKeepPoint &keep, std::size_t progressFrom, const TBatchHooks &hooks)
 {
     const auto perPoint = static_cast<std::size_t>(replicates);
     // Progress is told batch by batch: a few dozen batches at least, each
@@ -185,9 +185,13 @@ void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPrep
         const std::size_t points = std::min(batchPoints, count - first);
         TBatch batch(pool, first, points, perPoint, prepare, progressFrom);
         batch.Run();
+        if (hooks.begin)
+            hooks.begin(first, points);
         pool.ForEach(
             points, [&](std::size_t point, TPointRunner &) { keep(first + point, batch.Outcome(point)); },
             std::nullopt);
+        if (hooks.end)
+            hooks.end(first, points);
         pool.ReportProgress(progressFrom + first + points);
     }
 }

@@ -33,11 +33,19 @@ using TPreparePoint = std::function<std::optional<std::string>(std::size_t point
 // threads, so that it may only touch what belongs to that point.
 using TKeepPoint = std::function<void(std::size_t point, TPointOutcome &&outcome)>;
 
+// Told on the calling thread of each batch of points [first, first + count),
+// which are taken in order: `begin` before any of them is kept, `end` once
+// all are, so that a caller need hold no more than one batch.
+struct TBatchHooks {
+    std::function<void(std::size_t first, std::size_t count)> begin;
+    std::function<void(std::size_t first, std::size_t count)> end;
+};
+
 // Runs points 0 .. count - 1 with `replicates` presses of Run each on the
 // pool's threads, replicates of one point side by side; each point done
 // counts as one point of progress after progressFrom.
 void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPreparePoint &prepare,
-               const TKeepPoint &keep, std::size_t progressFrom = 0);
+               const TKeepPoint &keep, std::size_t progressFrom = 0, const TBatchHooks &hooks = {});
 
 // Refuses a number of replicates a point study cannot run.
 void CheckPointReplicates(int replicates);

@@ -53,6 +53,19 @@ TPointRunner::TPointRunner()
 
 TPointRunner::~TPointRunner() = default;
 
+namespace {
+
+bool DistinctEdits(std::span<const TTypedValue> typed)
+{
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (typed[i].edit == typed[j].edit)
+                return false;
+    return true;
+}
+
+} // namespace
+
 std::optional<std::string> TPointRunner::Check(TEdit edit)
 {
     m_user->shown.clear();
@@ -68,12 +81,20 @@ std::optional<std::string> TPointRunner::Prepare(const TStudyForm &form, std::sp
     if (sameForm && std::ranges::equal(m_typed, typed))
         return m_refusal;
 
+    // Typed values the last ones begin with, which their checks accepted:
+    // the form stands as they left it.
+    std::size_t kept = 0;
     if (sameForm) {
         // Points of a sweep differ only in what is typed, and a check
         // rewrites only its own edit: putting back the texts the last values
-        // replaced puts back the form.
-        for (const TTypedValue &value : m_typed)
-            m_document.SetText(value.edit, Ecoform::TextOf(form.texts, value.edit));
+        // replaced puts back the form. Where only the last axis moved, as it
+        // does from point to point of a sweep of two, the first value's
+        // check is the one it was.
+        if (typed.size() == m_typed.size() && DistinctEdits(typed) && DistinctEdits(m_typed))
+            while (kept + 1 < typed.size() && kept < m_accepted && typed[kept] == m_typed[kept])
+                ++kept;
+        for (std::size_t i = kept; i < m_typed.size(); ++i)
+            m_document.SetText(m_typed[i].edit, Ecoform::TextOf(form.texts, m_typed[i].edit));
     } else {
         // The boxes first, the mode boxes before the boxes they govern:
         // clearing a mode box resets texts and boxes of its panel, which
@@ -89,11 +110,11 @@ std::optional<std::string> TPointRunner::Prepare(const TStudyForm &form, std::sp
     // typed into; each typed value's check reads the whole form and decides
     // the Run button anew, as it does for a user.
     m_refusal = typed.empty() ? form.runRefusal : std::nullopt;
-    for (const TTypedValue &value : typed) {
-        if (m_refusal)
-            break;
-        m_document.SetText(value.edit, value.text);
-        m_refusal = Check(value.edit);
+    m_accepted = kept;
+    for (std::size_t i = kept; i < typed.size() && !m_refusal; ++i) {
+        m_document.SetText(typed[i].edit, typed[i].text);
+        m_refusal = Check(typed[i].edit);
+        m_accepted += !m_refusal;
     }
     if (!m_refusal && !typed.empty() && !m_document.Enabled(Ecoform::TCommand::BitBtn1))
         m_refusal = m_document.RunDisabledMessage();

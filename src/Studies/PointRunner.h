@@ -79,6 +79,7 @@ private:
     // many replicates of one point prepares it once.
     std::optional<TStudyForm> m_form;
     std::vector<TTypedValue> m_typed;
+    std::size_t m_accepted = 0; // of m_typed, from the first, by their checks
     std::optional<std::string> m_refusal;
 };
 

@@ -39,6 +39,7 @@ std::size_t ValueBudget(std::size_t asked)
 // single cell holds more), and of how many cells.
 constexpr std::size_t GatheredValues = std::size_t{1} << 19;
 constexpr std::size_t MostCellsPerTask = TReplicateValues::BlockGenerations * SeriesCount;
+constexpr std::size_t TasksPerThread = 8;
 
 // Speculative rounds start this many replicates per thread wide.
 constexpr std::size_t FirstRoundPerThread = 4;
@@ -218,8 +219,12 @@ void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicate
     // enough for its values to stay in memory close to the processor. It
     // divides a block's cells, so that the pass reads one block at a
     // steady stride.
+    // Shorter runs, down to a generation's cells, where the tasks would be
+    // too few to share evenly among the threads.
+    const std::size_t fewestTasks = TasksPerThread * m_pool.Threads();
     std::size_t perTask = std::clamp<std::size_t>(GatheredValues / m_count, 1, MostCellsPerTask);
-    while (MostCellsPerTask % perTask != 0)
+    while (MostCellsPerTask % perTask != 0
+           || (perTask > static_cast<std::size_t>(SeriesCount) && (cells + perTask - 1) / perTask < fewestTasks))
         --perTask;
     m_pool.ForEach(
         (cells + perTask - 1) / perTask,

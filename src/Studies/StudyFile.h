@@ -42,6 +42,12 @@ void WriteSweep(std::ostream &out, const TSweepResult &result);
 // The same bytes, the rows formatted on `threads` threads (0: one per core):
 // a million points take a second to write on one.
 void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads);
+// Runs the sweep and appends its file to text as the points are made, each
+// row formatted by the worker thread that keeps its point: the bytes
+// RunSweep then WriteSweep give, holding one batch of points rather than
+// all. Throws as RunSweep does; a refused sweep appends nothing, and what a
+// stopped one appended is no file.
+void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStudyControl &control);
 
 // parameter, value, minus, plus, NeI_elasticity, Net_elasticity,
 // Nea_elasticity, note.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sweep.h"
 
+#include <algorithm>
+
 #include "PointReplicates.h"
 #include "WorkerPool.h"
 
@@ -24,6 +26,14 @@ void CheckSettings(const TSweepSettings &settings)
 
 } // namespace
 
+std::size_t SweepShardPointCount(const TSweepSettings &settings)
+{
+    const std::size_t total = SweepPointCount(settings);
+    const auto first = static_cast<std::size_t>(std::max(settings.shard.index - 1, 0));
+    const auto every = static_cast<std::size_t>(std::max(settings.shard.count, 1));
+    return total > first ? (total - first + every - 1) / every : 0;
+}
+
 std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::size_t point)
 {
     std::vector<std::string> texts(settings.axes.size());
@@ -35,13 +45,12 @@ std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::si
     return texts;
 }
 
-TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &control)
+void RunSweep(const TSweepSettings &settings, const TStudyControl &control, const TSweepSink &sink)
 {
     CheckSettings(settings);
-    const std::size_t total = SweepPointCount(settings);
     const auto first = static_cast<std::size_t>(settings.shard.index - 1);
     const auto every = static_cast<std::size_t>(settings.shard.count);
-    const std::size_t count = total > first ? (total - first + every - 1) / every : 0;
+    const std::size_t count = SweepShardPointCount(settings);
     if (count > MaxSweepPoints)
         throw TStudyRefused("A sweep runs at most " + std::to_string(MaxSweepPoints) +
                             " points in one process; this one has " + std::to_string(count) +
@@ -51,9 +60,6 @@ TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &contr
     if (const std::optional<std::string> refusal = pool.FirstRunner().Prepare(settings.form))
         throw TStudyRefused(*refusal);
 
-    TSweepResult result;
-    result.settings = settings;
-    result.points.resize(count);
     const auto prepare = [&](std::size_t k, TPointRunner &runner) {
         std::array<TTypedValue, 2> typed;
         std::size_t index = first + k * every;
@@ -64,14 +70,29 @@ TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &contr
         }
         return runner.Prepare(settings.form, std::span(typed.data(), settings.axes.size()));
     };
-    RunPoints(pool, count, settings.replicates, prepare, [&](std::size_t k, TPointOutcome &&outcome) {
-        TSweepPoint &point = result.points[k];
+    const auto keep = [&](std::size_t k, TPointOutcome &&outcome) {
+        TSweepPoint point;
         point.index = first + k * every;
         point.texts = SweepPointTexts(settings, point.index);
         point.run = std::move(outcome.run);
         point.census = outcome.census;
         point.summaries = outcome.summaries;
-    });
+        sink.keep(k, std::move(point));
+    };
+    RunPoints(pool, count, settings.replicates, prepare, keep, 0, {sink.begin, sink.end});
+}
+
+TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &control)
+{
+    TSweepResult result;
+    result.settings = settings;
+    const auto grow = [&](std::size_t first, std::size_t count) {
+        if (first == 0)
+            result.points.reserve(SweepShardPointCount(settings));
+        result.points.resize(first + count);
+    };
+    const auto keep = [&](std::size_t k, TSweepPoint &&point) { result.points[k] = std::move(point); };
+    RunSweep(settings, control, {grow, keep, {}});
     return result;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,9 +51,8 @@ struct TSweepSettings {
 
 // The number of points of the full grid, every shard together.
 std::size_t SweepPointCount(const TSweepSettings &settings);
-
-// The texts typed at a point (0-based in the full grid), one per axis.
-std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::size_t point);
+// The number of points of the settings' shard.
+std::size_t SweepShardPointCount(const TSweepSettings &settings);
 
 // The texts typed at a point (0-based in the full grid), one per axis.
 std::vector<std::string> SweepPointTexts(const TSweepSettings &settings, std::size_t point);
@@ -78,5 +78,21 @@ struct TSweepResult {
 // Throws TStudyRefused when the base form itself is refused, TStudyCancelled
 // when stopped. A refused or failed point does not stop the sweep.
 TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &control);
+
+// Where the points of a sweep go as they are made, a batch of consecutive
+// points at a time, in index order: begin(first, count) on the calling
+// thread, keep(k, point) for each k of the batch from the worker threads,
+// then end(first, count) on the calling thread. k counts the shard's points
+// from 0, as TSweepResult::points does.
+struct TSweepSink {
+    std::function<void(std::size_t first, std::size_t count)> begin;
+    std::function<void(std::size_t k, TSweepPoint &&point)> keep;
+    std::function<void(std::size_t first, std::size_t count)> end;
+};
+
+// The same sweep without holding its points: a million of them take
+// hundreds of megabytes. Throws as RunSweep does, before any point when the
+// settings or the base form are refused.
+void RunSweep(const TSweepSettings &settings, const TStudyControl &control, const TSweepSink &sink);
 
 } // namespace Studies

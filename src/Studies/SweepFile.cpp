@@ -198,6 +198,53 @@ void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads)
     }
 }
 
+void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStudyControl &control)
+{
+    bool started = false;
+    const auto start = [&] {
+        std::ostringstream header;
+        WriteHeader(header, SweepHeader(settings));
+        WriteRow(header, SweepColumns(settings));
+        text.append(header.view());
+        started = true;
+    };
+    // One row a slot of the batch; the slots keep their room from batch to
+    // batch, so that after the first no row allocates.
+    std::vector<std::string> rows;
+    std::size_t batchFirst = 0;
+    const auto begin = [&](std::size_t first, std::size_t count) {
+        if (!started)
+            start();
+        batchFirst = first;
+        if (rows.size() < count)
+            rows.resize(count);
+    };
+    const auto keep = [&](std::size_t k, TSweepPoint &&point) {
+        std::string &slot = rows[k - batchFirst];
+        TRows row(std::move(slot));
+        WritePoint(row, point, settings.replicates);
+        row.End();
+        slot = row.Take();
+    };
+    const auto end = [&](std::size_t first, std::size_t count) {
+        std::size_t size = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            size += rows[i].size();
+        // Room for the rest as long as these rows, and a little: growing a
+        // hundred megabytes by doubling copies them over and over while the
+        // workers wait.
+        if (first == 0) {
+            const std::size_t points = SweepShardPointCount(settings);
+            text.reserve(text.size() + size / count * points + points * 8);
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            text.append(rows[i]);
+    };
+    RunSweep(settings, control, {begin, keep, end});
+    if (!started)
+        start();
+}
+
 std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
 {
     const auto which = [&](std::size_t i) {

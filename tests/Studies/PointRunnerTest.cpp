@@ -60,6 +60,32 @@ TEST(PointRunner, TypesValuesInOrderAndRefusesWithTheFormsOwnMessage)
     EXPECT_TRUE(runner.Prepare(Studies::DefaultStudyForm(), cases[1]));
 }
 
+// The points of a sweep of two edits, one after another on one runner, the
+// first value often the last one's: each is what the window shows for it,
+// also after a first value its check refused and where the second's range
+// depends on the first.
+TEST(PointRunner, PointAfterPointIsEachAsTheWindowHasIt)
+{
+    std::vector<std::vector<TTypedValue>> points;
+    for (const char *females : {"5", "0", "5", "2.5", "abc", "2.5"})
+        for (const char *males : {"4", "6", "2.5", "1"})
+            points.push_back({{TEdit::Females, females}, {TEdit::Males, males}});
+    TPointRunner runner;
+    for (const auto &typed : points) {
+        FreshProgram window(Studies::DefaultStudyForm());
+        const std::optional<std::string> expected = WindowMessage(window, typed);
+        EXPECT_EQ(runner.Prepare(Studies::DefaultStudyForm(), typed), expected) << typed[0].text << " " << typed[1].text;
+        for (int edit = 0; edit < Ecoform::EditCount; ++edit)
+            EXPECT_EQ(runner.Text(TEdit(edit)), window.document.Text(TEdit(edit))) << typed[0].text << " " << typed[1].text;
+        if (!expected) {
+            window.document.TransferToEngine();
+            EXPECT_EQ(runner.Census(), window.document.GeneEng1().Data->s[0].toDouble()
+                                           * (window.document.GeneEng1().Data->n[0].toDouble()
+                                              + window.document.GeneEng1().Data->m[0].toDouble()));
+        }
+    }
+}
+
 // A loaded form that no check can read as a whole is taken as Run takes it;
 // a value typed into it meets the check the window's typing meets, which
 // fails while the form stays unreadable and passes once the value mends it.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <sstream>
 #include <stop_token>
 
 #include <gtest/gtest.h>
 
 #include "StudyTesting.h"
 #include "Studies/Replicates.h"
+#include "Studies/StudyFile.h"
 #include "Studies/Sweep.h"
 
 namespace {
@@ -117,6 +120,46 @@ TEST(Sweep, EachPointsReplicatesAreThePressesOfRunInAFreshProgram)
             EXPECT_NE(sweep.points[0].summaries[0].mean, sweep.points[1].summaries[0].mean);
         }
     }
+}
+
+// Written as it runs, batch by batch from the worker threads, a sweep is
+// the file of its whole result: over many batches, with refused points,
+// replicates, shards and one that holds no point.
+TEST(Sweep, WrittenAsItRunsItIsTheFileOfItsResult)
+{
+    const auto written = [](const Studies::TSweepSettings &settings, unsigned threads) {
+        std::string text = "before\n";
+        Studies::RunSweepInto(text, settings, Threads(threads));
+        return text;
+    };
+    const auto whole = [](const Studies::TSweepSettings &settings) {
+        std::ostringstream out;
+        Studies::WriteSweep(out, Studies::RunSweep(settings, Threads(1)));
+        return out.str();
+    };
+    std::vector<std::string> groups;
+    for (int i = 0; i < 400; ++i)
+        groups.push_back(i % 7 == 3 ? "0" : std::to_string(1 + i % 50));
+    auto many = SweepOfGroups(Studies::DefaultStudyForm(), groups);
+    auto replicated = SweepOfGroups(StudyTesting::VariedForm(), {"5", "0", "20.830", "7"}, 3);
+    auto sharded = many;
+    sharded.shard = {2, 3};
+    auto empty = SweepOfGroups(Studies::DefaultStudyForm(), {"5", "6"});
+    empty.shard = {3, 3};
+    for (const auto *settings : {&many, &replicated, &sharded, &empty}) {
+        const std::string expected = whole(*settings);
+        for (unsigned threads : {1u, 3u})
+            EXPECT_EQ(written(*settings, threads), "before\n" + expected) << threads;
+    }
+    EXPECT_NE(whole(many).find("\trefused\t"), std::string::npos);
+    const std::string header = whole(empty);
+    EXPECT_EQ(std::count(header.begin(), header.end(), '\n'), 37); // the '#' lines and the header row alone
+
+    // Refused before any point: nothing is written.
+    auto disabled = SweepOfGroups(FormWith({{TEdit::ProgenyVariance, "30"}}), {"5"});
+    std::string text;
+    EXPECT_THROW(Studies::RunSweepInto(text, disabled, Threads(2)), Studies::TStudyRefused);
+    EXPECT_EQ(text, "");
 }
 
 TEST(Sweep, RefusesSettingsItCannotRunAndStopsWhenAsked)

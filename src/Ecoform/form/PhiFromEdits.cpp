@@ -25,6 +25,10 @@ Real6 Clamped(Real6 phi)
 TPhi PhiFromEdits(const TEditTexts &texts, bool clamp)
 {
     const auto strict = [&texts](TEdit edit) { return StrictReal(TextOf(texts, edit)); };
+    static_assert(PhiEdits[0] == TEdit::Females && PhiEdits[1] == TEdit::Males && PhiEdits[2] == TEdit::ProgenyNumber
+                  && PhiEdits[3] == TEdit::ProgenyVariance && PhiEdits[4] == TEdit::MaleProgeny
+                  && PhiEdits[5] == TEdit::MaleProgenyVariance && PhiEdits[6] == TEdit::FemaleMates
+                  && PhiEdits[7] == TEdit::FemaleMatesVariance);
     const Extended n = OneAdjusted(strict(TEdit::Females));
     const Extended m = OneAdjusted(strict(TEdit::Males));
     const Extended k = OneAdjusted(strict(TEdit::ProgenyNumber));

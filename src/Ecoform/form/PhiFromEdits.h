@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+
 #include "Ecoform/form/FormControls.h"
 #include "GeneEng/Real6.h"
 
@@ -17,5 +19,11 @@ struct TPhi {
 // that order (ConversionError); a zero denominator raises the FloatError.
 // Clamping puts each value into [0, 1].
 TPhi PhiFromEdits(const TEditTexts &texts, bool clamp);
+
+// The edits PhiFromEdits reads, in the order it reads them.
+constexpr std::array<TEdit, 8> PhiEdits = {
+    TEdit::Females,     TEdit::Males,               TEdit::ProgenyNumber, TEdit::ProgenyVariance,
+    TEdit::MaleProgeny, TEdit::MaleProgenyVariance, TEdit::FemaleMates,   TEdit::FemaleMatesVariance,
+};
 
 } // namespace Ecoform

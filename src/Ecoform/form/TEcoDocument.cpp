@@ -141,7 +141,7 @@ TExitCheck TEcoDocument::sValue1Change(std::optional<TEdit> sender)
     try {
         // The phi values raise their errors before the range is checked;
         // the panels show them unless the check rewrites the sender's text.
-        TPhi phi = PhiFromEdits(m_texts, false);
+        TPhi phi = PhiOfTexts();
         if (sender) {
             const TRangeCheck check = CheckRange(*sender, m_texts);
             if (!check.accepted) {
@@ -152,7 +152,7 @@ TExitCheck TEcoDocument::sValue1Change(std::optional<TEdit> sender)
             }
             if (check.text != Text(*sender)) {
                 SetText(*sender, check.text);
-                phi = PhiFromEdits(m_texts, false);
+                phi = PhiOfTexts();
             }
         }
         ShowPhiPanels(phi);
@@ -164,6 +164,41 @@ TExitCheck TEcoDocument::sValue1Change(std::optional<TEdit> sender)
         return TExitCheck::FloatFailed;
     }
     return TExitCheck::Accepted;
+}
+
+TPhi TEcoDocument::PhiOfTexts()
+{
+    const auto same = [this] {
+        for (std::size_t i = 0; i < PhiEdits.size(); ++i)
+            if (m_phiRead->texts[i] != Text(PhiEdits[i]))
+                return false;
+        return true;
+    };
+    if (m_phiRead && same())
+        return m_phiRead->phi;
+    // Kept only once read without an error, which reading again raises again.
+    const TPhi phi = PhiFromEdits(m_texts, false);
+    TPhiRead read{{}, phi};
+    for (std::size_t i = 0; i < PhiEdits.size(); ++i)
+        read.texts[i] = Text(PhiEdits[i]);
+    m_phiRead = std::move(read);
+    return phi;
+}
+
+GeneEng::Real6 TEcoDocument::LenientValue(TEdit edit)
+{
+    std::optional<TLenientRead> &read = m_lenientRead[Index(edit)];
+    if (read && read->text == Text(edit))
+        return read->value;
+    // Like text that is no number, a number too large to store goes over as 0:
+    // activation must not fail, and the engine meets the 0.
+    GeneEng::Real6 value;
+    try {
+        value = LenientReal(Text(edit));
+    } catch (const FloatError &) {
+    }
+    read = TLenientRead{Text(edit), value};
+    return value;
 }
 
 void TEcoDocument::ShowPhiPanels(const TPhi &phi)
@@ -258,15 +293,7 @@ void TEcoDocument::FormActivate()
 void TEcoDocument::TransferToEngine()
 {
     GeneEng::TGeneData &d = *m_engine.Data;
-    // Like text that is no number, a number too large to store goes over as 0:
-    // activation must not fail, and the engine meets the 0.
-    const auto lenient = [this](TEdit edit) {
-        try {
-            return LenientReal(Text(edit));
-        } catch (const FloatError &) {
-            return Real6();
-        }
-    };
+    const auto lenient = [this](TEdit edit) { return LenientValue(edit); };
     const auto checked = [this](TCheck check) { return Checked(check); };
     m_program.GenerationsRun = d.GenCount;
 

@@ -139,6 +139,8 @@ private:
     void AppendLine(const std::string &line);
     void SetResultCommands(bool enabled);
     void ShowPhiPanels(const TPhi &phi);
+    TPhi PhiOfTexts();
+    GeneEng::Real6 LenientValue(TEdit edit);
     const std::array<std::string, 3> &PhiCaptions() const;
     void ShowGenerationTime(bool shown);
     bool ModeBoxClick(TCheck box, TShown panel, bool &engineSwitch, TCheck otherBox);
@@ -162,6 +164,19 @@ private:
     std::string m_thousandsSeparator = ",";
     std::string m_decimalSeparator = ".";
     bool m_checking = false;
+    // A study types thousands of values into one or two edits of a form
+    // whose other texts stand still: what was read from a text is kept with
+    // it, and read again only once the text is another.
+    struct TPhiRead {
+        std::array<std::string, PhiEdits.size()> texts;
+        TPhi phi;
+    };
+    std::optional<TPhiRead> m_phiRead;
+    struct TLenientRead {
+        std::string text;
+        GeneEng::Real6 value;
+    };
+    std::array<std::optional<TLenientRead>, EditCount> m_lenientRead;
 };
 
 } // namespace Ecoform
