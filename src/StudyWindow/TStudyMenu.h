@@ -16,7 +16,7 @@ namespace StudyWindow {
 class TStudyWindowHost;
 
 // A document window's Study menu. Its items are available whenever Run is,
-// and each takes the form as Run would: after the focused edit's check.
+// and each takes the form as Run would: after the exit checks Run completes.
 class TStudyMenu : public QObject {
     Q_OBJECT
 public:

@@ -113,6 +113,26 @@ TEST_F(DocumentTest, ARejectedValueIsReportedEmptiedAndFocusedAndChangesNothingE
     EXPECT_EQ(user.errors.back(), "'' is not a valid floating point value.");
 }
 
+// Texts the user entered into edits that were never left (a screen reader
+// sets an edit without focusing it) are checked by Run, once.
+TEST_F(DocumentTest, RunChecksEveryEnteredTextThatNoLeaveChecked)
+{
+    doc.EnterText(TEdit::Females, "2");
+    doc.EnterText(TEdit::GroupSize, "1000");
+    EXPECT_EQ(doc.EcoForm1OK(TEdit::Males).outcome, TRunOutcome::NotStarted);
+    ASSERT_EQ(user.rangeMessages.size(), 1u);
+    EXPECT_EQ(user.rangeMessages[0].edit, TEdit::GroupSize);
+    EXPECT_EQ(doc.Text(TEdit::GroupSize), "");
+    EXPECT_EQ(user.focused, std::vector<TEdit>{TEdit::GroupSize});
+
+    doc.EnterText(TEdit::GroupSize, "50");
+    EXPECT_EQ(doc.EcoForm1OK(TEdit::GroupSize).outcome, TRunOutcome::Completed);
+    EXPECT_EQ(doc.Text(TEdit::GroupSize), "50.000");
+    EXPECT_EQ(doc.Text(TEdit::Females), "2.000");
+    EXPECT_EQ(doc.GeneEng1().Data->s[0], Real6(50));
+    EXPECT_EQ(user.rangeMessages.size(), 1u);
+}
+
 TEST_F(DocumentTest, TextThatIsNoNumberStaysAndOnlyTheErrorBoxAnswers)
 {
     EXPECT_EQ(Enter(TEdit::Females, "abc"), TExitCheck::ConversionFailed);

@@ -167,6 +167,37 @@ private slots:
                  std::string("20.830"));
     }
 
+    // A screen reader may set an edit that has not the focus, and a study
+    // may start before the window checked it: the study still takes the
+    // form as checked, and a refused value starts none.
+    void aStudyTakesAValueSetWithoutTheFocusAsChecked()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        ui.dialogs.answer = [](QDialog &dialog) {
+            if (qobject_cast<StudyWindow::TReplicatesDialog *>(&dialog))
+                return int(QDialog::Accepted);
+            return int(QMessageBox::Ok);
+        };
+        Ecoform::TEcoChild *document = ui.Document();
+        QAccessibleInterface *groupSize =
+            QAccessible::queryAccessibleInterface(ControlOf<QLineEdit>(document, "GroupSize"));
+        FocusOn(document, "Females");
+        groupSize->setText(QAccessible::Value, "20.83");
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study);
+        QCOMPARE(Ecoform::TextOf(std::get<Studies::TReplicatesSettings>(*study->Settings()).form.texts,
+                                 Ecoform::TEdit::GroupSize),
+                 std::string("20.830"));
+
+        // The study window has the focus now.
+        groupSize->setText(QAccessible::Value, "500");
+        QVERIFY(!RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem()));
+        QCOMPARE(ui.dialogs.seen.size(), 2);
+        QCOMPARE(ui.dialogs.seen[1].objectName, QString("RangeMessage"));
+        QCOMPARE(ControlOf<QLineEdit>(document, "GroupSize")->text(), QString());
+    }
+
     void replicatesWindowShowsTheStudysFigures()
     {
         TUiFixture ui;

@@ -358,6 +358,91 @@ private slots:
         QCOMPARE(ui.dialogs.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 
+    // Nobody leaves an edit that a screen reader or automation set without
+    // giving it the focus, so its value is checked as soon as it is set:
+    // the same message, the same reset and the same Run as typing it and
+    // leaving would give.
+    void aTextSetIntoAnEditWithoutTheFocusIsCheckedAsIfTypedAndLeft_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<bool>("asValue");
+        QTest::addColumn<QString>("textAfter");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("runEnabled");
+        const QString range = "Not a Valid Number.  Must be >= 1.000 and <= 100.000";
+        QTest::newRow("out of range, edited") << "GroupSize" << "1000" << false << "" << range << true;
+        QTest::newRow("out of range, as value") << "GroupSize" << "1000" << true << "" << range << true;
+        QTest::newRow("rewritten in its format") << "Females" << "2" << false << "2.000" << "" << true;
+        QTest::newRow("phi beyond one disables Run") << "Females" << "1.2" << true << "1.200" << "" << false;
+    }
+
+    void aTextSetIntoAnEditWithoutTheFocusIsCheckedAsIfTypedAndLeft()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, set);
+        QFETCH(bool, asValue);
+        QFETCH(QString, textAfter);
+        QFETCH(QString, message);
+        QFETCH(bool, runEnabled);
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        auto *field = ControlOf<QLineEdit>(document, edit.toUtf8());
+        FocusOn(document, "ProgenyNumber");
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(field);
+        if (asValue) {
+            access->setText(QAccessible::Value, set);
+        } else {
+            QVERIFY(access->editableTextInterface() && access->textInterface());
+            access->editableTextInterface()->replaceText(0, access->textInterface()->characterCount(), set);
+        }
+        QCOMPARE(field->text(), set);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(field->text(), textAfter);
+        QCOMPARE(QString::fromStdString(document->Document().Text(*Ecoform::EditNamed(edit.toStdString()))),
+                 textAfter);
+        QCOMPARE(ui.dialogs.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(ControlOf<QWidget>(document, "BitBtn1")->isEnabled(), runEnabled);
+        QCOMPARE(QApplication::focusWidget(),
+                 message.isEmpty() ? ControlOf<QWidget>(document, "ProgenyNumber") : field);
+
+        // The value was checked once: leaving the edit that kept the focus finds nothing more to say.
+        if (message.isEmpty()) {
+            FocusOn(document, "Males");
+            QCOMPARE(ui.dialogs.Texts(), QStringList());
+        }
+    }
+
+    // Run pressed before the window got round to the check still refuses
+    // the value, once.
+    void runRefusesAnOutOfRangeTextSetIntoAnEditWithoutTheFocus()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        auto *groupSize = ControlOf<QLineEdit>(document, "GroupSize");
+        auto *focused = ControlOf<QLineEdit>(document, "ProgenyNumber");
+        FocusOn(document, "ProgenyNumber");
+        QAccessible::queryAccessibleInterface(groupSize)->setText(QAccessible::Value, "1000");
+        QTest::keyClick(focused, Qt::Key_F5);
+
+        QCOMPARE(ui.dialogs.Texts(), QStringList{"Not a Valid Number.  Must be >= 1.000 and <= 100.000"});
+        QVERIFY(ControlOf<QPlainTextEdit>(document, "DataOutput")->toPlainText().isEmpty());
+        QCOMPARE(groupSize->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), groupSize);
+        QCoreApplication::processEvents();
+        QCOMPARE(ui.dialogs.Texts().size(), 1);
+
+        QAccessible::queryAccessibleInterface(groupSize)->setText(QAccessible::Value, "40");
+        FocusOn(document, "ProgenyNumber");
+        QAccessible::queryAccessibleInterface(groupSize)->setText(QAccessible::Value, "50");
+        QTest::keyClick(focused, Qt::Key_F5);
+        QCOMPARE(ui.dialogs.Texts().size(), 1);
+        QCOMPARE(groupSize->text(), QString("50.000"));
+        QVERIFY(MemoLines(document).size() > 2);
+        QVERIFY(document->Document().GeneEng1().Data->s[0] == GeneEng::Real6(50));
+    }
+
     void disabledButtonsLookDisabled()
     {
         TUiFixture ui;

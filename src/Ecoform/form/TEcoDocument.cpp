@@ -63,7 +63,19 @@ TEcoDocument::TEcoDocument(TDocumentUser &user, TProgramState &program, TFileSys
 
 const std::string &TEcoDocument::Text(TEdit edit) const { return m_texts[Index(edit)]; }
 
-void TEcoDocument::SetText(TEdit edit, std::string text) { m_texts[Index(edit)] = std::move(text); }
+void TEcoDocument::SetText(TEdit edit, std::string text)
+{
+    m_texts[Index(edit)] = std::move(text);
+    m_outstanding[Index(edit)] = false;
+}
+
+void TEcoDocument::EnterText(TEdit edit, std::string text)
+{
+    m_texts[Index(edit)] = std::move(text);
+    m_outstanding[Index(edit)] = true;
+}
+
+bool TEcoDocument::CheckOutstanding(TEdit edit) const { return m_outstanding[Index(edit)]; }
 
 bool TEcoDocument::Checked(TCheck check) const { return m_checked[Index(check)]; }
 
@@ -138,6 +150,10 @@ TExitCheck TEcoDocument::sValue1Change(std::optional<TEdit> sender)
     if (m_checking)
         return TExitCheck::NotChecked;
     const CheckUnderWay underWay(m_checking);
+    // Whatever the check comes to, the text has had it: a rejected one is
+    // emptied and focused, and leaving it again checks it again.
+    if (sender)
+        m_outstanding[Index(*sender)] = false;
     try {
         // The phi values raise their errors before the range is checked;
         // the panels show them unless the check rewrites the sender's text.
@@ -259,6 +275,7 @@ void TEcoDocument::CorrelatedRadioButtonClick()
 void TEcoDocument::SetDefaultValues()
 {
     m_texts = DefaultEditTexts();
+    m_outstanding.fill(false);
     for (int check = 0; check < CheckCount; ++check)
         SetChecked(static_cast<TCheck>(check), false);
 }
@@ -355,6 +372,13 @@ bool TEcoDocument::ReadyToRun(std::optional<TEdit> focusedEdit)
 {
     if (focusedEdit && sValue1Change(*focusedEdit) != TExitCheck::Accepted)
         return false;
+    // A change that reached an edit the user never left (a screen reader's,
+    // or typing whose leave went to another window) is checked here, so no
+    // run takes a value that its check would refuse.
+    for (int edit = 0; edit < EditCount; ++edit) {
+        if (m_outstanding[edit] && sValue1Change(static_cast<TEdit>(edit)) != TExitCheck::Accepted)
+            return false;
+    }
     return Enabled(TCommand::BitBtn1);
 }
 

@@ -52,7 +52,11 @@ public:
 
     // Form state.
     const std::string &Text(TEdit edit) const;
-    void SetText(TEdit edit, std::string text); // typing: no check until the edit is left
+    void SetText(TEdit edit, std::string text); // the program's own text, as good as checked
+    // The user's change of an edit, however it came (keys, a paste, a screen
+    // reader): its exit check is outstanding until sValue1Change(edit) or Run.
+    void EnterText(TEdit edit, std::string text);
+    bool CheckOutstanding(TEdit edit) const;
     bool Checked(TCheck check) const;
     void SetChecked(TCheck check, bool checked); // a change of state runs the box's handler
     bool Shown(TShown control) const; // of its own; CorrelationValue lies on StochasticPanel
@@ -104,8 +108,9 @@ public:
     void FormActivate();
     void TransferToEngine();
 
-    // Run: first completes the exit check of the edit that has the focus, and
-    // runs only when that value was accepted and Run is enabled.
+    // Run: first completes the exit check of the edit that has the focus and
+    // of every edit whose check is outstanding, and runs only when all those
+    // values were accepted and Run is enabled.
     TRunResult EcoForm1OK(std::optional<TEdit> focusedEdit = std::nullopt);
     // What Run does before it runs, for the commands that take the form as
     // Run would (the studies): true when Run would start now.
@@ -177,6 +182,7 @@ private:
         GeneEng::Real6 value;
     };
     std::array<std::optional<TLenientRead>, EditCount> m_lenientRead;
+    std::array<bool, EditCount> m_outstanding{};
 };
 
 } // namespace Ecoform

@@ -118,8 +118,16 @@ void TEcoChild::ConnectControls()
     // the model hears of it once; the window's own updates it does not hear.
     for (int i = 0; i < EditCount; ++i) {
         connect(m_form.edits[i], &QLineEdit::textChanged, this, [this, i](const QString &text) {
-            if (!m_refreshing)
-                m_document->SetText(static_cast<TEdit>(i), text.toStdString());
+            if (m_refreshing)
+                return;
+            m_document->EnterText(static_cast<TEdit>(i), text.toStdString());
+            // The edit with the focus is checked when it is left, or by Run.
+            // Any other was set without the keyboard, and nobody will leave
+            // it: it is checked as soon as this change is done. Not inside
+            // it, since a screen reader's call would wait on the message box.
+            if (QApplication::focusWidget() != m_form.edits[i])
+                QMetaObject::invokeMethod(this, [this, i] { CheckUnfocusedEdit(static_cast<TEdit>(i)); },
+                                          Qt::QueuedConnection);
         });
     }
     for (int i = 0; i < CheckCount; ++i) {
@@ -198,6 +206,16 @@ void TEcoChild::OnFocusChanged(QWidget *old, QWidget *now)
     if (left == m_form.edits.end())
         return;
     m_document->sValue1Change(static_cast<TEdit>(left - m_form.edits.begin()));
+    Refresh();
+}
+
+void TEcoChild::CheckUnfocusedEdit(TEdit edit)
+{
+    // Run, a leave or an earlier call may have checked the change already;
+    // an edit that has taken the focus since is checked when it is left.
+    if (!m_document->CheckOutstanding(edit) || QApplication::focusWidget() == m_form.edits[Index(edit)])
+        return;
+    m_document->sValue1Change(edit);
     Refresh();
 }
 

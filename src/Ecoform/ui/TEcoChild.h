@@ -72,7 +72,8 @@ public:
     void PrintResults(QPrinter &printer);
 
     // For the commands that take the form as Run would: completes the exit
-    // check of the focused edit as Run does; true when Run would start.
+    // checks still outstanding (the focused edit's among them) as Run does;
+    // true when Run would start.
     bool ReadyToRun();
     std::optional<TEdit> FocusedEdit() const;
 
@@ -107,6 +108,7 @@ private:
     QAction *ButtonAction(TCommand command, QPushButton *button);
     void SetMemoFont(const QFont &font);
     void OnFocusChanged(QWidget *old, QWidget *now);
+    void CheckUnfocusedEdit(TEdit edit);
     void OnMemoEdited();
     void MakeChart(void (*make)(ChartWindowHost &, const ChartSource &));
     // Shows the model's state in the widgets; called after every handler.
