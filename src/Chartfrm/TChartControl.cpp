@@ -338,41 +338,53 @@ void TChartControl::ZoomBack() { m_chart->zoomReset(); }
 
 void TChartControl::ShowMenu(const QPoint &globalPosition) { m_menu->popup(globalPosition); }
 
-void TChartControl::WriteReported(const std::function<void()> &write)
+// A chart of a document that has no file yet has no folder of its own; it
+// saves where the user last opened or saved one, as a new document does.
+QString TChartControl::StartFolder() const
+{
+    return m_saveFolder.isEmpty() ? Ecoform::RememberedSettings::LastFolder() : m_saveFolder;
+}
+
+bool TChartControl::WriteReported(const std::function<void()> &write, const QString &name)
 {
     try {
         write();
     } catch (const ChartFileError &error) {
         Ecoform::ShowErrorBox(m_dialogs, this, QString::fromStdString(error.what()));
+        return false;
     }
+    Ecoform::RememberedSettings::RememberFolderOf(name);
+    return true;
 }
 
 void TChartControl::SaveChartFileClick()
 {
     const auto choice = AskSaveName(m_dialogs, this, QStringLiteral("SaveChartDlg"), tr("Save chart"), ChartFileKinds,
-                                    m_saveFolder, m_caption);
-    if (choice)
-        WriteReported([&] { SaveChartFile(choice->name); });
+                                    StartFolder(), m_caption);
+    // A chart file is one File Open shows again; pictures and data are not.
+    if (choice && WriteReported([&] { SaveChartFile(choice->name); }, choice->name))
+        Ecoform::RememberedSettings::AddRecentFile(QFileInfo(choice->name).absoluteFilePath());
 }
 
 void TChartControl::ExportPictureClick()
 {
     const auto choice = AskSaveName(m_dialogs, this, QStringLiteral("ExportPictureDlg"), tr("Export picture"),
-                                    FilesOf(PictureKinds), m_saveFolder, m_caption);
+                                    FilesOf(PictureKinds), StartFolder(), m_caption);
     if (!choice)
         return;
     PictureSizeDialog sizeDialog(WindowSize(), this);
     if (m_dialogs.Exec(sizeDialog) != QDialog::Accepted)
         return;
-    WriteReported([&] { ExportPicture(choice->name, PictureKinds[choice->kind].format, sizeDialog.Size()); });
+    WriteReported([&] { ExportPicture(choice->name, PictureKinds[choice->kind].format, sizeDialog.Size()); },
+                  choice->name);
 }
 
 void TChartControl::ExportDataClick()
 {
     const auto choice = AskSaveName(m_dialogs, this, QStringLiteral("ExportDataDlg"), tr("Export data"),
-                                    FilesOf(DataKinds), m_saveFolder, m_caption);
+                                    FilesOf(DataKinds), StartFolder(), m_caption);
     if (choice)
-        WriteReported([&] { ExportData(choice->name, DataKinds[choice->kind].format); });
+        WriteReported([&] { ExportData(choice->name, DataKinds[choice->kind].format); }, choice->name);
 }
 
 void TChartControl::PrintClick()

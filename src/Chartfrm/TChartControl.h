@@ -103,8 +103,10 @@ private:
     void ShowSettings();
     void Redraw();
     void ShowMenu(const QPoint &globalPosition);
-    // Runs a write of a file; a failure is shown in the error box.
-    void WriteReported(const std::function<void()> &write);
+    QString StartFolder() const;
+    // Runs the write of a chosen file; a failure is shown in the error box,
+    // a success remembers the file's folder. True when written.
+    bool WriteReported(const std::function<void()> &write, const QString &name);
 
     // The tool bar's commands, with their dialogs.
     void SaveChartFileClick();

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares what quillmere-run gives for one golden case folder with what the
 # folder expects: the report, the precise table and the saved files.
 # Usage: check-golden-case.sh QUILLMERE_RUN CASE_FOLDER WORK_FOLDER

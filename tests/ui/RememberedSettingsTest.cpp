@@ -137,6 +137,35 @@ private slots:
         QCOMPARE(RememberedSettings::RecentFiles(), QStringList{chartFile});
     }
 
+    // A chart of a document never saved has no folder of its own: its Save
+    // starts where the last Open or Save was, and a chart file saved is one
+    // File Open can show again, so Reopen offers it.
+    void aChartOfAnUnsavedDocumentSavesFromTheLastFolderOntoReopen()
+    {
+        TUiFixture ui;
+        RememberedSettings::RememberFolderOf(files->filePath("earlier.ECO"));
+        QTest::keyClick(ControlOf<QWidget>(ui.Document(), "BitBtn1"), Qt::Key_Space);
+        ControlOf<QAction>(ui.Document(), "GeneCorrelations1")->trigger();
+        auto *chart = qobject_cast<Chartfrm::TChart *>(ui.Children().last());
+        QVERIFY(chart);
+        QTemporaryDir elsewhere;
+        const QString chartFile = elsewhere.filePath("corr.CHF");
+        QString startFolder;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            auto &fileDialog = static_cast<QFileDialog &>(dialog);
+            startFolder = fileDialog.directory().absolutePath();
+            fileDialog.selectFile(chartFile);
+            return int(QDialog::Accepted);
+        };
+
+        chart->ChartControl1->Actions().save->trigger();
+
+        QCOMPARE(startFolder, files->path());
+        QVERIFY(QFile::exists(chartFile));
+        QCOMPARE(RememberedSettings::RecentFiles(), QStringList{chartFile});
+        QCOMPARE(RememberedSettings::LastFolder(), elsewhere.path());
+    }
+
     void aMissingNamedFileIsReportedAndOpensNoWindow()
     {
         TUiFixture ui;
