@@ -17,9 +17,23 @@ namespace Chartfrm {
 namespace {
 constexpr int ToolBarInset = 4;
 const QSize SmallestView(160, 60);
+
+// The button a tool bar shows for what does not fit is the one tool button
+// of its own that stands for none of its actions.
+const QToolButton *ExtensionButton(const QToolBar &toolBar)
+{
+    const QList<QAction *> actions = toolBar.actions();
+    for (const QToolButton *button : toolBar.findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        if (std::none_of(actions.begin(), actions.end(),
+                         [&](QAction *action) { return toolBar.widgetForAction(action) == button; }))
+            return button;
+    }
+    return nullptr;
 }
 
-ChartView::ChartView(QChart *chart, QWidget *toolBar, QWidget *parent) : QChartView(chart, parent), m_toolBar(toolBar)
+} // namespace
+
+ChartView::ChartView(QChart *chart, QToolBar *toolBar, QWidget *parent) : QChartView(chart, parent), m_toolBar(toolBar)
 {
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
@@ -63,7 +77,7 @@ void ChartView::PlaceToolBar()
     const QSize wanted = m_toolBar->sizeHint();
     int widest = wanted.width();
     if (IsCompactChart(size())) {
-        const auto *extension = m_toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        const QToolButton *extension = ExtensionButton(*m_toolBar);
         widest = extension != nullptr ? extension->sizeHint().width() + 2 * m_toolBar->layout()->contentsMargins().left()
                                       : m_toolBar->minimumSizeHint().width();
     }

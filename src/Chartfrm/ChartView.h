@@ -3,6 +3,8 @@
 
 #include <QChartView>
 
+class QToolBar;
+
 namespace Chartfrm {
 
 // The drawing area: zooms to a rectangle dragged with the left button, keeps
@@ -12,7 +14,7 @@ namespace Chartfrm {
 class ChartView : public QChartView {
     Q_OBJECT
 public:
-    ChartView(QChart *chart, QWidget *toolBar, QWidget *parent);
+    ChartView(QChart *chart, QToolBar *toolBar, QWidget *parent);
 
 signals:
     void MenuRequested(const QPoint &globalPosition);
@@ -24,7 +26,7 @@ protected:
 
 private:
     void PlaceToolBar();
-    QWidget *m_toolBar;
+    QToolBar *m_toolBar;
 };
 
 } // namespace Chartfrm

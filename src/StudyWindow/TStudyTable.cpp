@@ -32,18 +32,18 @@ QString Field(const QString &text, QChar separator)
 
 class TSourceModel : public QAbstractTableModel {
 public:
-    TSourceModel(TTableSource source, QObject *parent) : QAbstractTableModel(parent), source(std::move(source)) {}
+    TSourceModel(TTableSource source, QObject *parent) : QAbstractTableModel(parent), m_source(std::move(source)) {}
 
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : source.rows; }
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_source.rows; }
     int columnCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(source.header.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_source.header.size());
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < source.header.size())
-            return source.header[section];
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_source.header.size())
+            return m_source.header[section];
         return QAbstractTableModel::headerData(section, orientation, role);
     }
 
@@ -51,7 +51,7 @@ public:
     {
         if (!index.isValid())
             return {};
-        const QVariant cell = source.cell(index.row(), index.column());
+        const QVariant cell = m_source.cell(index.row(), index.column());
         switch (role) {
         case Qt::DisplayRole:
             return IsNumber(cell) ? StudyNumber(cell.toDouble()) : cell.toString();
@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    TTableSource source;
+    TTableSource m_source;
 };
 
 } // namespace

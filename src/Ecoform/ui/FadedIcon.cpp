@@ -14,16 +14,16 @@ constexpr qreal DisabledOpacity = 0.35;
 
 class TFadedIconEngine : public QIconEngine {
 public:
-    explicit TFadedIconEngine(const QIcon &icon) : icon(icon) {}
+    explicit TFadedIconEngine(const QIcon &icon) : m_icon(icon) {}
 
-    QIconEngine *clone() const override { return new TFadedIconEngine(icon); }
+    QIconEngine *clone() const override { return new TFadedIconEngine(m_icon); }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         painter->save();
         if (mode == QIcon::Disabled)
             painter->setOpacity(DisabledOpacity);
-        icon.paint(painter, rect, Qt::AlignCenter, QIcon::Normal, state);
+        m_icon.paint(painter, rect, Qt::AlignCenter, QIcon::Normal, state);
         painter->restore();
     }
 
@@ -34,7 +34,7 @@ public:
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        const QPixmap shown = icon.pixmap(size, scale, mode == QIcon::Disabled ? QIcon::Normal : mode, state);
+        const QPixmap shown = m_icon.pixmap(size, scale, mode == QIcon::Disabled ? QIcon::Normal : mode, state);
         if (mode != QIcon::Disabled)
             return shown;
         QPixmap faded(shown.size());
@@ -48,18 +48,18 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon.actualSize(size, mode, state);
+        return m_icon.actualSize(size, mode, state);
     }
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return icon.availableSizes(mode, state);
+        return m_icon.availableSizes(mode, state);
     }
 
-    bool isNull() override { return icon.isNull(); }
+    bool isNull() override { return m_icon.isNull(); }
 
 private:
-    QIcon icon;
+    QIcon m_icon;
 };
 
 } // namespace

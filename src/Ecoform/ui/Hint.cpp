@@ -12,13 +12,13 @@ namespace {
 
 class TDisabledItemHints : public QObject {
 public:
-    explicit TDisabledItemHints(QMenu *menu) : QObject(menu), menu(menu) {}
+    explicit TDisabledItemHints(QMenu *menu) : QObject(menu), m_menu(menu) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == menu && event->type() == QEvent::MouseMove) {
-            QAction *item = menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (watched == m_menu && event->type() == QEvent::MouseMove) {
+            QAction *item = m_menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
             if (item && !item->isEnabled() && !item->isSeparator())
                 item->showStatusText(OpenedFrom());
         }
@@ -30,13 +30,13 @@ private:
     // menu bar) to its window; from the menu itself it would go nowhere.
     QObject *OpenedFrom() const
     {
-        for (QObject *owner : menu->menuAction()->associatedObjects())
-            if (owner != menu && qobject_cast<QWidget *>(owner))
+        for (QObject *owner : m_menu->menuAction()->associatedObjects())
+            if (owner != m_menu && qobject_cast<QWidget *>(owner))
                 return owner;
-        return menu->parent();
+        return m_menu->parent();
     }
 
-    QMenu *menu;
+    QMenu *m_menu;
 };
 
 } // namespace

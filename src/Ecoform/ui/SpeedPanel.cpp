@@ -73,21 +73,21 @@ protected:
 // action it shows changes (a default action copies its tips on every change).
 class TActionButton : public QToolButton {
 public:
-    TActionButton(QWidget *parent, QAction *action, const QString &hint) : QToolButton(parent), hint(hint)
+    TActionButton(QWidget *parent, QAction *action, const QString &hint) : QToolButton(parent), m_hint(hint)
     {
         setDefaultAction(action);
-        SetHint(this, hint);
+        SetHint(this, m_hint);
     }
 
 protected:
     void actionEvent(QActionEvent *event) override
     {
         QToolButton::actionEvent(event);
-        SetHint(this, hint);
+        SetHint(this, m_hint);
     }
 
 private:
-    QString hint;
+    QString m_hint;
 };
 
 QAction *ActionOf(const TSpeedButton &entry, QWidget *parent, std::array<QAction *, CommandCount> &actions)
