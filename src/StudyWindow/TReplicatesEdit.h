@@ -27,6 +27,7 @@ public:
     bool CheckCount(Ecoform::TDialogs &dialogs);
 };
 
+// What a text that is not a count the studies take is told.
 QString ReplicatesRangeMessage();
 
 } // namespace StudyWindow
