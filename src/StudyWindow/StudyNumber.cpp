@@ -17,4 +17,17 @@ QString StudyNumber(double value)
     return QString::fromLatin1(text, written.ptr - text);
 }
 
+QLocale CountLocale()
+{
+    // The C locale would leave the separator out.
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale;
+}
+
+QString CountText(unsigned long long count)
+{
+    return CountLocale().toString(count);
+}
+
 } // namespace StudyWindow

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <string_view>
 
@@ -9,6 +10,11 @@ namespace StudyWindow {
 // A figure as the study files write it: the shortest text that reads back
 // as the same double, Inf, -Inf, or NA for a figure that does not exist.
 QString StudyNumber(double value);
+
+// Counts as the window shows them to the person who asked for them: grouped
+// in threes by the user's separator, as the document's report groups figures.
+QLocale CountLocale();
+QString CountText(unsigned long long count);
 
 // The studies' names and messages, which are UTF-8.
 inline QString Utf8(std::string_view text)

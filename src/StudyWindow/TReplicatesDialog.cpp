@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TReplicatesDialog.h"
 
+#include "TReplicatesEdit.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSpinBox>
 
 namespace StudyWindow {
 
-TReplicatesDialog::TReplicatesDialog(const Studies::TStudyForm &form, bool varied, QWidget *parent)
-    : QDialog(parent), m_form(form), m_replicates(new QSpinBox(this))
+TReplicatesDialog::TReplicatesDialog(const Studies::TStudyForm &form, bool varied, Ecoform::TDialogs &dialogs,
+                                     QWidget *parent)
+    : QDialog(parent), m_form(form), m_dialogs(dialogs),
+      m_replicates(new TReplicatesEdit(Studies::TReplicatesSettings{}.replicates, this))
 {
     setObjectName("ReplicatesDialog");
     setWindowTitle("Replicates");
-    m_replicates->setObjectName("ReplicatesEdit");
-    m_replicates->setRange(1, Studies::MaxReplicates);
-    m_replicates->setValue(Studies::TReplicatesSettings{}.replicates);
-    m_replicates->setGroupSeparatorShown(true);
     auto *layout = new QFormLayout(this);
     layout->addRow("&Replicates:", m_replicates);
     if (!varied) {
@@ -31,9 +30,18 @@ TReplicatesDialog::TReplicatesDialog(const Studies::TStudyForm &form, bool varie
     layout->addRow(buttons);
 }
 
-Studies::TReplicatesSettings TReplicatesDialog::Settings() const
+std::optional<Studies::TReplicatesSettings> TReplicatesDialog::Settings() const
 {
-    return {m_form, m_replicates->value()};
+    const std::optional<int> count = m_replicates->Count();
+    if (!count)
+        return std::nullopt;
+    return Studies::TReplicatesSettings{m_form, *count};
+}
+
+void TReplicatesDialog::accept()
+{
+    if (m_replicates->CheckCount(m_dialogs))
+        QDialog::accept();
 }
 
 } // namespace StudyWindow

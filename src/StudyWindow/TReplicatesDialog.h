@@ -2,25 +2,35 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "Studies/Replicates.h"
 
-class QSpinBox;
+namespace Ecoform {
+class TDialogs;
+}
 
 namespace StudyWindow {
+
+class TReplicatesEdit;
 
 // How many replicates of the document's run: 1000 unless told otherwise.
 class TReplicatesDialog : public QDialog {
     Q_OBJECT
 public:
-    TReplicatesDialog(const Studies::TStudyForm &form, bool varied, QWidget *parent = nullptr);
+    TReplicatesDialog(const Studies::TStudyForm &form, bool varied, Ecoform::TDialogs &dialogs,
+                      QWidget *parent = nullptr);
 
-    QSpinBox *Replicates() const { return m_replicates; }
-    Studies::TReplicatesSettings Settings() const;
+    TReplicatesEdit *Replicates() const { return m_replicates; }
+    // Empty while the replicates are not a count the study takes.
+    std::optional<Studies::TReplicatesSettings> Settings() const;
+
+    void accept() override;
 
 private:
     Studies::TStudyForm m_form;
-    QSpinBox *m_replicates;
+    Ecoform::TDialogs &m_dialogs;
+    TReplicatesEdit *m_replicates;
 };
 
 } // namespace StudyWindow

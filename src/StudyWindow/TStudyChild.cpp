@@ -13,6 +13,7 @@
 #include "Ecoform/ui/TDialogs.h"
 #include "Ecoform/ui/TPrinterTextOutput.h"
 #include "ResultViews.h"
+#include "StudyProgress.h"
 #include "TStudyResults.h"
 #include "TStudyTable.h"
 
@@ -25,7 +26,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -192,17 +192,14 @@ void TStudyChild::Start(TStudySettings studySettings)
     connect(m_run.get(), &TStudyRun::Progress, this, &TStudyChild::ShowProgress);
     connect(m_run.get(), &TStudyRun::Finished, this, &TStudyChild::OnFinished);
     connect(m_run.get(), &TStudyRun::Cancelled, this, [this] {
-        EndRun(QString("Cancelled after %1 of %2 %3; nothing of this run was kept. Run Again in the Study menu "
-                       "starts it anew.")
-                   .arg(QLocale().toString(m_pointsDone), QLocale().toString(pointsTotal),
-                        ProgressUnit(KindOf(*m_settings))));
+        EndRun("Cancelled after " + ProgressText(*m_settings, m_pointsDone, m_pointsTotal) +
+               "; nothing of this run was kept. Run Again in the Study menu starts it anew.");
     });
     connect(m_run.get(), &TStudyRun::Failed, this,
             [this](const QString &message) { EndRun("The study did not run: " + message); });
-    m_pointsDone = pointsTotal = 0;
+    m_pointsDone = m_pointsTotal = 0;
     const QString unit = ProgressUnit(KindOf(*m_settings));
     m_progressBar->setAccessibleName(unit.left(1).toUpper() + unit.mid(1) + " done");
-    m_progressBar->setFormat("%v of %m " + unit);
     m_progressBar->setRange(0, 0);
     m_timeLabel->clear();
     m_statusLabel->setText("Running...");
@@ -216,10 +213,12 @@ void TStudyChild::Start(TStudySettings studySettings)
 void TStudyChild::ShowProgress(qulonglong done, qulonglong total)
 {
     m_pointsDone = done;
-    pointsTotal = total;
-    // A QProgressBar counts in int; a million points fit.
+    m_pointsTotal = total;
+    // A QProgressBar counts in int; a million points fit. The bar spans
+    // every pass of a replicates study, to end once.
     m_progressBar->setRange(0, static_cast<int>(total));
     m_progressBar->setValue(static_cast<int>(done));
+    m_progressBar->setFormat(ProgressText(*m_settings, done, total));
     ShowTimes();
 }
 
@@ -227,9 +226,9 @@ void TStudyChild::ShowTimes()
 {
     const qint64 spent = m_elapsed.elapsed();
     QString text = "Elapsed " + Duration(spent);
-    if (m_pointsDone > 0 && pointsTotal >= m_pointsDone)
+    if (m_pointsDone > 0 && m_pointsTotal >= m_pointsDone)
         text += ", remaining " +
-                Duration(static_cast<qint64>(static_cast<double>(spent) * static_cast<double>(pointsTotal - m_pointsDone) /
+                Duration(static_cast<qint64>(static_cast<double>(spent) * static_cast<double>(m_pointsTotal - m_pointsDone) /
                                              static_cast<double>(m_pointsDone)));
     m_timeLabel->setText(text);
 }

@@ -103,7 +103,7 @@ private:
     QString m_fileName;
     QElapsedTimer m_elapsed;
     QTimer m_clock;
-    qulonglong m_pointsDone = 0, pointsTotal = 0;
+    qulonglong m_pointsDone = 0, m_pointsTotal = 0;
 
     TStudyMenus m_menus;
     QAction *m_newAction = nullptr;

@@ -67,9 +67,12 @@ void TStudyMenu::StartReplicates()
     if (!m_document.ReadyToRun())
         return;
     const Studies::TStudyForm form = Studies::StudyFormOf(m_document.Document());
-    TReplicatesDialog dialog(form, Varied(form), &m_document);
-    if (m_dialogs.Exec(dialog) == QDialog::Accepted)
-        m_host.StartStudy(CaptionOf(m_document), dialog.Settings());
+    TReplicatesDialog dialog(form, Varied(form), m_dialogs, &m_document);
+    if (m_dialogs.Exec(dialog) != QDialog::Accepted)
+        return;
+    // Checked again: an answer may come without the dialog's own OK.
+    if (auto settings = dialog.Settings())
+        m_host.StartStudy(CaptionOf(m_document), std::move(*settings));
 }
 
 void TStudyMenu::StartSweep()
@@ -78,7 +81,7 @@ void TStudyMenu::StartSweep()
     if (!m_document.ReadyToRun())
         return;
     const Studies::TStudyForm form = Studies::StudyFormOf(m_document.Document());
-    TSweepDialog dialog(form, focused.value_or(Ecoform::TEdit::GroupSize), &m_document);
+    TSweepDialog dialog(form, focused.value_or(Ecoform::TEdit::GroupSize), m_dialogs, &m_document);
     if (m_dialogs.Exec(dialog) != QDialog::Accepted)
         return;
     // Checked again: an answer may come without the dialog's own OK.
@@ -100,9 +103,11 @@ void TStudyMenu::StartGroupsNeeded()
 {
     if (!m_document.ReadyToRun())
         return;
-    TGroupsDialog dialog(Studies::StudyFormOf(m_document.Document()), &m_document);
-    if (m_dialogs.Exec(dialog) == QDialog::Accepted)
-        m_host.StartStudy(CaptionOf(m_document), dialog.Settings());
+    TGroupsDialog dialog(Studies::StudyFormOf(m_document.Document()), m_dialogs, &m_document);
+    if (m_dialogs.Exec(dialog) != QDialog::Accepted)
+        return;
+    if (auto settings = dialog.Settings())
+        m_host.StartStudy(CaptionOf(m_document), std::move(*settings));
 }
 
 } // namespace StudyWindow

@@ -38,12 +38,12 @@ Studies::TStudyFile TStudyRun::TakeResult()
 void TStudyRun::ReportProgress(std::size_t done, std::size_t total)
 {
     m_latestDone = done;
-    latestTotal = total;
+    m_latestTotal = total;
     if (m_progressPosted.exchange(true))
         return;
     QMetaObject::invokeMethod(this, [this] {
         m_progressPosted = false;
-        emit Progress(m_latestDone.load(), latestTotal.load());
+        emit Progress(m_latestDone.load(), m_latestTotal.load());
     }, Qt::QueuedConnection);
 }
 

@@ -44,7 +44,7 @@ private:
     std::optional<Studies::TStudyFile> m_result;
     // A study may report a million points; one posted event at a time is
     // enough for a progress bar.
-    std::atomic<std::size_t> m_latestDone{0}, latestTotal{0};
+    std::atomic<std::size_t> m_latestDone{0}, m_latestTotal{0};
     std::atomic<bool> m_progressPosted{false};
     std::jthread m_thread;
 };

@@ -2,6 +2,8 @@
 #include "TSweepDialog.h"
 
 #include "StudyNumber.h"
+#include "TReplicatesEdit.h"
+#include "TabChain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSpinBox>
 #include <cmath>
 
 namespace StudyWindow {
@@ -36,9 +37,11 @@ QString RangeAround(const std::string &text)
     return OnGrid(value - 5 * step) + ":" + OnGrid(value + 5 * step) + ":" + OnGrid(step);
 }
 
-TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit firstEdit, QWidget *parent)
-    : QDialog(parent), m_form(form), m_twoEdits(new QCheckBox("&Two edits: one line per value of the second", this)),
-      m_replicates(new QSpinBox(this)), m_points(new QLabel(this))
+TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit firstEdit, Ecoform::TDialogs &dialogs,
+                           QWidget *parent)
+    : QDialog(parent), m_form(form), m_dialogs(dialogs),
+      m_twoEdits(new QCheckBox("&Two edits: one line per value of the second", this)),
+      m_replicates(new TReplicatesEdit(1, this)), m_points(new QLabel(this))
 {
     setObjectName("SweepDialog");
     setWindowTitle("Parameter Sweep");
@@ -46,9 +49,6 @@ TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first
     m_second = MakeAxis("Second", firstEdit == Ecoform::TEdit::GroupSize ? Ecoform::TEdit::Females
                                                                         : Ecoform::TEdit::GroupSize);
     m_twoEdits->setObjectName("TwoEditsCheck");
-    m_replicates->setObjectName("ReplicatesEdit");
-    m_replicates->setRange(1, Studies::MaxReplicates);
-    m_replicates->setValue(1);
     m_replicates->setToolTip("Each point's replicates start from the same random numbers");
     m_points->setObjectName("PointsLabel");
     m_points->setWordWrap(true);
@@ -65,6 +65,7 @@ TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first
     connect(buttons, &QDialogButtonBox::accepted, this, &TSweepDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
+    SetTabChain({m_first.edit, m_first.spec, m_twoEdits, m_second.edit, m_second.spec, m_replicates, buttons});
 
     const auto followSecond = [this] {
         m_second.edit->setEnabled(m_twoEdits->isChecked());
@@ -72,7 +73,7 @@ TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first
         ShowPoints();
     };
     connect(m_twoEdits, &QCheckBox::toggled, this, followSecond);
-    connect(m_replicates, &QSpinBox::valueChanged, this, &TSweepDialog::ShowPoints);
+    connect(m_replicates, &QLineEdit::textChanged, this, &TSweepDialog::ShowPoints);
     followSecond();
 }
 
@@ -106,7 +107,6 @@ std::variant<Studies::TSweepSettings, std::string> TSweepDialog::Settings() cons
 {
     Studies::TSweepSettings settings;
     settings.form = m_form;
-    settings.replicates = m_replicates->value();
     std::vector<TAxisControls> axes{m_first};
     if (m_twoEdits->isChecked())
         axes.push_back(m_second);
@@ -119,6 +119,10 @@ std::variant<Studies::TSweepSettings, std::string> TSweepDialog::Settings() cons
     }
     if (settings.axes.size() == 2 && settings.axes[0].edit == settings.axes[1].edit)
         return std::string("The two edits must differ");
+    const std::optional<int> replicates = m_replicates->Count();
+    if (!replicates)
+        return ReplicatesRangeMessage().toStdString();
+    settings.replicates = *replicates;
     return settings;
 }
 
@@ -136,6 +140,8 @@ void TSweepDialog::ShowPoints()
 
 void TSweepDialog::accept()
 {
+    if (!m_replicates->CheckCount(m_dialogs))
+        return;
     if (std::holds_alternative<std::string>(Settings())) {
         ShowPoints();
         return;

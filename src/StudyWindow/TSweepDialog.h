@@ -11,9 +11,14 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
+
+namespace Ecoform {
+class TDialogs;
+}
 
 namespace StudyWindow {
+
+class TReplicatesEdit;
 
 // One or two edits, each over FROM:TO:STEP or a list of values; the first
 // starts on the edit that had the focus, over a range around its value.
@@ -22,14 +27,15 @@ namespace StudyWindow {
 class TSweepDialog : public QDialog {
     Q_OBJECT
 public:
-    TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first, QWidget *parent = nullptr);
+    TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first, Ecoform::TDialogs &dialogs,
+                 QWidget *parent = nullptr);
 
     struct TAxisControls {
         QComboBox *edit;
         QLineEdit *spec;
     };
     TAxisControls FirstAxis() const { return m_first; }
-    QSpinBox *Replicates() const { return m_replicates; }
+    TReplicatesEdit *Replicates() const { return m_replicates; }
     QLabel *Points() const { return m_points; }
 
     // The sweep, or what is wrong with the specs.
@@ -42,9 +48,10 @@ private:
     void ShowPoints();
 
     Studies::TStudyForm m_form;
+    Ecoform::TDialogs &m_dialogs;
     TAxisControls m_first{}, m_second{};
     QCheckBox *m_twoEdits;
-    QSpinBox *m_replicates;
+    TReplicatesEdit *m_replicates;
     QLabel *m_points;
 };
 

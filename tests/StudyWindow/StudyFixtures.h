@@ -83,14 +83,15 @@ inline Studies::TGroupsResult GroupsFixture(const Studies::TGroupsSettings &sett
     return result;
 }
 
-// A study that reports half of its points done and then runs until it is
-// stopped, as a long study would.
+// A study that reports some of its points done (half, unless told) and then
+// runs until it is stopped, as a long study would.
 struct TEndlessStudy {
     std::shared_ptr<std::atomic<bool>> stopped = std::make_shared<std::atomic<bool>>(false);
+    std::size_t done = 5, total = 10;
 
     Studies::TStudyFile operator()(const StudyWindow::TStudySettings &, const Studies::TStudyControl &control) const
     {
-        control.progress(5, 10);
+        control.progress(done, total);
         while (!control.stop.stop_requested())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         *stopped = true;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyFixtures.h"
-#include "UiFixture.h"
+#include "StudyUi.h"
 
 #include "Ecoform/ui/RememberedSettings.h"
 #include "StudyWindow/ResultViews.h"
 #include "StudyWindow/StudyNumber.h"
 #include "StudyWindow/TReplicatesDialog.h"
+#include "StudyWindow/TReplicatesEdit.h"
 #include "StudyWindow/TSweepDialog.h"
 #include "StudyWindow/TStudyChild.h"
 #include "StudyWindow/TStudyMenu.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QSpinBox>
 #include <QAreaSeries>
 #include <QBarSet>
 #include <QChartView>
@@ -40,20 +40,6 @@ using StudyWindow::TStudyTable;
 
 namespace {
 
-StudyWindow::TStudyMenu &StudyMenuOf(Ecoform::TEcoChild *document)
-{
-    auto *menu = document->findChild<StudyWindow::TStudyMenu *>();
-    if (!menu)
-        qFatal("the document window has no Study menu");
-    return *menu;
-}
-
-TStudyChild *LastStudy(const TUiFixture &ui)
-{
-    const QList<QMdiSubWindow *> children = ui.Children();
-    return children.isEmpty() ? nullptr : qobject_cast<TStudyChild *>(children.last()->widget());
-}
-
 // Answers the Replicates dialog with this many replicates.
 std::function<int(QDialog &)> AnswerReplicates(int replicates)
 {
@@ -61,23 +47,9 @@ std::function<int(QDialog &)> AnswerReplicates(int replicates)
         auto *asked = qobject_cast<StudyWindow::TReplicatesDialog *>(&dialog);
         if (!asked)
             return int(QDialog::Rejected);
-        asked->Replicates()->setValue(replicates);
+        asked->Replicates()->SetCount(replicates);
         return int(QDialog::Accepted);
     };
-}
-
-// Starts the study of the item and waits until it has ended.
-TStudyChild *RunFromMenu(TUiFixture &ui, QAction *item)
-{
-    const int before = ui.Children().size();
-    item->trigger();
-    if (ui.Children().size() != before + 1)
-        return nullptr;
-    TStudyChild *study = LastStudy(ui);
-    QSignalSpy ended(study, &TStudyChild::StudyEnded);
-    if (study->Running() && !ended.wait(60000))
-        return nullptr;
-    return study;
 }
 
 TStudyTable *TableOf(TStudyChild *study, const char *name)
@@ -331,7 +303,7 @@ private slots:
             refusedClosed = sweep->result() == QDialog::Accepted;
             refusedPoints = sweep->Points()->text();
             sweep->FirstAxis().spec->setText("2.5,2.6");
-            sweep->Replicates()->setValue(3);
+            sweep->Replicates()->SetCount(3);
             sweep->accept();
             return sweep->result();
         };

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StudyFixtures.h"
+#include "StudyUi.h"
+
+#include "Ecoform/ui/RememberedSettings.h"
+#include "StudyWindow/TStudyWindowHost.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using StudyWindow::TStudyChild;
+
+namespace {
+
+QAction *ItemOf(Ecoform::TEcoChild *document, const QString &study)
+{
+    StudyWindow::TStudyMenu &menu = StudyMenuOf(document);
+    if (study == "Sweep")
+        return menu.SweepItem();
+    if (study == "Groups")
+        return menu.GroupsItem();
+    return menu.ReplicatesItem();
+}
+
+// Shows a dialog that the test answers as the program would show it.
+void ShowAsked(QDialog &dialog)
+{
+    dialog.show();
+    // A dialog counts as active while its parent is: wait for its own turn.
+    dialog.activateWindow();
+    if (!QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }))
+        qFatal("the dialog did not become active");
+}
+
+// Types the count over the dialog's replicates as a person would.
+QWidget *TypeReplicates(QDialog &dialog, const QString &typed)
+{
+    auto *edit = ControlOf<QWidget>(&dialog, "ReplicatesEdit");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (typed.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, typed);
+    return edit;
+}
+
+// The control that has the focus, by its name; a button of the dialog's
+// button box by its text.
+QString FocusName()
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+            return widget->objectName();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            return button->text();
+    }
+    return {};
+}
+
+// Where the dialog puts the focus, then where each Tab takes it.
+QStringList TabRound(int tabs)
+{
+    QStringList names{FocusName()};
+    for (int i = 0; i < tabs; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names << FocusName();
+    }
+    return names;
+}
+
+int ReplicatesOf(const StudyWindow::TStudySettings &settings)
+{
+    return std::visit([](const auto &study) { return study.replicates; }, settings);
+}
+
+} // namespace
+
+class StudyDialogsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir settingsFolder;
+
+private slots:
+    void initTestCase() { Ecoform::RememberedSettings::KeepSettingsIn(settingsFolder.path()); }
+
+    void aReplicateCountOutOfRangeIsShownItsRangeAndStaysToBeCorrected_data()
+    {
+        QTest::addColumn<QString>("study");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("taken"); // 0: refused
+        QTest::newRow("replicates, zero") << "Replicates" << "0" << 0;
+        QTest::newRow("replicates, beyond the most") << "Replicates" << "5000000" << 0;
+        QTest::newRow("replicates, none") << "Replicates" << "" << 0;
+        QTest::newRow("replicates, not a number") << "Replicates" << "12x" << 0;
+        QTest::newRow("replicates, the most") << "Replicates" << "1,000,000" << 1000000;
+        QTest::newRow("sweep, zero") << "Sweep" << "0" << 0;
+        QTest::newRow("sweep, beyond the most") << "Sweep" << "5000000" << 0;
+        QTest::newRow("sweep, taken") << "Sweep" << "250" << 250;
+        QTest::newRow("groups, none") << "Groups" << "" << 0;
+        QTest::newRow("groups, one beyond the most") << "Groups" << "1000001" << 0;
+        QTest::newRow("groups, taken") << "Groups" << "7" << 7;
+    }
+
+    void aReplicateCountOutOfRangeIsShownItsRangeAndStaysToBeCorrected()
+    {
+        QFETCH(QString, study);
+        QFETCH(QString, typed);
+        QFETCH(int, taken);
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        bool stayedOpen = false, focusBack = false;
+        QString textAfter;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            if (qobject_cast<QMessageBox *>(&dialog))
+                return 0; // Retry
+            ShowAsked(dialog);
+            QWidget *edit = TypeReplicates(dialog, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            focusBack = edit->hasFocus();
+            textAfter = edit->property("text").toString();
+            dialog.hide();
+            return stayedOpen ? int(QDialog::Rejected) : dialog.result();
+        };
+        TStudyChild *started = RunFromMenu(ui, ItemOf(ui.Document(), study));
+        const QStringList messages = ui.dialogs.Texts().mid(1);
+        if (taken == 0) {
+            QVERIFY(stayedOpen);
+            QCOMPARE(messages, QStringList{"Not a Valid Number.  Replicates must be a whole number from 1 to 1,000,000"});
+            QCOMPARE(ui.dialogs.seen.last().title, QString("Confirm"));
+            QCOMPARE(textAfter, typed);
+            QVERIFY(focusBack);
+            QVERIFY(!started);
+        } else {
+            QVERIFY(!stayedOpen);
+            QVERIFY(messages.isEmpty());
+            QVERIFY(started);
+            QCOMPARE(ReplicatesOf(*started->Settings()), taken);
+        }
+    }
+
+    // Two edits off, their second edit and its values are skipped.
+    void sweepOpensOnTheFirstEditAndTabsInTheOrderOfItsRows()
+    {
+        TUiFixture ui;
+        QStringList oneEdit, twoEdits;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            ShowAsked(dialog);
+            oneEdit = TabRound(6);
+            ControlOf<QCheckBox>(&dialog, "TwoEditsCheck")->setChecked(true);
+            ControlOf<QWidget>(&dialog, "FirstEditBox")->setFocus(Qt::TabFocusReason);
+            twoEdits = TabRound(8);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        };
+        StudyMenuOf(ui.Document()).SweepItem()->trigger();
+        QCOMPARE(oneEdit, (QStringList{"FirstEditBox", "FirstSpecEdit", "TwoEditsCheck", "ReplicatesEdit", "OK",
+                                       "Cancel", "FirstEditBox"}));
+        QCOMPARE(twoEdits, (QStringList{"FirstEditBox", "FirstSpecEdit", "TwoEditsCheck", "SecondEditBox",
+                                        "SecondSpecEdit", "ReplicatesEdit", "OK", "Cancel", "FirstEditBox"}));
+    }
+
+    void groupsTabsInTheOrderOfItsRows()
+    {
+        TUiFixture ui;
+        QStringList round;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            ShowAsked(dialog);
+            round = TabRound(8);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        };
+        StudyMenuOf(ui.Document()).GroupsItem()->trigger();
+        QCOMPARE(round, (QStringList{"TargetEdit", "Target50Button", "Target500Button", "Target1000Button",
+                                     "SummaryBox", "ReplicatesEdit", "OK", "Cancel", "TargetEdit"}));
+    }
+
+    // A replicates study that runs its replicates again for later slices of
+    // generations reports runs of every pass against the runs of them all.
+    void progressCountsTheReplicatesAskedForInTheirPass_data()
+    {
+        QTest::addColumn<QString>("study");
+        QTest::addColumn<QString>("replicates");
+        QTest::addColumn<qulonglong>("done");
+        QTest::addColumn<qulonglong>("total");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one pass") << "Replicates" << "500000" << 130500ull << 500000ull << "130,500 of 500,000 runs";
+        QTest::newRow("first of two passes")
+            << "Replicates" << "500000" << 130500ull << 1000000ull << "130,500 of 500,000 runs in pass 1 of 2";
+        QTest::newRow("the first pass ended")
+            << "Replicates" << "500000" << 500000ull << 1000000ull << "500,000 of 500,000 runs in pass 1 of 2";
+        QTest::newRow("second of two passes")
+            << "Replicates" << "500000" << 630500ull << 1000000ull << "130,500 of 500,000 runs in pass 2 of 2";
+        QTest::newRow("a sweep counts its points") << "Sweep" << "1" << 5ull << 11ull << "5 of 11 points";
+    }
+
+    void progressCountsTheReplicatesAskedForInTheirPass()
+    {
+        QFETCH(QString, study);
+        QFETCH(QString, replicates);
+        QFETCH(qulonglong, done);
+        QFETCH(qulonglong, total);
+        QFETCH(QString, shown);
+        TUiFixture ui;
+        TEndlessStudy endless;
+        endless.done = done;
+        endless.total = total;
+        ui.frame->StudyHost().runner = endless;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            ShowAsked(dialog);
+            TypeReplicates(dialog, replicates);
+            dialog.hide();
+            return int(QDialog::Accepted);
+        };
+        ItemOf(ui.Document(), study)->trigger();
+        TStudyChild *started = LastStudy(ui);
+        QVERIFY(started && started->Running());
+        auto *progress = ControlOf<QProgressBar>(started, "StudyProgress");
+        QTRY_COMPARE(progress->value(), static_cast<int>(done));
+        QCOMPARE(progress->maximum(), static_cast<int>(total));
+        QCOMPARE(progress->text(), shown);
+
+        QSignalSpy ended(started, &TStudyChild::StudyEnded);
+        QTest::mouseClick(ControlOf<QPushButton>(started, "CancelButton"), Qt::LeftButton);
+        QVERIFY(ended.wait(10000));
+        QVERIFY(ControlOf<QLabel>(started, "StudyStatus")->text().startsWith("Cancelled after " + shown + ";"));
+    }
+
+    // Little memory makes the study run its replicates again for each slice
+    // of generations: the bar goes up to its end once, over every pass.
+    void aStudyOfManyPassesEndsItsBarOnceOnItsLastPass()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = [](const StudyWindow::TStudySettings &settings,
+                                          const Studies::TStudyControl &control) {
+            Studies::TStudyControl tight = control;
+            tight.memory = 1;
+            return StudyWindow::RunStudy(settings, tight);
+        };
+        Ecoform::TEcoChild *document = ui.Document();
+        for (const char *check : {"StochasticCheckBox", "StochasticNCheck"})
+            ControlOf<QCheckBox>(document, check)->click();
+        TypeInto(document, "StochasticVariance", "10.0");
+        FocusOn(document, "GroupSize");
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            ShowAsked(dialog);
+            TypeReplicates(dialog, "20");
+            dialog.hide();
+            return int(QDialog::Accepted);
+        };
+        StudyMenuOf(document).ReplicatesItem()->trigger();
+        TStudyChild *started = LastStudy(ui);
+        QVERIFY(started);
+        auto *progress = ControlOf<QProgressBar>(started, "StudyProgress");
+        QList<std::pair<int, int>> shown; // value, maximum
+        const QMetaObject::Connection watched = connect(
+            progress, &QProgressBar::valueChanged, this, [&](int value) { shown.append({value, progress->maximum()}); });
+        QSignalSpy ended(started, &TStudyChild::StudyEnded);
+        const bool endedInTime = ended.wait(60000);
+        disconnect(watched);
+        QVERIFY(endedInTime);
+        QVERIFY(started->Study());
+
+        QVERIFY(!shown.isEmpty());
+        const int end = shown.last().second;
+        const int passes = end / 20;
+        QVERIFY(passes > 1);
+        QCOMPARE(end, passes * 20);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i].second, end);
+            QVERIFY(i == 0 || shown[i].first > shown[i - 1].first);
+            QCOMPARE(shown[i].first == end, i == shown.size() - 1);
+        }
+        QCOMPARE(progress->text(), QString("20 of 20 runs in pass %1 of %1").arg(passes));
+    }
+};
+
+QTEST_MAIN(StudyDialogsTest)
+#include "StudyDialogsTest.moc"
