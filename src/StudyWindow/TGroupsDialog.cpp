@@ -5,28 +5,42 @@
 #include "TReplicatesEdit.h"
 #include "TabChain.h"
 
+#include "Ecoform/ui/MessageBoxes.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <vector>
 
 namespace StudyWindow {
 
+namespace {
+
+constexpr double LeastTarget = 0.001;
+constexpr double MostTarget = 1e9;
+
+QString TargetRangeMessage()
+{
+    // As the document window words a value out of its range.
+    return "Not a Valid Number.  Target Ne must be a number from " + CountLocale().toString(LeastTarget) + " to " +
+           CountText(static_cast<unsigned long long>(MostTarget));
+}
+
+} // namespace
+
 TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent)
-    : QDialog(parent), m_form(form), m_dialogs(dialogs), m_target(new QDoubleSpinBox(this)),
+    : QDialog(parent), m_form(form), m_dialogs(dialogs), m_target(new QLineEdit(this)),
       m_summary(new QComboBox(this)), m_replicates(new TReplicatesEdit(Studies::TGroupsSettings{}.replicates, this))
 {
     setObjectName("GroupsDialog");
     setWindowTitle("Groups Needed for Ne");
     const Studies::TGroupsSettings defaults;
     m_target->setObjectName("TargetEdit");
-    m_target->setRange(0.001, 1e9);
-    m_target->setDecimals(3);
-    m_target->setValue(defaults.target);
+    m_target->setText(CountLocale().toString(defaults.target));
     auto *presets = new QHBoxLayout;
     presets->addWidget(m_target, 1);
     std::vector<QWidget *> rowOrder{m_target};
@@ -36,7 +50,7 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs 
         button->setAccessibleName(QString("Target %1").arg(preset));
         button->setToolTip(QString("Aim at an Ne of %1").arg(preset));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, m_target, [this, preset] { m_target->setValue(preset); });
+        connect(button, &QPushButton::clicked, m_target, [this, preset] { m_target->setText(QString::number(preset)); });
         presets->addWidget(button);
         rowOrder.push_back(button);
     }
@@ -59,17 +73,37 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs 
     SetTabChain(rowOrder);
 }
 
+std::optional<double> TGroupsDialog::Target() const
+{
+    // In the user's own notation, or with a point as the document's edits
+    // read it.
+    const QString typed = m_target->text().trimmed();
+    bool read = false;
+    double target = CountLocale().toDouble(typed, &read);
+    if (!read)
+        target = QLocale::c().toDouble(typed, &read);
+    if (!read || !(target >= LeastTarget && target <= MostTarget))
+        return std::nullopt;
+    return target;
+}
+
 std::optional<Studies::TGroupsSettings> TGroupsDialog::Settings() const
 {
+    const std::optional<double> target = Target();
     const std::optional<int> replicates = m_replicates->Count();
-    if (!replicates)
+    if (!target || !replicates)
         return std::nullopt;
-    return Studies::TGroupsSettings{m_form, m_target->value(), static_cast<Studies::TNe>(m_summary->currentIndex()),
-                                    *replicates};
+    return Studies::TGroupsSettings{m_form, *target, static_cast<Studies::TNe>(m_summary->currentIndex()), *replicates};
 }
 
 void TGroupsDialog::accept()
 {
+    if (!Target()) {
+        Ecoform::ShowRangeBox(m_dialogs, this, TargetRangeMessage());
+        m_target->setFocus(Qt::OtherFocusReason);
+        m_target->selectAll();
+        return;
+    }
     if (m_replicates->CheckCount(m_dialogs))
         QDialog::accept();
 }

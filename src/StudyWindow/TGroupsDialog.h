@@ -8,7 +8,7 @@
 #include "Studies/Replicates.h"
 
 class QComboBox;
-class QDoubleSpinBox;
+class QLineEdit;
 
 namespace Ecoform {
 class TDialogs;
@@ -25,15 +25,20 @@ class TGroupsDialog : public QDialog {
 public:
     TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent = nullptr);
 
-    // Empty while the replicates are not a count the study takes.
+    // Empty while the target or the replicates are not what the study takes.
     std::optional<Studies::TGroupsSettings> Settings() const;
 
     void accept() override;
 
 private:
+    // Empty for a text that is not a target in the dialog's range.
+    std::optional<double> Target() const;
+
     Studies::TStudyForm m_form;
     Ecoform::TDialogs &m_dialogs;
-    QDoubleSpinBox *m_target;
+    // A spin box would put the last target back over a 0 or an empty
+    // edit; this one keeps what was typed for OK to refuse.
+    QLineEdit *m_target;
     QComboBox *m_summary;
     TReplicatesEdit *m_replicates;
 };

@@ -19,7 +19,7 @@ TReplicatesDialog::TReplicatesDialog(const Studies::TStudyForm &form, bool varie
     auto *layout = new QFormLayout(this);
     layout->addRow("&Replicates:", m_replicates);
     if (!varied) {
-        auto *note = new QLabel("Without cyclic or stochastic variation every replicate is the same run.", this);
+        auto *note = new QLabel("Without stochastic variation every replicate is the same run.", this);
         note->setObjectName("SameRunNote");
         note->setWordWrap(true);
         layout->addRow(note);

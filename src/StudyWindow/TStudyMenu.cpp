@@ -4,6 +4,7 @@
 #include "Ecoform/ui/Hint.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "Ecoform/ui/TEcoChild.h"
+#include "Studies/PointRunner.h"
 #include "Studies/StudyForm.h"
 #include "TGroupsDialog.h"
 #include "TReplicatesDialog.h"
@@ -22,10 +23,12 @@ QString CaptionOf(Ecoform::TEcoChild &document)
     return QString::fromStdString(document.Document().Caption());
 }
 
+// Asked of the form as the study will run it: cyclic change draws no
+// random numbers, and a variance of 0 varies nothing.
 bool Varied(const Studies::TStudyForm &form)
 {
-    return form.checked[static_cast<int>(Ecoform::TCheck::CyclesCheckBox)] ||
-           form.checked[static_cast<int>(Ecoform::TCheck::StochasticCheckBox)];
+    Studies::TPointRunner runner;
+    return !runner.Prepare(form) && runner.Varied();
 }
 
 } // namespace

@@ -135,7 +135,8 @@ void TSweepDialog::ShowPoints()
     }
     const auto &sweep = std::get<Studies::TSweepSettings>(settings);
     const std::size_t count = Studies::SweepPointCount(sweep);
-    m_points->setText(QString("%1 points, %2 runs").arg(count).arg(count * static_cast<std::size_t>(sweep.replicates)));
+    m_points->setText(QString("%1 points, %2 runs")
+                          .arg(CountText(count), CountText(count * static_cast<std::size_t>(sweep.replicates))));
 }
 
 void TSweepDialog::accept()

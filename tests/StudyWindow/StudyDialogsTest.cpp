@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -140,6 +142,96 @@ private slots:
             QVERIFY(messages.isEmpty());
             QVERIFY(started);
             QCOMPARE(ReplicatesOf(*started->Settings()), taken);
+        }
+    }
+
+    // Cyclic change draws no random numbers: only a stochastic variance
+    // other than 0 makes one replicate differ from the next.
+    void theDialogSaysWhenEveryReplicateIsTheSameRun_data()
+    {
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QString>("variance"); // empty: as the form starts
+        QTest::addColumn<bool>("sameRun");
+        QTest::newRow("no variation") << QStringList{} << "" << true;
+        QTest::newRow("cyclic change alone") << QStringList{"CyclesCheckBox"} << "" << true;
+        QTest::newRow("stochastic, 10 %") << QStringList{"StochasticCheckBox", "StochasticNCheck"} << "10.0" << false;
+        QTest::newRow("stochastic, 0 %") << QStringList{"StochasticCheckBox", "StochasticNCheck"} << "0.0" << true;
+    }
+
+    void theDialogSaysWhenEveryReplicateIsTheSameRun()
+    {
+        QFETCH(QStringList, checked);
+        QFETCH(QString, variance);
+        QFETCH(bool, sameRun);
+        TUiFixture ui;
+        Ecoform::TEcoChild *document = ui.Document();
+        for (const QString &check : checked)
+            ControlOf<QCheckBox>(document, qPrintable(check))->click();
+        if (!variance.isEmpty())
+            TypeInto(document, "StochasticVariance", variance);
+        FocusOn(document, "GroupSize");
+        bool noted = false;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            noted = dialog.findChild<QLabel *>("SameRunNote") != nullptr;
+            return int(QDialog::Rejected);
+        };
+        StudyMenuOf(document).ReplicatesItem()->trigger();
+        QCOMPARE(ui.dialogs.seen.size(), 1);
+        QCOMPARE(noted, sameRun);
+    }
+
+    void aTargetNeOutOfRangeIsShownItsRangeAndStaysToBeCorrected_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("taken"); // 0: refused
+        QTest::newRow("zero") << "0" << 0.0;
+        QTest::newRow("none") << "" << 0.0;
+        QTest::newRow("not a number") << "many" << 0.0;
+        QTest::newRow("beyond the most") << "2000000000" << 0.0;
+        QTest::newRow("with decimals") << "250.5" << 250.5;
+        QTest::newRow("the least") << "0.001" << 0.001;
+    }
+
+    void aTargetNeOutOfRangeIsShownItsRangeAndStaysToBeCorrected()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, taken);
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        bool stayedOpen = false, focusBack = false;
+        QString textAfter;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            if (qobject_cast<QMessageBox *>(&dialog))
+                return 0; // Retry
+            ShowAsked(dialog);
+            auto *edit = ControlOf<QLineEdit>(&dialog, "TargetEdit");
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            if (typed.isEmpty())
+                QTest::keyClick(edit, Qt::Key_Delete);
+            else
+                QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            focusBack = edit->hasFocus();
+            textAfter = edit->text();
+            dialog.hide();
+            return stayedOpen ? int(QDialog::Rejected) : dialog.result();
+        };
+        TStudyChild *started = RunFromMenu(ui, StudyMenuOf(ui.Document()).GroupsItem());
+        const QStringList messages = ui.dialogs.Texts().mid(1);
+        if (taken == 0) {
+            QVERIFY(stayedOpen);
+            QCOMPARE(messages,
+                     QStringList{"Not a Valid Number.  Target Ne must be a number from 0.001 to 1,000,000,000"});
+            QCOMPARE(textAfter, typed);
+            QVERIFY(focusBack);
+            QVERIFY(!started);
+        } else {
+            QVERIFY(!stayedOpen);
+            QVERIFY(messages.isEmpty());
+            QVERIFY(started);
+            QCOMPARE(std::get<Studies::TGroupsSettings>(*started->Settings()).target, taken);
         }
     }
 

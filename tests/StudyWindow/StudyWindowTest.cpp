@@ -290,7 +290,7 @@ private slots:
         TUiFixture ui;
         ui.frame->StudyHost().runner = FixtureStudy;
         Ecoform::TEcoChild *document = ui.Document();
-        QString shownSpec, shownPoints, refusedPoints;
+        QString shownSpec, shownPoints, refusedPoints, groupedPoints;
         bool refusedClosed = true;
         ui.dialogs.answer = [&](QDialog &dialog) {
             auto *sweep = qobject_cast<StudyWindow::TSweepDialog *>(&dialog);
@@ -302,8 +302,10 @@ private slots:
             sweep->accept();
             refusedClosed = sweep->result() == QDialog::Accepted;
             refusedPoints = sweep->Points()->text();
-            sweep->FirstAxis().spec->setText("2.5,2.6");
             sweep->Replicates()->SetCount(3);
+            sweep->FirstAxis().spec->setText("1:1000:1");
+            groupedPoints = sweep->Points()->text();
+            sweep->FirstAxis().spec->setText("2.5,2.6");
             sweep->accept();
             return sweep->result();
         };
@@ -313,6 +315,7 @@ private slots:
         QCOMPARE(shownPoints, QString("11 points, 11 runs"));
         QVERIFY(!refusedClosed);
         QVERIFY(refusedPoints.contains("FROM:TO:STEP"));
+        QCOMPARE(groupedPoints, QString("1,000 points, 3,000 runs"));
         QVERIFY(study);
         const auto &settings = std::get<Studies::TSweepSettings>(*study->Settings());
         QCOMPARE(settings.axes.size(), std::size_t(1));
