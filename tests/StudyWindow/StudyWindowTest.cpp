@@ -110,6 +110,7 @@ class StudyWindowTest : public QObject {
 private slots:
     void initTestCase() { Ecoform::RememberedSettings::KeepSettingsIn(settingsFolder.path()); }
 
+
     void studyMenuFollowsRun()
     {
         TUiFixture ui;
@@ -510,21 +511,46 @@ private slots:
         QCOMPARE(TStudyTable("Quoted", StudyWindow::SourceOf(quoted)).Text(u','), QString("message\n\"Value, as typed \"\"x\"\"\"\n"));
     }
 
-    void aTsvFileThatIsNoStudyGetsOneMessageAndNoWindow()
+    // A document saved under a name ending in .tsv opens again as the
+    // document it is, from File Open and from the command line alike; a
+    // study file damaged by hand still gets the study file's own message.
+    void aTsvFileOpensAsAStudyOnlyWhenItBeginsAsOne()
     {
         TUiFixture ui;
         QTemporaryDir folder;
-        const QString name = folder.filePath("other.tsv");
-        QFile other(name);
-        QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write("a\tb\n1\t2\n");
-        other.close();
+        Ecoform::TEcoChild *document = ui.Document();
+        TypeInto(document, "GroupSize", "30");
+        QTest::mouseClick(ControlOf<QWidget>(document, "BitBtn1"), Qt::LeftButton);
+        const QString saved = folder.filePath("x.tsv");
+        // The type first: chosen after the name, it would replace the name's extension.
+        ui.dialogs.answer = [&saved](QDialog &dialog) {
+            auto *files = qobject_cast<QFileDialog *>(&dialog);
+            files->selectNameFilter("All Files (*.*)");
+            files->selectFile(saved);
+            return int(QDialog::Accepted);
+        };
+        ControlOf<QAction>(document, "FileSaveAsItem")->trigger();
+        QVERIFY(QFile::exists(saved));
+        ui.dialogs.seen.clear();
+        for (const auto open : {&Main::TMainForm::OpenDocumentFile, &Main::TMainForm::OpenNamedFile}) {
+            Ecoform::TEcoChild *opened = (ui.frame.get()->*open)(saved);
+            QVERIFY(opened);
+            QCOMPARE(opened->windowTitle(), QString("x.tsv"));
+            QCOMPARE(ControlOf<QLineEdit>(opened, "GroupSize")->text(), QString("30.000"));
+            QCOMPARE(ui.dialogs.Texts(), QStringList());
+        }
+
+        const QString damaged = folder.filePath("damaged.tsv");
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# quillmere-study 1.0\n# GroupSize: 20.830\n");
+        file.close();
         ui.dialogs.answer = [](QDialog &) { return int(QMessageBox::Ok); };
-        QVERIFY(!ui.frame->OpenDocumentFile(name));
-        QCOMPARE(ui.Children().size(), 1);
-        QCOMPARE(ui.dialogs.seen.size(), 1);
+        const qsizetype windows = ui.Children().size();
+        QVERIFY(!ui.frame->OpenDocumentFile(damaged));
+        QCOMPARE(ui.Children().size(), windows);
+        QCOMPARE(ui.dialogs.Texts(), QStringList{damaged + ": line 2: expected the line '# command: ...'"});
         QCOMPARE(ui.dialogs.seen[0].icon, QMessageBox::Critical);
-        QVERIFY(ui.dialogs.seen[0].text.startsWith(name + ": "));
     }
 
     void exportAndCopyTakeTheActiveChartOrTable()
