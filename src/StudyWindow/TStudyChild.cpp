@@ -6,6 +6,7 @@
 #include "Chartfrm/PictureSizeDialog.h"
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "Ecoform/ui/Hint.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/RememberedSettings.h"
@@ -436,7 +437,7 @@ void TStudyChild::closeEvent(QCloseEvent *event)
     }
     // A study may have taken minutes: Cancel, and Escape with it, keeps the
     // window; a save that fails or is cancelled keeps it too.
-    QMessageBox box(QMessageBox::Warning, "Warning", "Save the study " + windowTitle(),
+    QMessageBox box(QMessageBox::Warning, "Warning", Ecoform::SaveFileQuestion + windowTitle(),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName("Question");
     box.setDefaultButton(QMessageBox::Yes);

@@ -304,13 +304,18 @@ private slots:
             QVERIFY(!window->close());
             QVERIFY(LastStudy(ui)->Study());
         }
-        const TAnsweringDialogs::TSeen &asked = ui.dialogs.seen.last();
-        QCOMPARE(asked.text, QString("Save the study Breeding Group Data -- 1 -- Replicates"));
+        const TAnsweringDialogs::TSeen asked = ui.dialogs.seen.last();
+        // Worded as a document window asks, down to its punctuation.
+        QTest::mouseClick(ControlOf<QWidget>(ui.Children().first()->widget(), "BitBtn1"), Qt::LeftButton);
+        ui.dialogs.answer = [](QDialog &) { return int(QMessageBox::No); };
+        QVERIFY(ui.Children().first()->close());
+        const QString documentAsked = ui.dialogs.seen.last().text;
+        QCOMPARE(documentAsked, QString("Save the File Breeding Group Data -- 1"));
+        QCOMPARE(asked.text, documentAsked + " -- Replicates");
         QCOMPARE(asked.icon, QMessageBox::Warning);
         QStringList buttons = asked.buttons; // in the platform's order
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"&No", "&Yes", "Cancel"}));
-        ui.dialogs.answer = [](QDialog &) { return int(QMessageBox::No); };
         QVERIFY(window->close());
     }
 
