@@ -275,6 +275,15 @@ void TStudyChild::NameAfterFile()
     setWindowTitle(m_caption);
 }
 
+QString TStudyChild::OfferedName() const
+{
+    // A picture, a table or a print of the study is no study file: its name
+    // keeps the study's but not the ".tsv".
+    if (m_fileName.isEmpty())
+        return m_caption;
+    return QFileInfo(m_fileName).completeBaseName() + " -- " + KindCaption(KindOf(*m_study));
+}
+
 void TStudyChild::ShowResults()
 {
     ShowStudy(*m_results, *m_study);
@@ -366,7 +375,7 @@ void TStudyChild::Export()
 {
     QWidget *view = m_results->ActiveView();
     if (auto *chart = qobject_cast<QChartView *>(view)) {
-        const QString title = m_caption + " " + chart->chart()->title();
+        const QString title = OfferedName() + " " + chart->chart()->title();
         const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportPictureDlg", "Export chart",
                                                   FilesOf(PictureKinds), SaveFolder(), title);
         if (!choice)
@@ -378,7 +387,7 @@ void TStudyChild::Export()
                                                        sizeDialog.Size()));
     } else if (auto *table = qobject_cast<TStudyTable *>(view)) {
         const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportDataDlg", "Export table", FilesOf(TableKinds),
-                                                  SaveFolder(), m_caption + " " + table->accessibleName());
+                                                  SaveFolder(), OfferedName() + " " + table->accessibleName());
         if (choice)
             WriteFile(choice->name, table->Text(TableKinds[choice->kind].separator).toUtf8());
     }
@@ -390,7 +399,7 @@ void TStudyChild::Print()
     if (!view)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_caption);
+    printer.setDocName(OfferedName());
     if (!Ecoform::AskPrint(m_dialogs, this, printer))
         return;
     if (auto *chart = qobject_cast<QChartView *>(view)) {

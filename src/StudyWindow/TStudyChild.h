@@ -86,6 +86,8 @@ private:
     void ShowResults();
     void ClearResults();
     void NameAfterFile();
+    // The name the export and print dialogs start from.
+    QString OfferedName() const;
     void UpdateCommands();
     bool WriteFile(const QString &name, const QByteArray &bytes);
     // Where the save and export dialogs start: beside the study's file.

@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -594,6 +596,39 @@ private slots:
         QCOMPARE(ui.dialogs.seen.last().objectName, QString("PictureSizeDlg"));
         study->Copy();
         QVERIFY(!QApplication::clipboard()->image().isNull());
+    }
+
+    // A saved study offers its file's name without the ".tsv", as a
+    // document's windows offer theirs, for every file made from it.
+    void exportAndPrintOfferTheStudysNameWithoutItsExtension()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        Studies::TSweepSettings settings;
+        settings.axes = {{"s", Ecoform::TEdit::GroupSize, "10,20,-5", {"10.000", "20.000", "-5.000"}}};
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        QTemporaryDir folder;
+        ui.dialogs.answer = ChooseFile(folder.filePath("sweep.tsv"));
+        QVERIFY(study->SaveAs());
+        QCOMPARE(study->windowTitle(), QString("sweep.tsv -- Parameter Sweep"));
+
+        QStringList offered;
+        ui.dialogs.answer = [&offered](QDialog &dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+                offered << QFileInfo(files->selectedFiles().value(0)).fileName();
+            else if (auto *print = qobject_cast<QPrintDialog *>(&dialog))
+                offered << print->printer()->docName();
+            return int(QDialog::Rejected);
+        };
+        ControlOf<QChartView>(study, "NeIChart")->setFocus();
+        study->Export();
+        study->Print();
+        TableOf(study, "NeINotRunTable")->setFocus();
+        study->Export();
+        QCOMPARE(offered, (QStringList{"sweep -- Parameter Sweep NeI against s.png", "sweep -- Parameter Sweep",
+                                       "sweep -- Parameter Sweep NeI.tsv"}));
     }
 
     // The load empties an edit whose value it refuses, and the checks after
