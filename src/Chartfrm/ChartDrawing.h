@@ -52,6 +52,7 @@ bool IsCompactChart(QSizeF size);
 // Keeps a series off the legend, and out of the room FitChartToSize finds
 // for it.
 void LeaveOutOfLegend(QChart &chart, QAbstractSeries &series);
+bool IsLeftOutOfLegend(const QAbstractSeries &series);
 
 // The title the chart shows where FitChartToSize leaves room for one.
 void SetChartTitle(QChart &chart, const QString &title);

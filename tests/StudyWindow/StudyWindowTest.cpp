@@ -4,6 +4,7 @@
 
 #include "Ecoform/ui/RememberedSettings.h"
 #include "StudyWindow/ResultViews.h"
+#include "StudyWindow/StudyCharts.h"
 #include "StudyWindow/StudyNumber.h"
 #include "StudyWindow/TReplicatesDialog.h"
 #include "StudyWindow/TSweepDialog.h"
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QAreaSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QClipboard>
 #include <QHorizontalBarSeries>
@@ -435,11 +437,12 @@ private slots:
         // Drawn from the bottom up, so the largest elasticity is on top.
         QCOMPARE(bars->barSets()[0]->at(0), -0.25);
         QCOMPARE(bars->barSets()[0]->at(1), 1.0);
-        // A screen reader hears what the chart shows.
+        // A screen reader hears what the chart shows: the axis runs a little
+        // past the longest bars.
         auto *tornado = ControlOf<QChartView>(study, "TornadoChart");
         QCOMPARE(QAccessible::queryAccessibleInterface(tornado)->role(), QAccessible::Chart);
         const QString words = tornado->accessibleDescription();
-        QVERIFY2(words.startsWith("Series NeI, Net, Nea.") && words.contains("Elasticity from -0.25 to 1."),
+        QVERIFY2(words.startsWith("Series NeI, Net, Nea.") && words.contains("Elasticity from -0.35 to 1.1."),
                  qPrintable(words));
         TStudyTable *table = TableOf(study, "ElasticityTable");
         // Tab leaves a table for the next control, as from every other view.
@@ -450,6 +453,63 @@ private slots:
         QCOMPARE(Cell(table, 1, 0), QString("dm"));
         QCOMPARE(Cell(table, 1, 2), QString(""));
         QCOMPARE(Cell(table, 1, 6), QString("0.0625"));
+    }
+
+    // A screen reader hears each chart's series by the names the legend or
+    // the study gives them, the histograms' too.
+    void everyStudyChartNamesItsSeries()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        Studies::TSweepSettings sweep;
+        sweep.axes = {{"s", Ecoform::TEdit::GroupSize, "10,20,-5", {"10.000", "20.000", "-5.000"}}};
+        const std::vector<StudyWindow::TStudySettings> kinds = {
+            Studies::TReplicatesSettings{}, sweep, Studies::TSensitivitySettings{}, Studies::TGroupsSettings{}};
+        QStringList heard;
+        for (const StudyWindow::TStudySettings &settings : kinds) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(10000));
+            for (QChartView *view : study->findChildren<QChartView *>()) {
+                const QString words = view->accessibleDescription();
+                const QString series = words.section('.', 0, 0);
+                QVERIFY2(series.startsWith("Series ") && !series.mid(7).split(", ").contains(QString()),
+                         qPrintable(view->objectName() + ": " + words));
+                heard << view->objectName() + ": " + series;
+            }
+        }
+        for (const char *histogram : {"NeIHistogram: Series NeI", "NetHistogram: Series Net", "NeaHistogram: Series Nea"})
+            QVERIFY2(heard.contains(histogram), qPrintable(heard.join('\n')));
+    }
+
+    // Counts are whole numbers, however few; the tallest bar, of a
+    // histogram or a tornado, stands clear of the plot's frame.
+    void histogramsCountInWholeNumbersAndBarsStayInsideTheFrame()
+    {
+        const std::vector<std::pair<std::vector<double>, double>> samples = {
+            {std::vector<double>(200, 50.0), 200}, {{1, 2, 3}, 1}, {{1, 1, 1, 2, 2, 5}, 3}, {{7}, 1}};
+        for (const auto &[values, tallest] : samples) {
+            std::unique_ptr<QChart> chart(StudyWindow::HistogramChart("Histogram", "NeI", values));
+            auto *counts = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Vertical).first());
+            QVERIFY(counts);
+            const QString shown = counts->categoriesLabels().join(' ');
+            QVERIFY2(counts->max() > tallest, qPrintable(shown));
+            QVERIFY2(counts->categoriesLabels().size() >= 2, qPrintable(shown));
+            int last = -1;
+            for (const QString &label : counts->categoriesLabels()) {
+                bool whole = false;
+                const int count = label.toInt(&whole);
+                QVERIFY2(whole && count > last, qPrintable(shown));
+                last = count;
+            }
+        }
+
+        StudyWindow::TTornado tornado{{"s", "dm"}, {"NeI", "Net"}, {{1, -0.25}, {0.98, 0.125}}};
+        std::unique_ptr<QChart> chart(StudyWindow::TornadoChart("Tornado", "Elasticity", tornado));
+        auto *elasticity = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).first());
+        QVERIFY(elasticity);
+        QVERIFY2(elasticity->min() < -0.25 && elasticity->max() > 1,
+                 qPrintable(QString("%1 to %2").arg(elasticity->min()).arg(elasticity->max())));
     }
 
     void groupsNeededAnswersInWords()
