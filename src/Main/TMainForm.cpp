@@ -227,8 +227,13 @@ void TMainForm::FollowStudyWindow(StudyWindow::TStudyChild *child)
     connect(child, &TStudyChild::FileOpenRequested, this, &TMainForm::FileOpenItemClick);
     connect(child, &TStudyChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
     connect(child, &TStudyChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
-    if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
+    if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget())) {
         FollowChild(window);
+        // A study's results come after the window; it is fitted to them once
+        // they have been laid out.
+        connect(child, &TStudyChild::ResultsShown, window, [this, window] { FitInside(*m_mdiArea, *window); },
+                Qt::QueuedConnection);
+    }
     UpdateMenuItems();
 }
 

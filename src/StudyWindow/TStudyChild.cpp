@@ -289,6 +289,7 @@ void TStudyChild::ShowResults()
     ShowStudy(*m_results, *m_study);
     if (m_shownPage >= 0 && m_shownPage < m_results->count())
         m_results->setCurrentIndex(m_shownPage);
+    emit ResultsShown();
 }
 
 void TStudyChild::ClearResults()

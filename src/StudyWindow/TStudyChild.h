@@ -72,6 +72,8 @@ signals:
     void FileExitRequested();
     // The study finished, was cancelled or failed; the window shows which.
     void StudyEnded();
+    // Results replaced those shown, and the window may need more room.
+    void ResultsShown();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

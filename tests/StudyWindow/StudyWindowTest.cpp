@@ -323,6 +323,43 @@ private slots:
         QVERIFY(window->close());
     }
 
+    // A study window is fitted to a small frame's area as a document window
+    // is, for the results it shows once the study ends or the file is read:
+    // all of them within reach, inside the area where they fit in it.
+    void studyWindowsFitASmallFrameWithTheirResults()
+    {
+        TUiFixture ui;
+        ui.frame->resize(560, 400);
+        QCoreApplication::processEvents();
+        ui.frame->StudyHost().runner = FixtureStudy;
+        const QRect area = ui.frame->MdiArea()->viewport()->rect();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath("replicates.tsv");
+        for (int i = 0; i < 3; ++i) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", Studies::TReplicatesSettings{});
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(10000));
+        }
+        ui.dialogs.answer = ChooseFile(saved);
+        QVERIFY(LastStudy(ui)->SaveAs());
+        ui.frame->OpenDocumentFile(saved);
+        QCoreApplication::processEvents();
+        for (QMdiSubWindow *window : ui.Children().mid(1)) {
+            const QString where = QString("%1 at %2,%3 %4x%5, needs %6x%7")
+                                      .arg(window->windowTitle())
+                                      .arg(window->x())
+                                      .arg(window->y())
+                                      .arg(window->width())
+                                      .arg(window->height())
+                                      .arg(window->minimumSizeHint().width())
+                                      .arg(window->minimumSizeHint().height());
+            QVERIFY2(window->width() >= window->minimumSizeHint().width() &&
+                         window->height() >= window->minimumSizeHint().height(),
+                     qPrintable(where));
+            QVERIFY2(area.contains(window->geometry()), qPrintable(where));
+        }
+    }
+
     void sweepStartsOnTheFocusedEditAndClosesOnlyOnSpecsItTakes()
     {
         TUiFixture ui;
