@@ -629,6 +629,8 @@ private slots:
         // The type first: chosen after the name, it would replace the name's extension.
         ui.dialogs.answer = [&saved](QDialog &dialog) {
             auto *files = qobject_cast<QFileDialog *>(&dialog);
+            if (!files)
+                return int(QMessageBox::Ok);
             files->selectNameFilter("All Files (*.*)");
             files->selectFile(saved);
             return int(QDialog::Accepted);
