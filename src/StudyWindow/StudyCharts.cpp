@@ -189,7 +189,8 @@ QChart *HistogramChart(const QString &title, const QString &valueTitle, const st
     area->setPen(QPen(Chartfrm::SeriesColour(0), 1));
     chart->addSeries(area);
     AddAxes(*chart, valueTitle, "Replicates", false);
-    SetBarTicks(*Chartfrm::ChartAxis(*chart, Qt::Vertical), 0, tallest, true);
+    // No replicates to count still count from 0, not below.
+    SetBarTicks(*Chartfrm::ChartAxis(*chart, Qt::Vertical), 0, std::max(tallest, 1), true);
     return chart;
 }
 

@@ -524,13 +524,13 @@ private slots:
     void histogramsCountInWholeNumbersAndBarsStayInsideTheFrame()
     {
         const std::vector<std::pair<std::vector<double>, double>> samples = {
-            {std::vector<double>(200, 50.0), 200}, {{1, 2, 3}, 1}, {{1, 1, 1, 2, 2, 5}, 3}, {{7}, 1}};
+            {std::vector<double>(200, 50.0), 200}, {{1, 2, 3}, 1}, {{1, 1, 1, 2, 2, 5}, 3}, {{7}, 1}, {{}, 0}};
         for (const auto &[values, tallest] : samples) {
             std::unique_ptr<QChart> chart(StudyWindow::HistogramChart("Histogram", "NeI", values));
             auto *counts = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Vertical).first());
             QVERIFY(counts);
             const QString shown = counts->categoriesLabels().join(' ');
-            QVERIFY2(counts->max() > tallest, qPrintable(shown));
+            QVERIFY2(counts->min() == 0 && counts->max() > tallest, qPrintable(shown));
             QVERIFY2(counts->categoriesLabels().size() >= 2, qPrintable(shown));
             int last = -1;
             for (const QString &label : counts->categoriesLabels()) {
