@@ -565,6 +565,8 @@ void SetChartTitle(QChart &chart, const QString &title)
     chart.setTitle(title);
 }
 
+QString ChartTitle(const QChart &chart) { return chart.property(CaptionProperty).toString(); }
+
 void FitChartToSize(QChart &chart, QSizeF size)
 {
     const bool titled = size.height() >= TitledHeight;

@@ -2,6 +2,7 @@
 #include "TStudyChild.h"
 
 #include "Chartfrm/ChartDialogs.h"
+#include "Chartfrm/ChartDrawing.h"
 #include "Chartfrm/ChartPictures.h"
 #include "Chartfrm/PictureSizeDialog.h"
 #include "Ecoform/files/FileError.h"
@@ -376,7 +377,7 @@ void TStudyChild::Export()
 {
     QWidget *view = m_results->ActiveView();
     if (auto *chart = qobject_cast<QChartView *>(view)) {
-        const QString title = OfferedName() + " " + chart->chart()->title();
+        const QString title = OfferedName() + " " + Chartfrm::ChartTitle(*chart->chart());
         const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportPictureDlg", "Export chart",
                                                   FilesOf(PictureKinds), SaveFolder(), title);
         if (!choice)

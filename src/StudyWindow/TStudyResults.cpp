@@ -108,7 +108,7 @@ QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart
     Chartfrm::InstallChartAccessibility();
     auto *view = new TFittedChartView(chart, page);
     view->setObjectName(name);
-    view->setAccessibleName(chart->title());
+    view->setAccessibleName(Chartfrm::ChartTitle(*chart));
     view->setAccessibleDescription(ChartInWords(*chart));
     view->setRenderHint(QPainter::Antialiasing);
     view->setFocusPolicy(Qt::StrongFocus);

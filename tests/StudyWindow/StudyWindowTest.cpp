@@ -726,8 +726,14 @@ private slots:
         study->Print();
         TableOf(study, "NeINotRunTable")->setFocus();
         study->Export();
+        // A chart too small to show its title still names its picture.
+        ui.Children().last()->resize(260, 220);
+        QCoreApplication::processEvents();
+        QVERIFY(ChartOf(study, "NeIChart")->title().isEmpty());
+        ControlOf<QChartView>(study, "NeIChart")->setFocus();
+        study->Export();
         QCOMPARE(offered, (QStringList{"sweep -- Parameter Sweep NeI against s.png", "sweep -- Parameter Sweep",
-                                       "sweep -- Parameter Sweep NeI.tsv"}));
+                                       "sweep -- Parameter Sweep NeI.tsv", "sweep -- Parameter Sweep NeI against s.png"}));
     }
 
     // The load empties an edit whose value it refuses, and the checks after
