@@ -38,6 +38,17 @@ public:
         contents = found->second;
         return 0;
     }
+    // The start of a file of any size, as a read of its first bytes gives it.
+    int ReadStart(const std::string &path, std::size_t size, std::string &start) override
+    {
+        if (Fails(TStep::ReadAll))
+            return failure;
+        const auto found = files.find(path);
+        if (found == files.end())
+            return ENOENT;
+        start = found->second.substr(0, size);
+        return 0;
+    }
     bool Exists(const std::string &path) override { return files.count(path) != 0; }
     bool IsSpecialFile(const std::string &path) override { return specialFiles.count(path) != 0; }
     int CheckReplaceable(const std::string &) override { return 0; }

@@ -484,7 +484,7 @@ QList<qreal> EntryWidths(const QChart &chart)
     const QFontMetricsF metrics(chart.legend()->font());
     QList<qreal> widths;
     for (QAbstractSeries *series : chart.series())
-        if (!series->property(OffLegendProperty).toBool())
+        if (!IsLeftOutOfLegend(*series))
             for (const QLegendMarker *marker : chart.legend()->markers(series))
                 widths.append(metrics.horizontalAdvance(marker->label()) + metrics.height() + 24);
     return widths;
@@ -557,11 +557,15 @@ void LeaveOutOfLegend(QChart &chart, QAbstractSeries &series)
         marker->setVisible(false);
 }
 
+bool IsLeftOutOfLegend(const QAbstractSeries &series) { return series.property(OffLegendProperty).toBool(); }
+
 void SetChartTitle(QChart &chart, const QString &title)
 {
     chart.setProperty(CaptionProperty, title);
     chart.setTitle(title);
 }
+
+QString ChartTitle(const QChart &chart) { return chart.property(CaptionProperty).toString(); }
 
 void FitChartToSize(QChart &chart, QSizeF size)
 {

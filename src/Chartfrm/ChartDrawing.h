@@ -52,9 +52,12 @@ bool IsCompactChart(QSizeF size);
 // Keeps a series off the legend, and out of the room FitChartToSize finds
 // for it.
 void LeaveOutOfLegend(QChart &chart, QAbstractSeries &series);
+bool IsLeftOutOfLegend(const QAbstractSeries &series);
 
 // The title the chart shows where FitChartToSize leaves room for one.
 void SetChartTitle(QChart &chart, const QString &title);
+// That title, also while the chart is too small to show it.
+QString ChartTitle(const QChart &chart);
 
 // The chart in words, for screen readers: its series and its axes' ranges.
 QString ChartDescription(const ChartDocument &document);

@@ -11,7 +11,8 @@ CommandHelp::THelpPage DesktopHelpPage()
         {"[--no-settings] [FILE]...", "--help | --version"},
         {"Opens the desktop program's main window with a new document, then each FILE as File Open opens it, by "
          "its extension: .BAS (base values), .ECO (all values), .TAB (a results table), .CHF (a chart) or .tsv (a "
-         "study, as quillmere-study or a study window's Save writes it, opened in a study window). A file that "
+         "study, as quillmere-study or a study window's Save writes it, opened in a study window; a .tsv file "
+         "without a study's first line opens as a document). A file that "
          "cannot be read is reported, and the others still open.",
          "Between one start and the next the program remembers the files opened last (File, Reopen), the main "
          "window's place and size, the folder of the last Open or Save and the Print Setup choice, in "

@@ -12,7 +12,7 @@
 #include "Ecoform/ui/TEcoChild.h"
 #include "Ecoform/files/TFileSystem.h"
 #include "HelpFiles.h"
-#include "StudyWindow/StudyFileName.h"
+#include "Studies/StudyFileOpening.h"
 #include "StudyWindow/TStudyChild.h"
 #include "StudyWindow/TStudyMenu.h"
 #include "StudyWindow/TStudyWindowHost.h"
@@ -227,8 +227,13 @@ void TMainForm::FollowStudyWindow(StudyWindow::TStudyChild *child)
     connect(child, &TStudyChild::FileOpenRequested, this, &TMainForm::FileOpenItemClick);
     connect(child, &TStudyChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
     connect(child, &TStudyChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
-    if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
+    if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget())) {
         FollowChild(window);
+        // A study's results come after the window; it is fitted to them once
+        // they have been laid out.
+        connect(child, &TStudyChild::ResultsShown, window, [this, window] { FitInside(*m_mdiArea, *window); },
+                Qt::QueuedConnection);
+    }
     UpdateMenuItems();
 }
 
@@ -270,12 +275,12 @@ TEcoChild *TMainForm::OpenNamedFile(const QString &name)
 
 TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
 {
-    if (StudyWindow::IsStudyFileName(name)) {
+    const std::string fileName = name.toStdString();
+    if (Studies::OpensAsStudy(m_files, fileName)) {
         if (m_studyHost->OpenStudyFile(name))
             Ecoform::RememberedSettings::AddRecentFile(name);
         return nullptr;
     }
-    const std::string fileName = name.toStdString();
     const std::string_view namePart = Ecoform::NamePartOf(fileName);
     TEcoChild *child = CreateDocument(QString::fromUtf8(namePart.data(), static_cast<qsizetype>(namePart.size())));
     const bool read = Ecoform::KindOf(fileName) == Ecoform::DocumentKind::Chart ? child->LoadChartFile(name)

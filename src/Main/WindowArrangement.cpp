@@ -36,8 +36,13 @@ QPoint CascadePosition(const QSize &area, const QSize &window, int index, int st
 
 void FitInside(QMdiArea &area, QMdiSubWindow &window)
 {
+    if (window.isMinimized() || window.isMaximized())
+        return;
     const QSize room = area.viewport()->size();
     window.resize(window.size().boundedTo(room).expandedTo(window.minimumSizeHint()));
+    // A window that grew to its contents moves back inside as far as it can.
+    const QSize spare = (room - window.size()).expandedTo({0, 0});
+    window.move(std::clamp(window.x(), 0, spare.width()), std::clamp(window.y(), 0, spare.height()));
 }
 
 void PlaceNewWindow(QMdiArea &area, QMdiSubWindow &window)

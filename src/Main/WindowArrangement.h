@@ -22,7 +22,10 @@ void ArrangeIcons(QMdiArea &area);
 QPoint CascadePosition(const QSize &area, const QSize &window, int index, int step);
 
 // Shrinks a child window larger than the area to the area, as far as its
-// contents allow; what is left over the area's scroll bars reach.
+// contents allow, and grows one smaller than its contents to them; what is
+// left over the area's scroll bars reach. A window that would stand out
+// of the area moves back into it as far as its size lets it. A maximized
+// or minimized window is left as the area keeps it.
 void FitInside(QMdiArea &area, QMdiSubWindow &window);
 
 // Places a child window that is about to be shown for the first time, as

@@ -8,6 +8,7 @@
 #include "Ecoform/form/DefaultValues.h"
 #include "Ecoform/form/QuotedText.h"
 #include "StudyFile.h"
+#include "StudyFileOpening.h"
 
 namespace Studies::FileFormat {
 
@@ -213,8 +214,7 @@ TTable ReadTable(std::string_view text)
     }
 
     TTable table;
-    const std::string versionStart = "# " + std::string(Program) + " ";
-    if (lines[0].substr(0, versionStart.size()) != versionStart)
+    if (!StartsAsStudyFile(text))
         Fail(1, "not a study file of " + std::string(Program));
     std::size_t at = 1;
     const auto next = [&](std::string_view key) -> std::string_view {

@@ -31,6 +31,20 @@ void SetTicks(QCategoryAxis &axis, double low, double high, bool wholeNumbers)
     Chartfrm::SetAxisTicks(axis, low, high, wholeNumbers, false, true);
 }
 
+// Bars stand on 0; the end they reach gets some room beyond the longest,
+// which would touch the plot's frame. Whole numbers end on a whole one,
+// where the axis' last label stands.
+void SetBarTicks(QCategoryAxis &axis, double low, double high, bool wholeNumbers)
+{
+    constexpr double Headroom = 0.08; // of the span
+    const double room = (high - low) * Headroom;
+    if (high > 0)
+        high = wholeNumbers ? std::ceil(high + room) : high + room;
+    if (low < 0)
+        low = wholeNumbers ? std::floor(low - room) : low - room;
+    SetTicks(axis, low, high, wholeNumbers);
+}
+
 QAreaSeries *Area(const TBand &band, const std::vector<double> &low, const std::vector<double> &high,
                   const QString &name, const QColor &colour, int alpha)
 {
@@ -147,6 +161,7 @@ QChart *HistogramChart(const QString &title, const QString &valueTitle, const st
     QChart *chart = NewStudyChart(title);
     chart->legend()->hide();
     auto *steps = new QLineSeries;
+    int tallest = 0;
     if (!finite.empty()) {
         const auto [lowest, highest] = std::minmax_element(finite.begin(), finite.end());
         const double low = *lowest;
@@ -156,6 +171,7 @@ QChart *HistogramChart(const QString &title, const QString &valueTitle, const st
         std::vector<int> counts(bins, 0);
         for (double value : finite)
             ++counts[std::min(bins - 1, static_cast<int>((value - low) / width))];
+        tallest = *std::max_element(counts.begin(), counts.end());
         steps->append(low, 0);
         for (int bin = 0; bin < bins; ++bin) {
             steps->append(low + bin * width, counts[bin]);
@@ -165,12 +181,16 @@ QChart *HistogramChart(const QString &title, const QString &valueTitle, const st
     }
     auto *area = new QAreaSeries(steps);
     steps->setParent(area);
+    // Its one series is the figure it counts, as the study names it.
+    area->setName(valueTitle);
     QColor fill = Chartfrm::SeriesColour(0);
     fill.setAlpha(140);
     area->setBrush(fill);
     area->setPen(QPen(Chartfrm::SeriesColour(0), 1));
     chart->addSeries(area);
     AddAxes(*chart, valueTitle, "Replicates", false);
+    // No replicates to count still count from 0, not below.
+    SetBarTicks(*Chartfrm::ChartAxis(*chart, Qt::Vertical), 0, std::max(tallest, 1), true);
     return chart;
 }
 
@@ -209,7 +229,7 @@ QChart *TornadoChart(const QString &title, const QString &valueTitle, const TTor
     axis->setTitleText(valueTitle);
     bars->attachAxis(categories);
     bars->attachAxis(axis);
-    SetTicks(*axis, low, high, false);
+    SetBarTicks(*axis, low, high, false);
     return chart;
 }
 

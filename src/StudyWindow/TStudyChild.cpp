@@ -2,10 +2,12 @@
 #include "TStudyChild.h"
 
 #include "Chartfrm/ChartDialogs.h"
+#include "Chartfrm/ChartDrawing.h"
 #include "Chartfrm/ChartPictures.h"
 #include "Chartfrm/PictureSizeDialog.h"
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
+#include "Ecoform/form/TEcoDocument.h"
 #include "Ecoform/ui/Hint.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/RememberedSettings.h"
@@ -273,11 +275,21 @@ void TStudyChild::NameAfterFile()
     setWindowTitle(m_caption);
 }
 
+QString TStudyChild::OfferedName() const
+{
+    // A picture, a table or a print of the study is no study file: its name
+    // keeps the study's but not the ".tsv".
+    if (m_fileName.isEmpty())
+        return m_caption;
+    return QFileInfo(m_fileName).completeBaseName() + " -- " + KindCaption(KindOf(*m_study));
+}
+
 void TStudyChild::ShowResults()
 {
     ShowStudy(*m_results, *m_study);
     if (m_shownPage >= 0 && m_shownPage < m_results->count())
         m_results->setCurrentIndex(m_shownPage);
+    emit ResultsShown();
 }
 
 void TStudyChild::ClearResults()
@@ -364,7 +376,7 @@ void TStudyChild::Export()
 {
     QWidget *view = m_results->ActiveView();
     if (auto *chart = qobject_cast<QChartView *>(view)) {
-        const QString title = m_caption + " " + chart->chart()->title();
+        const QString title = OfferedName() + " " + Chartfrm::ChartTitle(*chart->chart());
         const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportPictureDlg", "Export chart",
                                                   FilesOf(PictureKinds), SaveFolder(), title);
         if (!choice)
@@ -376,7 +388,7 @@ void TStudyChild::Export()
                                                        sizeDialog.Size()));
     } else if (auto *table = qobject_cast<TStudyTable *>(view)) {
         const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportDataDlg", "Export table", FilesOf(TableKinds),
-                                                  SaveFolder(), m_caption + " " + table->accessibleName());
+                                                  SaveFolder(), OfferedName() + " " + table->accessibleName());
         if (choice)
             WriteFile(choice->name, table->Text(TableKinds[choice->kind].separator).toUtf8());
     }
@@ -388,7 +400,7 @@ void TStudyChild::Print()
     if (!view)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_caption);
+    printer.setDocName(OfferedName());
     if (!Ecoform::AskPrint(m_dialogs, this, printer))
         return;
     if (auto *chart = qobject_cast<QChartView *>(view)) {
@@ -435,7 +447,7 @@ void TStudyChild::closeEvent(QCloseEvent *event)
     }
     // A study may have taken minutes: Cancel, and Escape with it, keeps the
     // window; a save that fails or is cancelled keeps it too.
-    QMessageBox box(QMessageBox::Warning, "Warning", "Save the study " + windowTitle(),
+    QMessageBox box(QMessageBox::Warning, "Warning", Ecoform::SaveFileQuestion + windowTitle(),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName("Question");
     box.setDefaultButton(QMessageBox::Yes);

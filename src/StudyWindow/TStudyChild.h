@@ -72,6 +72,8 @@ signals:
     void FileExitRequested();
     // The study finished, was cancelled or failed; the window shows which.
     void StudyEnded();
+    // Results replaced those shown, and the window may need more room.
+    void ResultsShown();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -86,6 +88,8 @@ private:
     void ShowResults();
     void ClearResults();
     void NameAfterFile();
+    // The name the export and print dialogs start from.
+    QString OfferedName() const;
     void UpdateCommands();
     bool WriteFile(const QString &name, const QByteArray &bytes);
     // Where the save and export dialogs start: beside the study's file.

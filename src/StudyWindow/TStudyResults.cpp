@@ -10,7 +10,6 @@
 #include <QChartView>
 #include <QLabel>
 #include <QAbstractBarSeries>
-#include <QAreaSeries>
 #include <QBarSet>
 #include <QValueAxis>
 #include <QResizeEvent>
@@ -37,13 +36,14 @@ protected:
 // What a screen reader says of a chart: its series and the axes' spans.
 QString ChartInWords(const QChart &chart)
 {
-    // The bands are told of by the page's note, a series once by its line.
+    // The series as the legend names them: the bands, kept off it, are
+    // told of by the page's note.
     QStringList names;
     for (QAbstractSeries *series : chart.series()) {
         if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
             for (QBarSet *set : bars->barSets())
                 names << set->label();
-        } else if (!qobject_cast<QAreaSeries *>(series) && !series->name().isEmpty()) {
+        } else if (!Chartfrm::IsLeftOutOfLegend(*series) && !series->name().isEmpty()) {
             names << series->name();
         }
     }
@@ -108,7 +108,7 @@ QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart
     Chartfrm::InstallChartAccessibility();
     auto *view = new TFittedChartView(chart, page);
     view->setObjectName(name);
-    view->setAccessibleName(chart->title());
+    view->setAccessibleName(Chartfrm::ChartTitle(*chart));
     view->setAccessibleDescription(ChartInWords(*chart));
     view->setRenderHint(QPainter::Antialiasing);
     view->setFocusPolicy(Qt::StrongFocus);

@@ -14,7 +14,8 @@
 namespace StudyWindow {
 
 namespace {
-// Wide enough for a chart and its table side by side.
+// Wide enough for a chart and its table side by side; the frame fits the
+// window to its area.
 constexpr QSize StudyWindowSize{900, 640};
 } // namespace
 
@@ -24,22 +25,24 @@ TStudyWindowHost::TStudyWindowHost(QMdiArea &mdiArea, Ecoform::TDialogs &dialogs
 {
 }
 
-TStudyChild *TStudyWindowHost::CreateStudyWindow(const QString &caption)
+TStudyChild *TStudyWindowHost::NewStudyChild(const QString &caption)
 {
-    auto *child = new TStudyChild(m_dialogs, m_fileSystem, runner, caption);
+    return new TStudyChild(m_dialogs, m_fileSystem, runner, caption);
+}
+
+void TStudyWindowHost::ShowStudyWindow(TStudyChild *child)
+{
     QMdiSubWindow *window = m_mdiArea.addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // In a small frame the window fits the area rather than hides its edges.
-    const QSize room = m_mdiArea.viewport()->size();
-    window->resize(room.isEmpty() ? StudyWindowSize : StudyWindowSize.boundedTo(room));
+    window->resize(StudyWindowSize);
     emit StudyWindowCreated(child);
     window->show();
-    return child;
 }
 
 TStudyChild *TStudyWindowHost::StartStudy(const QString &documentCaption, TStudySettings settings)
 {
-    TStudyChild *child = CreateStudyWindow(documentCaption + " -- " + KindCaption(KindOf(settings)));
+    TStudyChild *child = NewStudyChild(documentCaption + " -- " + KindCaption(KindOf(settings)));
+    ShowStudyWindow(child);
     child->Start(std::move(settings));
     return child;
 }
@@ -57,8 +60,10 @@ TStudyChild *TStudyWindowHost::OpenStudyFile(const QString &name)
                               QDir::toNativeSeparators(name) + ": " + QString::fromUtf8(error.what()));
         return nullptr;
     }
-    TStudyChild *child = CreateStudyWindow(QFileInfo(name).fileName());
+    // The results first, so that the window is fitted to what it shows.
+    TStudyChild *child = NewStudyChild(QFileInfo(name).fileName());
     child->ShowLoaded(std::move(*study), name);
+    ShowStudyWindow(child);
     return child;
 }
 

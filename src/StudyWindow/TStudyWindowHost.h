@@ -34,10 +34,13 @@ public:
     TStudyChild *OpenStudyFile(const QString &name);
 
 signals:
+    // A study window about to be shown for the first time, for the frame
+    // to place it.
     void StudyWindowCreated(TStudyChild *child);
 
 private:
-    TStudyChild *CreateStudyWindow(const QString &caption);
+    TStudyChild *NewStudyChild(const QString &caption);
+    void ShowStudyWindow(TStudyChild *child);
 
     QMdiArea &m_mdiArea;
     Ecoform::TDialogs &m_dialogs;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "Studies/StudyFile.h"
+#include "Studies/StudyFileOpening.h"
+#include "testsupport/TMemoryFileSystem.h"
 
 namespace {
 
@@ -481,6 +483,39 @@ TEST(StudyFile, ShardsThatDoNotMakeOneSweepAreRefused)
             EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
         }
     }
+}
+
+// File Open takes a .tsv for a study only when it begins as one: a document
+// saved as x.tsv opens as the document it is.
+TEST(StudyFile, OnlyATsvThatBeginsAsAStudyOpensAsOne)
+{
+    Ecoform::TMemoryFileSystem files;
+    const std::string study = Written(WriteSweep, HandSweep());
+    files.files = {
+        {"sweep.tsv", study},
+        {"SWEEP.TSV", study},
+        {"damaged.tsv", study.substr(0, study.find('\n') + 1) + "# GroupSize: 1\n"},
+        {"document.tsv", "20.83\r\n2.65\r\n"},
+        {"table.tsv", "t\tseries\n1\tNeI\n"},
+        {"empty.tsv", ""},
+        {"unversioned.tsv", "# quillmere-study\n"},
+        {"study.ECO", study},
+        {"tsv", study},
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {"sweep.tsv", true},     {"SWEEP.TSV", true},       {"damaged.tsv", true}, {"document.tsv", false},
+        {"table.tsv", false},    {"empty.tsv", false},      {"unversioned.tsv", false},
+        {"study.ECO", false},    {"tsv", false},            {"missing.tsv", false},
+    };
+    for (const auto &[name, opensAsStudy] : cases)
+        EXPECT_EQ(OpensAsStudy(files, name), opensAsStudy) << name;
+
+    // Deciding reads the first line alone: a file too large to read whole
+    // still goes to the study window, which says why it cannot read it.
+    files.files["large.tsv"] = study + std::string(Ecoform::LargestInputFile, '\n');
+    EXPECT_TRUE(OpensAsStudy(files, "large.tsv"));
+    std::string whole;
+    EXPECT_EQ(files.ReadAll("large.tsv", whole), EFBIG);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Ecoform/ui/RememberedSettings.h"
 #include "StudyWindow/ResultViews.h"
+#include "StudyWindow/StudyCharts.h"
 #include "StudyWindow/StudyNumber.h"
 #include "StudyWindow/TReplicatesDialog.h"
 #include "StudyWindow/TReplicatesEdit.h"
@@ -22,6 +23,7 @@
 #include <QFileDialog>
 #include <QAreaSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QClipboard>
 #include <QHorizontalBarSeries>
@@ -29,6 +31,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -81,6 +85,7 @@ class StudyWindowTest : public QObject {
 
 private slots:
     void initTestCase() { Ecoform::RememberedSettings::KeepSettingsIn(settingsFolder.path()); }
+
 
     void studyMenuFollowsRun()
     {
@@ -275,14 +280,56 @@ private slots:
             QVERIFY(!window->close());
             QVERIFY(LastStudy(ui)->Study());
         }
-        const TAnsweringDialogs::TSeen &asked = ui.dialogs.seen.last();
-        QCOMPARE(asked.text, QString("Save the study Breeding Group Data -- 1 -- Replicates"));
+        const TAnsweringDialogs::TSeen asked = ui.dialogs.seen.last();
+        // Worded as a document window asks, down to its punctuation.
+        QTest::mouseClick(ControlOf<QWidget>(ui.Children().first()->widget(), "BitBtn1"), Qt::LeftButton);
+        ui.dialogs.answer = [](QDialog &) { return int(QMessageBox::No); };
+        QVERIFY(ui.Children().first()->close());
+        const QString documentAsked = ui.dialogs.seen.last().text;
+        QCOMPARE(documentAsked, QString("Save the File Breeding Group Data -- 1"));
+        QCOMPARE(asked.text, documentAsked + " -- Replicates");
         QCOMPARE(asked.icon, QMessageBox::Warning);
         QStringList buttons = asked.buttons; // in the platform's order
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"&No", "&Yes", "Cancel"}));
-        ui.dialogs.answer = [](QDialog &) { return int(QMessageBox::No); };
         QVERIFY(window->close());
+    }
+
+    // A study window is fitted to a small frame's area as a document window
+    // is, for the results it shows once the study ends or the file is read:
+    // all of them within reach, inside the area where they fit in it.
+    void studyWindowsFitASmallFrameWithTheirResults()
+    {
+        TUiFixture ui;
+        ui.frame->resize(560, 400);
+        QCoreApplication::processEvents();
+        ui.frame->StudyHost().runner = FixtureStudy;
+        const QRect area = ui.frame->MdiArea()->viewport()->rect();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath("replicates.tsv");
+        for (int i = 0; i < 3; ++i) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", Studies::TReplicatesSettings{});
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(10000));
+        }
+        ui.dialogs.answer = ChooseFile(saved);
+        QVERIFY(LastStudy(ui)->SaveAs());
+        ui.frame->OpenDocumentFile(saved);
+        QCoreApplication::processEvents();
+        for (QMdiSubWindow *window : ui.Children().mid(1)) {
+            const QString where = QString("%1 at %2,%3 %4x%5, needs %6x%7")
+                                      .arg(window->windowTitle())
+                                      .arg(window->x())
+                                      .arg(window->y())
+                                      .arg(window->width())
+                                      .arg(window->height())
+                                      .arg(window->minimumSizeHint().width())
+                                      .arg(window->minimumSizeHint().height());
+            QVERIFY2(window->width() >= window->minimumSizeHint().width() &&
+                         window->height() >= window->minimumSizeHint().height(),
+                     qPrintable(where));
+            QVERIFY2(area.contains(window->geometry()), qPrintable(where));
+        }
     }
 
     void sweepStartsOnTheFocusedEditAndClosesOnlyOnSpecsItTakes()
@@ -402,11 +449,12 @@ private slots:
         // Drawn from the bottom up, so the largest elasticity is on top.
         QCOMPARE(bars->barSets()[0]->at(0), -0.25);
         QCOMPARE(bars->barSets()[0]->at(1), 1.0);
-        // A screen reader hears what the chart shows.
+        // A screen reader hears what the chart shows: the axis runs a little
+        // past the longest bars.
         auto *tornado = ControlOf<QChartView>(study, "TornadoChart");
         QCOMPARE(QAccessible::queryAccessibleInterface(tornado)->role(), QAccessible::Chart);
         const QString words = tornado->accessibleDescription();
-        QVERIFY2(words.startsWith("Series NeI, Net, Nea.") && words.contains("Elasticity from -0.25 to 1."),
+        QVERIFY2(words.startsWith("Series NeI, Net, Nea.") && words.contains("Elasticity from -0.35 to 1.1."),
                  qPrintable(words));
         TStudyTable *table = TableOf(study, "ElasticityTable");
         // Tab leaves a table for the next control, as from every other view.
@@ -417,6 +465,63 @@ private slots:
         QCOMPARE(Cell(table, 1, 0), QString("dm"));
         QCOMPARE(Cell(table, 1, 2), QString(""));
         QCOMPARE(Cell(table, 1, 6), QString("0.0625"));
+    }
+
+    // A screen reader hears each chart's series by the names the legend or
+    // the study gives them, the histograms' too.
+    void everyStudyChartNamesItsSeries()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        Studies::TSweepSettings sweep;
+        sweep.axes = {{"s", Ecoform::TEdit::GroupSize, "10,20,-5", {"10.000", "20.000", "-5.000"}}};
+        const std::vector<StudyWindow::TStudySettings> kinds = {
+            Studies::TReplicatesSettings{}, sweep, Studies::TSensitivitySettings{}, Studies::TGroupsSettings{}};
+        QStringList heard;
+        for (const StudyWindow::TStudySettings &settings : kinds) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(10000));
+            for (QChartView *view : study->findChildren<QChartView *>()) {
+                const QString words = view->accessibleDescription();
+                const QString series = words.section('.', 0, 0);
+                QVERIFY2(series.startsWith("Series ") && !series.mid(7).split(", ").contains(QString()),
+                         qPrintable(view->objectName() + ": " + words));
+                heard << view->objectName() + ": " + series;
+            }
+        }
+        for (const char *histogram : {"NeIHistogram: Series NeI", "NetHistogram: Series Net", "NeaHistogram: Series Nea"})
+            QVERIFY2(heard.contains(histogram), qPrintable(heard.join('\n')));
+    }
+
+    // Counts are whole numbers, however few; the tallest bar, of a
+    // histogram or a tornado, stands clear of the plot's frame.
+    void histogramsCountInWholeNumbersAndBarsStayInsideTheFrame()
+    {
+        const std::vector<std::pair<std::vector<double>, double>> samples = {
+            {std::vector<double>(200, 50.0), 200}, {{1, 2, 3}, 1}, {{1, 1, 1, 2, 2, 5}, 3}, {{7}, 1}, {{}, 0}};
+        for (const auto &[values, tallest] : samples) {
+            std::unique_ptr<QChart> chart(StudyWindow::HistogramChart("Histogram", "NeI", values));
+            auto *counts = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Vertical).first());
+            QVERIFY(counts);
+            const QString shown = counts->categoriesLabels().join(' ');
+            QVERIFY2(counts->min() == 0 && counts->max() > tallest, qPrintable(shown));
+            QVERIFY2(counts->categoriesLabels().size() >= 2, qPrintable(shown));
+            int last = -1;
+            for (const QString &label : counts->categoriesLabels()) {
+                bool whole = false;
+                const int count = label.toInt(&whole);
+                QVERIFY2(whole && count > last, qPrintable(shown));
+                last = count;
+            }
+        }
+
+        StudyWindow::TTornado tornado{{"s", "dm"}, {"NeI", "Net"}, {{1, -0.25}, {0.98, 0.125}}};
+        std::unique_ptr<QChart> chart(StudyWindow::TornadoChart("Tornado", "Elasticity", tornado));
+        auto *elasticity = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).first());
+        QVERIFY(elasticity);
+        QVERIFY2(elasticity->min() < -0.25 && elasticity->max() > 1,
+                 qPrintable(QString("%1 to %2").arg(elasticity->min()).arg(elasticity->max())));
     }
 
     void groupsNeededAnswersInWords()
@@ -485,21 +590,48 @@ private slots:
         QCOMPARE(TStudyTable("Quoted", StudyWindow::SourceOf(quoted)).Text(u','), QString("message\n\"Value, as typed \"\"x\"\"\"\n"));
     }
 
-    void aTsvFileThatIsNoStudyGetsOneMessageAndNoWindow()
+    // A document saved under a name ending in .tsv opens again as the
+    // document it is, from File Open and from the command line alike; a
+    // study file damaged by hand still gets the study file's own message.
+    void aTsvFileOpensAsAStudyOnlyWhenItBeginsAsOne()
     {
         TUiFixture ui;
         QTemporaryDir folder;
-        const QString name = folder.filePath("other.tsv");
-        QFile other(name);
-        QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write("a\tb\n1\t2\n");
-        other.close();
+        Ecoform::TEcoChild *document = ui.Document();
+        TypeInto(document, "GroupSize", "30");
+        QTest::mouseClick(ControlOf<QWidget>(document, "BitBtn1"), Qt::LeftButton);
+        const QString saved = folder.filePath("x.tsv");
+        // The type first: chosen after the name, it would replace the name's extension.
+        ui.dialogs.answer = [&saved](QDialog &dialog) {
+            auto *files = qobject_cast<QFileDialog *>(&dialog);
+            if (!files)
+                return int(QMessageBox::Ok);
+            files->selectNameFilter("All Files (*.*)");
+            files->selectFile(saved);
+            return int(QDialog::Accepted);
+        };
+        ControlOf<QAction>(document, "FileSaveAsItem")->trigger();
+        QVERIFY(QFile::exists(saved));
+        ui.dialogs.seen.clear();
+        for (const auto open : {&Main::TMainForm::OpenDocumentFile, &Main::TMainForm::OpenNamedFile}) {
+            Ecoform::TEcoChild *opened = (ui.frame.get()->*open)(saved);
+            QVERIFY(opened);
+            QCOMPARE(opened->windowTitle(), QString("x.tsv"));
+            QCOMPARE(ControlOf<QLineEdit>(opened, "GroupSize")->text(), QString("30.000"));
+            QCOMPARE(ui.dialogs.Texts(), QStringList());
+        }
+
+        const QString damaged = folder.filePath("damaged.tsv");
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# quillmere-study 1.0\n# GroupSize: 20.830\n");
+        file.close();
         ui.dialogs.answer = [](QDialog &) { return int(QMessageBox::Ok); };
-        QVERIFY(!ui.frame->OpenDocumentFile(name));
-        QCOMPARE(ui.Children().size(), 1);
-        QCOMPARE(ui.dialogs.seen.size(), 1);
+        const qsizetype windows = ui.Children().size();
+        QVERIFY(!ui.frame->OpenDocumentFile(damaged));
+        QCOMPARE(ui.Children().size(), windows);
+        QCOMPARE(ui.dialogs.Texts(), QStringList{damaged + ": line 2: expected the line '# command: ...'"});
         QCOMPARE(ui.dialogs.seen[0].icon, QMessageBox::Critical);
-        QVERIFY(ui.dialogs.seen[0].text.startsWith(name + ": "));
     }
 
     void exportAndCopyTakeTheActiveChartOrTable()
@@ -538,6 +670,45 @@ private slots:
         QCOMPARE(ui.dialogs.seen.last().objectName, QString("PictureSizeDlg"));
         study->Copy();
         QVERIFY(!QApplication::clipboard()->image().isNull());
+    }
+
+    // A saved study offers its file's name without the ".tsv", as a
+    // document's windows offer theirs, for every file made from it.
+    void exportAndPrintOfferTheStudysNameWithoutItsExtension()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        Studies::TSweepSettings settings;
+        settings.axes = {{"s", Ecoform::TEdit::GroupSize, "10,20,-5", {"10.000", "20.000", "-5.000"}}};
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        QTemporaryDir folder;
+        ui.dialogs.answer = ChooseFile(folder.filePath("sweep.tsv"));
+        QVERIFY(study->SaveAs());
+        QCOMPARE(study->windowTitle(), QString("sweep.tsv -- Parameter Sweep"));
+
+        QStringList offered;
+        ui.dialogs.answer = [&offered](QDialog &dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+                offered << QFileInfo(files->selectedFiles().value(0)).fileName();
+            else if (auto *print = qobject_cast<QPrintDialog *>(&dialog))
+                offered << print->printer()->docName();
+            return int(QDialog::Rejected);
+        };
+        ControlOf<QChartView>(study, "NeIChart")->setFocus();
+        study->Export();
+        study->Print();
+        TableOf(study, "NeINotRunTable")->setFocus();
+        study->Export();
+        // A chart too small to show its title still names its picture.
+        ui.Children().last()->resize(260, 220);
+        QCoreApplication::processEvents();
+        QVERIFY(ChartOf(study, "NeIChart")->title().isEmpty());
+        ControlOf<QChartView>(study, "NeIChart")->setFocus();
+        study->Export();
+        QCOMPARE(offered, (QStringList{"sweep -- Parameter Sweep NeI against s.png", "sweep -- Parameter Sweep",
+                                       "sweep -- Parameter Sweep NeI.tsv", "sweep -- Parameter Sweep NeI against s.png"}));
     }
 
     // The load empties an edit whose value it refuses, and the checks after

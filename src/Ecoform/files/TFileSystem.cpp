@@ -112,6 +112,32 @@ int TPosixFileSystem::ReadAll(const std::string &path, std::string &contents)
     return 0;
 }
 
+int TPosixFileSystem::ReadStart(const std::string &path, std::size_t size, std::string &start)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno;
+    std::string text(size, '\0');
+    std::size_t have = 0;
+    while (have < size) {
+        const ssize_t got = ::read(fd, text.data() + have, size - have);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        if (got == 0)
+            break;
+        have += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    text.resize(have);
+    start = std::move(text);
+    return 0;
+}
+
 int TPosixFileSystem::Resolve(const std::string &path, std::string &file)
 {
     std::string current = path;

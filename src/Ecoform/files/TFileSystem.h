@@ -22,6 +22,16 @@ public:
 
     // The whole file, or EFBIG once it grows past LargestInputFile.
     virtual int ReadAll(const std::string &path, std::string &contents) = 0;
+    // At most the first size bytes of the file, for telling what a file is
+    // without reading all of it.
+    virtual int ReadStart(const std::string &path, std::size_t size, std::string &start)
+    {
+        if (const int error = ReadAll(path, start))
+            return error;
+        if (start.size() > size)
+            start.resize(size);
+        return 0;
+    }
     // The file a name stands for, following symbolic links, also to a file
     // that does not exist yet: a save through a link writes the file behind
     // it and keeps the link. ELOOP for a link that never ends.
@@ -66,6 +76,7 @@ public:
 class TPosixFileSystem : public TFileSystem {
 public:
     int ReadAll(const std::string &path, std::string &contents) override;
+    int ReadStart(const std::string &path, std::size_t size, std::string &start) override;
     int Resolve(const std::string &path, std::string &file) override;
     bool Exists(const std::string &path) override;
     bool IsSpecialFile(const std::string &path) override;

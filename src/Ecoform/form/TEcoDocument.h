@@ -15,6 +15,9 @@
 
 namespace Ecoform {
 
+// What closing a window with unsaved work asks, followed by its caption.
+inline constexpr char SaveFileQuestion[] = "Save the File ";
+
 // What an edit's exit check (sValue1Change) came to.
 enum class TExitCheck {
     Accepted,         // the text (if an edit was sent) rewritten in its format, phi panels and Run updated
@@ -121,7 +124,7 @@ public:
     void ShowResults();
 
     // The close prompt: true when the window may close. A modified document
-    // asks "Save the File " + caption; after Yes it may close only when the
+    // asks SaveFileQuestion + caption; after Yes it may close only when the
     // save completed.
     bool AskSaveFile();
 
