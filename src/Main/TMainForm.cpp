@@ -227,6 +227,7 @@ void TMainForm::FollowStudyWindow(StudyWindow::TStudyChild *child)
     connect(child, &TStudyChild::FileOpenRequested, this, &TMainForm::FileOpenItemClick);
     connect(child, &TStudyChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
     connect(child, &TStudyChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
+    InsertReopenMenu(child->Menus().file, child->Menus().open);
     if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget())) {
         FollowChild(window);
         // A study's results come after the window; it is fitted to them once

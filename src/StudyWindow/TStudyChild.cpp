@@ -9,6 +9,7 @@
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/TEcoDocument.h"
 #include "Ecoform/ui/Hint.h"
+#include "Ecoform/ui/MenuBuilder.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/StandardDialogs.h"
@@ -112,11 +113,13 @@ TStudyChild::~TStudyChild() = default;
 
 void TStudyChild::BuildMenus()
 {
+    // The keys of a document window's File menu, where the platform has none.
     const auto action = [this](const char *name, const char *text, const char *hint,
-                               QKeySequence shortcut = {}) {
+                               QKeySequence::StandardKey key = QKeySequence::UnknownKey,
+                               const QKeySequence &otherwise = {}) {
         auto *item = new QAction(text, this);
         item->setObjectName(name);
-        item->setShortcut(shortcut);
+        item->setShortcuts(Ecoform::KeysOf(key, otherwise));
         item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         Ecoform::SetHint(item, hint);
         addAction(item);
@@ -126,20 +129,22 @@ void TStudyChild::BuildMenus()
     m_openAction = action("FileOpenItem", "&Open", "Open an existing file", QKeySequence::Open);
     m_closeAction = action("FileCloseItem", "&Close", "Close current file", QKeySequence::Close);
     m_saveAction = action("FileSaveItem", "&Save", "Save the study as a tab-separated table", QKeySequence::Save);
-    m_saveAsAction = action("FileSaveAsItem", "Save &As...", "Save the study under another name", QKeySequence::SaveAs);
+    m_saveAsAction = action("FileSaveAsItem", "Save &As...", "Save the study under another name", QKeySequence::SaveAs,
+                            Ecoform::SaveAsKey);
     m_exportAction = action("ExportItem", "&Export...", "Export the active chart as a picture or table as text");
     m_printAction = action("Print1", "&Print ...", "Print the active chart or table", QKeySequence::Print);
-    m_exitAction = action("FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit);
+    m_exitAction = action("FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit, Ecoform::QuitKey);
     m_copyAction = action("CopyItem", "&Copy", "Copy the active chart as a picture or table as text",
                         QKeySequence::Copy);
     m_runAgainAction = action("RunAgainItem", "&Run Again", "Run the study again with the same settings");
     m_cancelAction = action("CancelStudyItem", "&Cancel Study", "Stop the study; nothing of it is kept",
-                          QKeySequence(Qt::Key_Escape));
+                          QKeySequence::UnknownKey, QKeySequence(Qt::Key_Escape));
 
     m_menus.file = new QMenu("&File", this);
     m_menus.file->setObjectName("File1Menu");
     m_menus.file->menuAction()->setObjectName("File1");
     m_menus.file->addActions({m_newAction, m_openAction, m_closeAction, m_saveAction, m_saveAsAction});
+    m_menus.open = m_openAction;
     m_menus.file->addSeparator();
     m_menus.file->addActions({m_exportAction, m_printAction});
     m_menus.file->addSeparator();

@@ -28,6 +28,7 @@ class TStudyResults;
 // study window is active.
 struct TStudyMenus {
     QMenu *file = nullptr;
+    QAction *open = nullptr; // the frame's Reopen goes after it
     QMenu *edit = nullptr;
     QMenu *study = nullptr;
 };

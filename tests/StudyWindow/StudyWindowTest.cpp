@@ -267,6 +267,27 @@ private slots:
         QCOMPARE(ui.dialogs.seen.size(), 1); // the Replicates dialog; closing asked nothing
     }
 
+    // A study window's File menu stands in for the frame's: Reopen after
+    // Open, and every key a document window's File menu has.
+    void aStudysFileMenuHasReopenAndTheDocumentsKeys()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        ui.dialogs.answer = AnswerReplicates(10);
+        Ecoform::TEcoChild *document = ui.Document();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study);
+        const QList<QAction *> items = study->Menus().file->actions();
+        const auto open = std::find_if(items.begin(), items.end(),
+                                       [](const QAction *item) { return item->objectName() == "FileOpenItem"; });
+        QVERIFY(open != items.end() && open + 1 != items.end());
+        QVERIFY((*(open + 1))->menu());
+        QCOMPARE((*(open + 1))->menu()->objectName(), QString("ReopenItemMenu"));
+        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileSaveItem", "FileSaveAsItem",
+                                 "Print1", "FileExitItem"})
+            QCOMPARE(ControlOf<QAction>(study, name)->shortcuts(), ControlOf<QAction>(document, name)->shortcuts());
+    }
+
     void anUnsavedStudyAsksBeforeItClosesAndCancelKeepsIt()
     {
         TUiFixture ui;
