@@ -13,6 +13,7 @@
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/QuotedText.h"
+#include "Studies/PassProgress.h"
 #include "Studies/StudyFile.h"
 
 namespace Batch {
@@ -26,7 +27,7 @@ constexpr std::string_view Program = "quillmere-study";
 // rewritten in place a few times a second.
 class TProgressLine {
 public:
-    explicit TProgressLine(std::ostream &err) : m_err(err) {}
+    TProgressLine(const TStudyRequest &request, std::ostream &err) : m_request(request), m_err(err) {}
     ~TProgressLine()
     {
         if (m_shown)
@@ -40,10 +41,11 @@ public:
             return;
         m_last = now;
         m_shown = true;
-        m_err << '\r' << Program << ": " << done << " of " << total << " done" << std::flush;
+        m_err << '\r' << Program << ": " << ProgressLine(m_request, done, total) << std::flush;
     }
 
 private:
+    const TStudyRequest &m_request;
     std::ostream &m_err;
     bool m_shown = false;
     std::chrono::steady_clock::time_point m_last;
@@ -98,7 +100,7 @@ int TStudyRun::Run()
 
     std::vector<TOutput> outputs;
     try {
-        TProgressLine progress(m_err);
+        TProgressLine progress(m_request, m_err);
         Studies::TStudyControl control{m_request.threads, m_stop, {}};
         if (m_request.progress)
             control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
@@ -226,6 +228,17 @@ int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ost
              std::stop_token stop)
 {
     return TStudyRun(request, files, out, err, stop).Run();
+}
+
+std::string ProgressLine(const TStudyRequest &request, std::size_t done, std::size_t total)
+{
+    const std::size_t perPass =
+        request.kind == TStudyKind::Replicates ? static_cast<std::size_t>(request.replicates) : 0;
+    const Studies::TPassProgress progress = Studies::PassProgress(done, total, perPass);
+    std::string line = std::to_string(progress.done) + " of " + std::to_string(progress.total) + " done";
+    if (progress.passes > 1)
+        line += " in pass " + std::to_string(progress.pass) + " of " + std::to_string(progress.passes);
+    return line;
 }
 
 } // namespace Batch

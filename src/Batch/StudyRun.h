@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <stop_token>
+#include <string>
 
 #include "Ecoform/files/TFileSystem.h"
 #include "StudyCommandLine.h"
@@ -16,5 +18,11 @@ namespace Batch {
 // Returns a TExitStatus.
 int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
              std::stop_token stop = {});
+
+// What --progress shows of a study of the request's kind that has made
+// `done` of `total`: "120 of 1000 done", and of replicates that run in
+// passes, the replicates of the pass it is in, "130500 of 500000 done in
+// pass 2 of 2".
+std::string ProgressLine(const TStudyRequest &request, std::size_t done, std::size_t total);
 
 } // namespace Batch

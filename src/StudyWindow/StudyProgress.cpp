@@ -3,20 +3,20 @@
 
 #include "StudyNumber.h"
 
+#include "Studies/PassProgress.h"
+
 namespace StudyWindow {
 
 QString ProgressText(const TStudySettings &settings, std::size_t done, std::size_t total)
 {
     const QString unit = ProgressUnit(KindOf(settings));
     const auto *replicates = std::get_if<Studies::TReplicatesSettings>(&settings);
-    const std::size_t perPass = replicates ? static_cast<std::size_t>(replicates->replicates) : 0;
-    if (perPass == 0 || total <= perPass || total % perPass != 0)
-        return CountText(done) + " of " + CountText(total) + " " + unit;
-    // A pass that has just ended shows as ended until the next one runs.
-    const std::size_t pass = done == 0 ? 1 : (done - 1) / perPass + 1;
-    return QString("%1 of %2 %3 in pass %4 of %5")
-        .arg(CountText(done - (pass - 1) * perPass), CountText(perPass), unit, CountText(pass),
-             CountText(total / perPass));
+    const Studies::TPassProgress progress =
+        Studies::PassProgress(done, total, replicates ? static_cast<std::size_t>(replicates->replicates) : 0);
+    const QString count = CountText(progress.done) + " of " + CountText(progress.total) + " " + unit;
+    if (progress.passes == 1)
+        return count;
+    return count + QString(" in pass %1 of %2").arg(CountText(progress.pass), CountText(progress.passes));
 }
 
 } // namespace StudyWindow

@@ -9,10 +9,8 @@
 namespace StudyWindow {
 
 // Where a running study stands, in the count the person asked for:
-// "130,500 of 500,000 runs". A replicates study that runs its replicates
-// again for each further slice of generations reports the runs of every
-// pass against the runs of them all; it is shown the runs of the pass it
-// is in, and which pass that is: "... runs in pass 2 of 2".
+// "130,500 of 500,000 runs", or of a replicates study that runs in passes,
+// "130,500 of 500,000 runs in pass 2 of 2".
 QString ProgressText(const TStudySettings &settings, std::size_t done, std::size_t total);
 
 } // namespace StudyWindow

@@ -112,3 +112,20 @@ TEST(StudyRun, MergeReadsTheShardsAndNamesTheOneThatIsWrong)
 }
 
 } // namespace
+
+// Replicates that run again for each further slice of generations count
+// the replicates of the pass they are in; other studies count as they go.
+TEST(StudyRun, ProgressCountsTheReplicatesAskedForInTheirPass)
+{
+    const auto request = [](std::vector<std::string> arguments) {
+        return std::get<TStudyRequest>(ParseStudyCommandLine(arguments));
+    };
+    const TStudyRequest replicates = request({"replicates", "500000"});
+    const TStudyRequest sensitivity = request({"sensitivity"});
+    EXPECT_EQ(ProgressLine(replicates, 130500, 500000), "130500 of 500000 done");
+    EXPECT_EQ(ProgressLine(replicates, 130500, 1000000), "130500 of 500000 done in pass 1 of 2");
+    EXPECT_EQ(ProgressLine(replicates, 500000, 1000000), "500000 of 500000 done in pass 1 of 2");
+    EXPECT_EQ(ProgressLine(replicates, 630500, 1000000), "130500 of 500000 done in pass 2 of 2");
+    EXPECT_EQ(ProgressLine(replicates, 0, 1000000), "0 of 500000 done in pass 1 of 2");
+    EXPECT_EQ(ProgressLine(sensitivity, 5, 22), "5 of 22 done");
+}
