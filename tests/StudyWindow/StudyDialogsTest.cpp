@@ -8,11 +8,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 
 using StudyWindow::TStudyChild;
 
@@ -38,10 +38,10 @@ void ShowAsked(QDialog &dialog)
         qFatal("the dialog did not become active");
 }
 
-// Types the count over the dialog's replicates as a person would.
-QWidget *TypeReplicates(QDialog &dialog, const QString &typed)
+// Types over one of the dialog's edits as a person would.
+QWidget *TypeOver(QDialog &dialog, const char *editName, const QString &typed)
 {
-    auto *edit = ControlOf<QWidget>(&dialog, "ReplicatesEdit");
+    auto *edit = ControlOf<QWidget>(&dialog, editName);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (typed.isEmpty())
@@ -49,6 +49,32 @@ QWidget *TypeReplicates(QDialog &dialog, const QString &typed)
     else
         QTest::keyClicks(edit, typed);
     return edit;
+}
+
+QWidget *TypeReplicates(QDialog &dialog, const QString &typed) { return TypeOver(dialog, "ReplicatesEdit", typed); }
+
+// What a dialog did with a text typed over one of its edits and Enter:
+// closed, or stayed open with the focus and the text where.
+struct TEntered {
+    bool stayedOpen = false;
+    bool focusBack = false;
+    QString textAfter;
+};
+
+// Answers the study's dialog by typing over the edit and pressing Enter,
+// and a range message by Retry.
+std::function<int(QDialog &)> AnswerByTyping(const char *editName, const QString &typed, TEntered &entered)
+{
+    return [editName, typed, &entered](QDialog &dialog) {
+        if (qobject_cast<QMessageBox *>(&dialog))
+            return 0; // Retry
+        ShowAsked(dialog);
+        QWidget *edit = TypeOver(dialog, editName, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        entered = {dialog.isVisible(), edit->hasFocus(), edit->property("text").toString()};
+        dialog.hide();
+        return entered.stayedOpen ? int(QDialog::Rejected) : dialog.result();
+    };
 }
 
 // The control that has the focus, by its name; a button of the dialog's
@@ -89,59 +115,69 @@ class StudyDialogsTest : public QObject {
 private slots:
     void initTestCase() { Ecoform::RememberedSettings::KeepSettingsIn(settingsFolder.path()); }
 
-    void aReplicateCountOutOfRangeIsShownItsRangeAndStaysToBeCorrected_data()
+    // A count or a target out of its range is refused with one message and
+    // left where it was typed, to be put right.
+    void aValueOutOfRangeIsShownItsRangeAndStaysToBeCorrected_data()
     {
         QTest::addColumn<QString>("study");
+        QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("taken"); // 0: refused
-        QTest::newRow("replicates, zero") << "Replicates" << "0" << 0;
-        QTest::newRow("replicates, beyond the most") << "Replicates" << "5000000" << 0;
-        QTest::newRow("replicates, none") << "Replicates" << "" << 0;
-        QTest::newRow("replicates, not a number") << "Replicates" << "12x" << 0;
-        QTest::newRow("replicates, the most") << "Replicates" << "1,000,000" << 1000000;
-        QTest::newRow("sweep, zero") << "Sweep" << "0" << 0;
-        QTest::newRow("sweep, beyond the most") << "Sweep" << "5000000" << 0;
-        QTest::newRow("sweep, taken") << "Sweep" << "250" << 250;
-        QTest::newRow("groups, none") << "Groups" << "" << 0;
-        QTest::newRow("groups, one beyond the most") << "Groups" << "1000001" << 0;
-        QTest::newRow("groups, taken") << "Groups" << "7" << 7;
+        QTest::addColumn<double>("taken"); // 0: refused
+        const auto count = [](const char *row, const char *study, const char *typed, double taken) {
+            QTest::newRow(row) << study << "ReplicatesEdit" << typed << taken;
+        };
+        count("replicates, zero", "Replicates", "0", 0);
+        count("replicates, beyond the most", "Replicates", "5000000", 0);
+        count("replicates, none", "Replicates", "", 0);
+        count("replicates, not a number", "Replicates", "12x", 0);
+        count("replicates, the most", "Replicates", "1,000,000", 1000000);
+        count("sweep, zero", "Sweep", "0", 0);
+        count("sweep, beyond the most", "Sweep", "5000000", 0);
+        count("sweep, taken", "Sweep", "250", 250);
+        count("groups, none", "Groups", "", 0);
+        count("groups, one beyond the most", "Groups", "1000001", 0);
+        count("groups, taken", "Groups", "7", 7);
+        const auto target = [](const char *row, const char *typed, double taken) {
+            QTest::newRow(row) << "Groups" << "TargetEdit" << typed << taken;
+        };
+        target("target, zero", "0", 0);
+        target("target, none", "", 0);
+        target("target, not a number", "many", 0);
+        target("target, beyond the most", "2000000000", 0);
+        target("target, with decimals", "250.5", 250.5);
+        target("target, the least", "0.001", 0.001);
     }
 
-    void aReplicateCountOutOfRangeIsShownItsRangeAndStaysToBeCorrected()
+    void aValueOutOfRangeIsShownItsRangeAndStaysToBeCorrected()
     {
         QFETCH(QString, study);
+        QFETCH(QString, edit);
         QFETCH(QString, typed);
-        QFETCH(int, taken);
+        QFETCH(double, taken);
         TUiFixture ui;
         ui.frame->StudyHost().runner = FixtureStudy;
-        bool stayedOpen = false, focusBack = false;
-        QString textAfter;
-        ui.dialogs.answer = [&](QDialog &dialog) {
-            if (qobject_cast<QMessageBox *>(&dialog))
-                return 0; // Retry
-            ShowAsked(dialog);
-            QWidget *edit = TypeReplicates(dialog, typed);
-            QTest::keyClick(edit, Qt::Key_Return);
-            stayedOpen = dialog.isVisible();
-            focusBack = edit->hasFocus();
-            textAfter = edit->property("text").toString();
-            dialog.hide();
-            return stayedOpen ? int(QDialog::Rejected) : dialog.result();
-        };
+        TEntered entered;
+        const QByteArray editName = edit.toLatin1();
+        ui.dialogs.answer = AnswerByTyping(editName.constData(), typed, entered);
         TStudyChild *started = RunFromMenu(ui, ItemOf(ui.Document(), study));
         const QStringList messages = ui.dialogs.Texts().mid(1);
+        const bool isTarget = edit == "TargetEdit";
         if (taken == 0) {
-            QVERIFY(stayedOpen);
-            QCOMPARE(messages, QStringList{"Not a Valid Number.  Replicates must be a whole number from 1 to 1,000,000"});
+            QVERIFY(entered.stayedOpen);
+            QCOMPARE(messages,
+                     QStringList{isTarget ? "Not a Valid Number.  Target Ne must be a number from 0.001 to 1,000,000,000"
+                                          : "Not a Valid Number.  Replicates must be a whole number from 1 to 1,000,000"});
             QCOMPARE(ui.dialogs.seen.last().title, QString("Confirm"));
-            QCOMPARE(textAfter, typed);
-            QVERIFY(focusBack);
+            QCOMPARE(entered.textAfter, typed);
+            QVERIFY(entered.focusBack);
             QVERIFY(!started);
         } else {
-            QVERIFY(!stayedOpen);
+            QVERIFY(!entered.stayedOpen);
             QVERIFY(messages.isEmpty());
             QVERIFY(started);
-            QCOMPARE(ReplicatesOf(*started->Settings()), taken);
+            QCOMPARE(isTarget ? std::get<Studies::TGroupsSettings>(*started->Settings()).target
+                              : double(ReplicatesOf(*started->Settings())),
+                     taken);
         }
     }
 
@@ -180,60 +216,6 @@ private slots:
         QCOMPARE(noted, sameRun);
     }
 
-    void aTargetNeOutOfRangeIsShownItsRangeAndStaysToBeCorrected_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<double>("taken"); // 0: refused
-        QTest::newRow("zero") << "0" << 0.0;
-        QTest::newRow("none") << "" << 0.0;
-        QTest::newRow("not a number") << "many" << 0.0;
-        QTest::newRow("beyond the most") << "2000000000" << 0.0;
-        QTest::newRow("with decimals") << "250.5" << 250.5;
-        QTest::newRow("the least") << "0.001" << 0.001;
-    }
-
-    void aTargetNeOutOfRangeIsShownItsRangeAndStaysToBeCorrected()
-    {
-        QFETCH(QString, typed);
-        QFETCH(double, taken);
-        TUiFixture ui;
-        ui.frame->StudyHost().runner = FixtureStudy;
-        bool stayedOpen = false, focusBack = false;
-        QString textAfter;
-        ui.dialogs.answer = [&](QDialog &dialog) {
-            if (qobject_cast<QMessageBox *>(&dialog))
-                return 0; // Retry
-            ShowAsked(dialog);
-            auto *edit = ControlOf<QLineEdit>(&dialog, "TargetEdit");
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            if (typed.isEmpty())
-                QTest::keyClick(edit, Qt::Key_Delete);
-            else
-                QTest::keyClicks(edit, typed);
-            QTest::keyClick(edit, Qt::Key_Return);
-            stayedOpen = dialog.isVisible();
-            focusBack = edit->hasFocus();
-            textAfter = edit->text();
-            dialog.hide();
-            return stayedOpen ? int(QDialog::Rejected) : dialog.result();
-        };
-        TStudyChild *started = RunFromMenu(ui, StudyMenuOf(ui.Document()).GroupsItem());
-        const QStringList messages = ui.dialogs.Texts().mid(1);
-        if (taken == 0) {
-            QVERIFY(stayedOpen);
-            QCOMPARE(messages,
-                     QStringList{"Not a Valid Number.  Target Ne must be a number from 0.001 to 1,000,000,000"});
-            QCOMPARE(textAfter, typed);
-            QVERIFY(focusBack);
-            QVERIFY(!started);
-        } else {
-            QVERIFY(!stayedOpen);
-            QVERIFY(messages.isEmpty());
-            QVERIFY(started);
-            QCOMPARE(std::get<Studies::TGroupsSettings>(*started->Settings()).target, taken);
-        }
-    }
 
     // Two edits off, their second edit and its values are skipped.
     void sweepOpensOnTheFirstEditAndTabsInTheOrderOfItsRows()
