@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <atomic>
+#include <barrier>
 #include <mutex>
 #include <stdexcept>
 #include <stop_token>
@@ -33,6 +34,30 @@ TEST(WorkerPool, DoesEveryIndexOnceAndReportsRisingProgress)
         EXPECT_EQ(reports.back(), std::make_pair(std::size_t{5000}, std::size_t{5000}));
         EXPECT_LE(reports.size(), 2000u);
     }
+}
+
+// A study calls ForEach for every round of replicates; threads started anew
+// each time would keep the others waiting for the last to start.
+TEST(WorkerPool, KeepsItsThreadsFromOneForEachToTheNext)
+{
+    static std::atomic<int> runs{0};
+    const int run = ++runs;
+    TStudyControl control;
+    control.threads = 4;
+    TWorkerPool pool(control, 0);
+    // Each index waits for the other three, so that every thread takes one.
+    std::barrier all(4);
+    std::atomic<int> threadsSeen{0};
+    for (int forEach = 0; forEach < 3; ++forEach)
+        pool.ForEach(4, [&](std::size_t, Studies::TPointRunner &) {
+            thread_local int seenIn = 0;
+            if (seenIn != run) {
+                seenIn = run;
+                ++threadsSeen;
+            }
+            all.arrive_and_wait();
+        });
+    EXPECT_EQ(threadsSeen.load(), 4);
 }
 
 TEST(WorkerPool, ACancelStopsWithinAFewPoints)
