@@ -111,11 +111,12 @@ void TWorkerPool::Serve(unsigned worker, std::uint64_t seen)
             if (m_closing)
                 return;
             seen = m_jobNumber;
+            // Decided while the job cannot end: one it takes no part in may
+            // be over, and another begun in its place, as soon as it lets go.
+            if (!m_job || worker >= m_job->threads)
+                continue;
             job = m_job;
         }
-        // A job it takes no part in may be over before it looks.
-        if (!job || worker >= job->threads)
-            continue;
         Work(worker, *job);
         const std::lock_guard lock(m_jobMutex);
         if (--m_busy == 0)

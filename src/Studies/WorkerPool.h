@@ -41,7 +41,8 @@ public:
     // threads, and returns when all are done. With progressFrom, every index
     // done counts as one point of progress after that many. Throws TStudyCancelled when a
     // stop was requested; rethrows the first exception a task threw, after
-    // the other threads stopped taking indices.
+    // the other threads stopped taking indices. Called by the study's own
+    // thread, never from within a task: the threads serve one job at a time.
     void ForEach(std::size_t count, const TTask &task, std::optional<std::size_t> progressFrom = 0);
 
     // Reports `done` points of the total, unless as many were reported.

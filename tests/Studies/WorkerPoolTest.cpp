@@ -60,6 +60,22 @@ TEST(WorkerPool, KeepsItsThreadsFromOneForEachToTheNext)
     EXPECT_EQ(threadsSeen.load(), 4);
 }
 
+// Workers left out of a narrow job may look at it only after it ended and a
+// wide one began in its place.
+TEST(WorkerPool, NarrowAndWideJobsInTurnDoEachIndexOnce)
+{
+    TStudyControl control;
+    control.threads = 8;
+    TWorkerPool pool(control, 0);
+    for (int round = 0; round < 2000; ++round) {
+        const std::size_t count = round % 2 == 0 ? 1 : 8;
+        std::vector<std::atomic<int>> calls(count);
+        pool.ForEach(count, [&](std::size_t i, Studies::TPointRunner &) { ++calls[i]; });
+        for (std::size_t i = 0; i < count; ++i)
+            ASSERT_EQ(calls[i], 1) << "round " << round << ", index " << i;
+    }
+}
+
 TEST(WorkerPool, ACancelStopsWithinAFewPoints)
 {
     std::stop_source stop;
