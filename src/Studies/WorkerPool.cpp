@@ -10,16 +10,23 @@ namespace Studies {
 
 namespace {
 
-// A worker takes this many indices at a time when there are many, so that
-// cheap points do not queue on the shared counter; it still looks at the
-// stop token before each one. With fewer than this many chunks a thread
-// (a round of replicates), it takes one at a time, so that no thread waits
-// at the end for another's chunk.
+// A worker takes a run of neighbouring indices at a time: cheap points do
+// not queue on the shared counter, and the replicates of a run write their
+// values into the same pages, which a thread that did not first touch them
+// writes at several times the cost. The run is a small share of what is
+// left, so that it shrinks to one index towards the end and no thread waits
+// there for another's run; the worker still looks at the stop token before
+// each index.
 constexpr std::size_t LargestChunk = 16;
-constexpr std::size_t ChunksPerThread = 256;
+constexpr std::size_t ChunksPerThreadLeft = 8;
 
 // The callback is called at most about this many times per ForEach.
 constexpr std::size_t ProgressSteps = 1000;
+
+std::size_t ChunkOf(std::size_t left, unsigned threads)
+{
+    return std::clamp<std::size_t>(left / (std::size_t{threads} * ChunksPerThreadLeft), 1, LargestChunk);
+}
 
 unsigned ThreadsFor(unsigned asked)
 {
@@ -36,7 +43,14 @@ TWorkerPool::TWorkerPool(const TStudyControl &control, std::size_t progressTotal
     m_runners.resize(m_threads);
 }
 
-TWorkerPool::~TWorkerPool() = default;
+TWorkerPool::~TWorkerPool()
+{
+    {
+        const std::lock_guard lock(m_jobMutex);
+        m_closing = true;
+    }
+    m_jobPosted.notify_all();
+}
 
 TPointRunner &TWorkerPool::Runner(unsigned worker)
 {
@@ -62,61 +76,111 @@ void TWorkerPool::ReportProgress(std::size_t done)
     m_control.progress(done, m_progressTotal);
 }
 
+struct TWorkerPool::TJob {
+    std::size_t count;
+    const TTask &task;
+    std::optional<std::size_t> progressFrom;
+    unsigned threads; // workers 0 .. threads - 1 take part
+    std::size_t progressStep;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> finished{0};
+    std::atomic<bool> failed{false};
+    std::mutex errorMutex{};
+    std::exception_ptr firstError{};
+};
+
+// Threads are started as a ForEach first needs them: a study on one thread
+// starts none.
+void TWorkerPool::StartWorkers(unsigned count)
+{
+    const std::lock_guard lock(m_jobMutex);
+    while (m_workers.size() < count)
+        m_workers.emplace_back([this, worker = static_cast<unsigned>(m_workers.size() + 1), seen = m_jobNumber] {
+            Serve(worker, seen);
+        });
+}
+
+// A worker thread's life: each job posted after `seen`, until the pool closes.
+void TWorkerPool::Serve(unsigned worker, std::uint64_t seen)
+{
+    for (;;) {
+        TJob *job = nullptr;
+        {
+            std::unique_lock lock(m_jobMutex);
+            m_jobPosted.wait(lock, [&] { return m_closing || m_jobNumber != seen; });
+            if (m_closing)
+                return;
+            seen = m_jobNumber;
+            // Decided while the job cannot end: one it takes no part in may
+            // be over, and another begun in its place, as soon as it lets go.
+            if (!m_job || worker >= m_job->threads)
+                continue;
+            job = m_job;
+        }
+        Work(worker, *job);
+        const std::lock_guard lock(m_jobMutex);
+        if (--m_busy == 0)
+            m_jobDone.notify_one();
+    }
+}
+
+void TWorkerPool::Work(unsigned worker, TJob &job)
+{
+    try {
+        TPointRunner &runner = Runner(worker);
+        for (;;) {
+            std::size_t begin = job.next.load(std::memory_order_relaxed);
+            std::size_t end = 0;
+            do {
+                if (begin >= job.count)
+                    return;
+                end = begin + ChunkOf(job.count - begin, job.threads);
+            } while (!job.next.compare_exchange_weak(begin, end, std::memory_order_relaxed));
+            for (std::size_t index = begin; index < end; ++index) {
+                if (m_control.stop.stop_requested() || job.failed.load(std::memory_order_relaxed))
+                    return;
+                job.task(index, runner);
+            }
+            // Counted once a chunk, so that cheap points do not all
+            // meet on one counter.
+            const std::size_t chunkDone = end - begin;
+            const std::size_t done = job.finished.fetch_add(chunkDone, std::memory_order_relaxed) + chunkDone;
+            if (job.progressFrom &&
+                (done / job.progressStep != (done - chunkDone) / job.progressStep || done == job.count))
+                ReportProgress(*job.progressFrom + done);
+        }
+    } catch (...) {
+        const std::lock_guard lock(job.errorMutex);
+        if (!job.firstError)
+            job.firstError = std::current_exception();
+        job.failed = true;
+    }
+}
+
 void TWorkerPool::ForEach(std::size_t count, const TTask &task, std::optional<std::size_t> progressFrom)
 {
     ThrowIfStopped();
     if (count == 0)
         return;
     const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(m_threads, count));
-    const std::size_t chunk = std::clamp<std::size_t>(count / (std::size_t{threads} * ChunksPerThread), 1, LargestChunk);
-    const std::size_t progressStep = std::max<std::size_t>(1, m_progressTotal / ProgressSteps);
-
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> finished{0};
-    std::atomic<bool> failed{false};
-    std::exception_ptr firstError;
-    std::mutex errorMutex;
-
-    const auto work = [&](unsigned worker) {
-        try {
-            TPointRunner &runner = Runner(worker);
-            for (;;) {
-                const std::size_t begin = next.fetch_add(chunk, std::memory_order_relaxed);
-                if (begin >= count)
-                    return;
-                const std::size_t end = std::min(count, begin + chunk);
-                for (std::size_t index = begin; index < end; ++index) {
-                    if (m_control.stop.stop_requested() || failed.load(std::memory_order_relaxed))
-                        return;
-                    task(index, runner);
-                }
-                // Counted once a chunk, so that cheap points do not all
-                // meet on one counter.
-                const std::size_t chunkDone = end - begin;
-                const std::size_t done = finished.fetch_add(chunkDone, std::memory_order_relaxed) + chunkDone;
-                if (progressFrom && (done / progressStep != (done - chunkDone) / progressStep || done == count))
-                    ReportProgress(*progressFrom + done);
-            }
-        } catch (...) {
-            const std::lock_guard lock(errorMutex);
-            if (!firstError)
-                firstError = std::current_exception();
-            failed = true;
-        }
-    };
-
+    TJob job{count, task, progressFrom, threads, std::max<std::size_t>(1, m_progressTotal / ProgressSteps)};
+    StartWorkers(threads - 1);
     {
-        // The workers watch the study's own stop token; a jthread's stop on
-        // leaving this block must not drop the indices still in hand.
-        std::vector<std::jthread> workers;
-        workers.reserve(threads - 1);
-        for (unsigned worker = 1; worker < threads; ++worker)
-            workers.emplace_back(work, worker);
-        // The calling thread is worker 0, so that one thread costs no thread.
-        work(0);
+        const std::lock_guard lock(m_jobMutex);
+        m_job = &job;
+        ++m_jobNumber;
+        m_busy = threads - 1;
     }
-    if (firstError)
-        std::rethrow_exception(firstError);
+    m_jobPosted.notify_all();
+    // The calling thread is worker 0, so that one thread costs no thread.
+    Work(0, job);
+    {
+        std::unique_lock lock(m_jobMutex);
+        m_jobDone.wait(lock, [&] { return m_busy == 0; });
+        m_job = nullptr;
+    }
+    if (job.firstError)
+        std::rethrow_exception(job.firstError);
     ThrowIfStopped();
 }
 

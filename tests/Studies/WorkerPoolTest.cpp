@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <atomic>
+#include <barrier>
 #include <mutex>
 #include <stdexcept>
 #include <stop_token>
@@ -32,6 +33,46 @@ TEST(WorkerPool, DoesEveryIndexOnceAndReportsRisingProgress)
             EXPECT_LT(reports[r - 1].first, reports[r].first);
         EXPECT_EQ(reports.back(), std::make_pair(std::size_t{5000}, std::size_t{5000}));
         EXPECT_LE(reports.size(), 2000u);
+    }
+}
+
+// A study calls ForEach for every round of replicates; threads started anew
+// each time would keep the others waiting for the last to start.
+TEST(WorkerPool, KeepsItsThreadsFromOneForEachToTheNext)
+{
+    static std::atomic<int> runs{0};
+    const int run = ++runs;
+    TStudyControl control;
+    control.threads = 4;
+    TWorkerPool pool(control, 0);
+    // Each index waits for the other three, so that every thread takes one.
+    std::barrier all(4);
+    std::atomic<int> threadsSeen{0};
+    for (int forEach = 0; forEach < 3; ++forEach)
+        pool.ForEach(4, [&](std::size_t, Studies::TPointRunner &) {
+            thread_local int seenIn = 0;
+            if (seenIn != run) {
+                seenIn = run;
+                ++threadsSeen;
+            }
+            all.arrive_and_wait();
+        });
+    EXPECT_EQ(threadsSeen.load(), 4);
+}
+
+// Workers left out of a narrow job may look at it only after it ended and a
+// wide one began in its place.
+TEST(WorkerPool, NarrowAndWideJobsInTurnDoEachIndexOnce)
+{
+    TStudyControl control;
+    control.threads = 8;
+    TWorkerPool pool(control, 0);
+    for (int round = 0; round < 2000; ++round) {
+        const std::size_t count = round % 2 == 0 ? 1 : 8;
+        std::vector<std::atomic<int>> calls(count);
+        pool.ForEach(count, [&](std::size_t i, Studies::TPointRunner &) { ++calls[i]; });
+        for (std::size_t i = 0; i < count; ++i)
+            ASSERT_EQ(calls[i], 1) << "round " << round << ", index " << i;
     }
 }
 
