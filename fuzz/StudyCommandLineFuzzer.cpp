@@ -23,7 +23,7 @@ namespace {
 using Fuzz::Require;
 
 // More runs only repeat the same work; a sweep's file names its axes by
-// their specs, so a larger one is left out rather than cut.
+// their values as typed, so a larger one is left out rather than cut.
 constexpr std::size_t MostPoints = 40;
 
 void CutDown(Batch::TStudyRequest &request)

@@ -354,7 +354,7 @@ CommandHelp::THelpPage StudyHelpPage()
         "replicates, sweeps, sensitivity and the groups a target effective size needs, for one breeding-group "
         "document",
         {"replicates N " + documentOptions + " [--per-replicate FILE] [--summary-out FILE] " + common,
-         "sweep NAME=SPEC [NAME=SPEC] " + documentOptions + " [--replicates R] [--shard K/M] " + common,
+         "sweep NAME=VALUES [NAME=VALUES] " + documentOptions + " [--replicates R] [--shard K/M] " + common,
          "sensitivity " + documentOptions + " [--step H] [--replicates R] " + common,
          "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--curve FILE] " + common,
          "merge SHARD... [--out FILE]", "--help | --version"},
@@ -421,9 +421,9 @@ CommandHelp::THelpPage StudyHelpPage()
              "reached t; the summaries over replicates and N in the # lines",
              {program + " replicates 1000 --check StochasticCheckBox --set StochasticVariance=10 --check "
                         "StochasticNCheck --out replicates.tsv"}},
-            {{"sweep NAME=SPEC [NAME=SPEC]"},
+            {{"sweep NAME=VALUES [NAME=VALUES]"},
              "run the base document with one or two edits swept, the first slowest; NAME is an edit or a symbol "
-             "as for --set, SPEC is FROM:TO:STEP (values on the form's 0.001 grid, TO included when it lies on "
+             "as for --set, VALUES is FROM:TO:STEP (values on the form's 0.001 grid, TO included when it lies on "
              "the steps) or V1,V2,...; one row per point: the texts typed, status (ok, stopped, refused, "
              "failed), message, generations, converged, NeI, Net, Nea, N, NeI_per_N, Net_per_N, Nea_per_N, point",
              {program + " sweep s=10:100:10 df=0.01,0.02,0.05 --out sweep.tsv"},

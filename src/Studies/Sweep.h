@@ -17,16 +17,16 @@
 namespace Studies {
 
 // One swept edit: the name as the user gave it (an edit's name or a
-// symbol, as quillmere-run --set takes them), the spec as given, and the
+// symbol, as quillmere-run --set takes them), its values as given, and the
 // texts typed into the edit, one per value.
 struct TSweepAxis {
     std::string name;
     Ecoform::TEdit edit = Ecoform::TEdit::GroupSize;
-    std::string spec;
+    std::string values;
     std::vector<std::string> texts;
 };
 
-// NAME=SPEC, SPEC either FROM:TO:STEP (value i is FROM + i STEP, exactly on
+// NAME=VALUES, VALUES either FROM:TO:STEP (value i is FROM + i STEP, exactly on
 // the 0.001 grid, written with three decimals - GenerationTime as a whole
 // number - TO included when it lies on the steps) or V1,V2,... (typed as
 // given). The string is the usage message of a malformed one.

@@ -33,15 +33,15 @@ std::optional<std::int64_t> Thousandths(std::string_view text)
     return static_cast<std::int64_t>(nearest);
 }
 
-std::variant<std::vector<std::string>, std::string> RangeTexts(std::string_view spec, bool whole)
+std::variant<std::vector<std::string>, std::string> RangeTexts(std::string_view values, bool whole)
 {
-    const auto first = spec.find(':');
-    const auto second = spec.find(':', first + 1);
-    if (second == std::string_view::npos || spec.find(':', second + 1) != std::string_view::npos)
+    const auto first = values.find(':');
+    const auto second = values.find(':', first + 1);
+    if (second == std::string_view::npos || values.find(':', second + 1) != std::string_view::npos)
         return std::string("FROM:TO:STEP has three parts");
-    const auto from = Thousandths(spec.substr(0, first));
-    const auto to = Thousandths(spec.substr(first + 1, second - first - 1));
-    const auto step = Thousandths(spec.substr(second + 1));
+    const auto from = Thousandths(values.substr(0, first));
+    const auto to = Thousandths(values.substr(first + 1, second - first - 1));
+    const auto step = Thousandths(values.substr(second + 1));
     if (!from || !to || !step)
         return std::string("FROM, TO and STEP must be numbers with at most three decimals");
     if (whole && (*from % 1000 != 0 || *to % 1000 != 0 || *step % 1000 != 0))
@@ -60,12 +60,12 @@ std::variant<std::vector<std::string>, std::string> RangeTexts(std::string_view 
     return texts;
 }
 
-std::variant<std::vector<std::string>, std::string> ListTexts(std::string_view spec, Ecoform::TEdit edit)
+std::variant<std::vector<std::string>, std::string> ListTexts(std::string_view values, Ecoform::TEdit edit)
 {
     std::vector<std::string> texts;
     for (std::size_t start = 0;;) {
-        const auto comma = spec.find(',', start);
-        const std::string_view text = spec.substr(start, comma - start);
+        const auto comma = values.find(',', start);
+        const std::string_view text = values.substr(start, comma - start);
         // GenerationTime's own integer check refuses a text that is no number.
         if (text.empty() || (edit != Ecoform::TEdit::GenerationTime && !Ecoform::IsStrictNumber(text)))
             return Ecoform::QuotedText(text) + " is not a valid floating point value.";
@@ -87,14 +87,14 @@ std::variant<TSweepAxis, std::string> ParseSweepAxis(std::string_view assignment
         return "a swept edit needs NAME=FROM:TO:STEP or NAME=V1,V2,..., not " + Ecoform::QuotedText(assignment);
     TSweepAxis axis;
     axis.name = assignment.substr(0, equals);
-    axis.spec = assignment.substr(equals + 1);
+    axis.values = assignment.substr(equals + 1);
     const auto edit = Ecoform::EditNamedOrSymbol(axis.name);
     if (!edit)
         return "no edit is named " + Ecoform::QuotedText(axis.name);
     axis.edit = *edit;
-    const bool range = axis.spec.find(':') != std::string::npos;
-    auto texts = range ? RangeTexts(axis.spec, axis.edit == Ecoform::TEdit::GenerationTime)
-                       : ListTexts(axis.spec, axis.edit);
+    const bool range = axis.values.find(':') != std::string::npos;
+    auto texts = range ? RangeTexts(axis.values, axis.edit == Ecoform::TEdit::GenerationTime)
+                       : ListTexts(axis.values, axis.edit);
     if (const auto *message = std::get_if<std::string>(&texts))
         return Ecoform::QuotedText(assignment) + ": " + *message;
     axis.texts = std::move(std::get<std::vector<std::string>>(texts));

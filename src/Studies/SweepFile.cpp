@@ -23,8 +23,8 @@ THeader SweepHeader(const TSweepSettings &settings)
 {
     THeader header{"sweep", settings.form, {}};
     for (const TSweepAxis &axis : settings.axes) {
-        header.command.append(" ").append(ShellWord(axis.name + "=" + axis.spec));
-        header.settings.emplace_back("axis", axis.name + "=" + axis.spec);
+        header.command.append(" ").append(ShellWord(axis.name + "=" + axis.values));
+        header.settings.emplace_back("axis", axis.name + "=" + axis.values);
     }
     if (settings.replicates != 1)
         header.command += " --replicates " + std::to_string(settings.replicates);

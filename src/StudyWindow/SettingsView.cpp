@@ -20,7 +20,7 @@ void AddStudyRows(TTableData &table, const TStudySettings &settings)
                    [&](const Studies::TReplicatesSettings &s) { row("replicates", s.replicates); },
                    [&](const Studies::TSweepSettings &s) {
                        for (const Studies::TSweepAxis &axis : s.axes)
-                           row("sweep " + Utf8(axis.name), Utf8(axis.spec));
+                           row("sweep " + Utf8(axis.name), Utf8(axis.values));
                        row("replicates", s.replicates);
                    },
                    [&](const Studies::TSensitivitySettings &s) {

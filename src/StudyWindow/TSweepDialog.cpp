@@ -55,21 +55,21 @@ TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first
 
     auto *layout = new QFormLayout(this);
     layout->addRow("&Edit:", m_first.edit);
-    layout->addRow("&Values:", m_first.spec);
+    layout->addRow("&Values:", m_first.values);
     layout->addRow(m_twoEdits);
     layout->addRow("Se&cond edit:", m_second.edit);
-    layout->addRow("Va&lues:", m_second.spec);
+    layout->addRow("Va&lues:", m_second.values);
     layout->addRow("&Replicates per point:", m_replicates);
     layout->addRow(m_points);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSweepDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
-    SetTabChain({m_first.edit, m_first.spec, m_twoEdits, m_second.edit, m_second.spec, m_replicates, buttons});
+    SetTabChain({m_first.edit, m_first.values, m_twoEdits, m_second.edit, m_second.values, m_replicates, buttons});
 
     const auto followSecond = [this] {
         m_second.edit->setEnabled(m_twoEdits->isChecked());
-        m_second.spec->setEnabled(m_twoEdits->isChecked());
+        m_second.values->setEnabled(m_twoEdits->isChecked());
         ShowPoints();
     };
     connect(m_twoEdits, &QCheckBox::toggled, this, followSecond);
@@ -90,16 +90,16 @@ TSweepDialog::TAxisControls TSweepDialog::MakeAxis(const QString &name, Ecoform:
         axis.edit->addItem(symbol.isEmpty() ? name : symbol + " (" + name + ")", symbol.isEmpty() ? name : symbol);
     }
     axis.edit->setCurrentIndex(static_cast<int>(edit));
-    axis.spec->setObjectName(name + "SpecEdit");
+    axis.values->setObjectName(name + "ValuesEdit");
     // Both rows read "Values:"; a screen reader tells them apart by these.
-    axis.spec->setAccessibleName(name + " edit's values");
+    axis.values->setAccessibleName(name + " edit's values");
     axis.edit->setAccessibleName(name + " edit");
-    axis.spec->setPlaceholderText("FROM:TO:STEP or V1,V2,...");
-    axis.spec->setText(RangeAround(Ecoform::TextOf(m_form.texts, edit)));
+    axis.values->setPlaceholderText("FROM:TO:STEP or V1,V2,...");
+    axis.values->setText(RangeAround(Ecoform::TextOf(m_form.texts, edit)));
     connect(axis.edit, &QComboBox::currentIndexChanged, this, [this, axis](int index) {
-        axis.spec->setText(RangeAround(Ecoform::TextOf(m_form.texts, static_cast<Ecoform::TEdit>(index))));
+        axis.values->setText(RangeAround(Ecoform::TextOf(m_form.texts, static_cast<Ecoform::TEdit>(index))));
     });
-    connect(axis.spec, &QLineEdit::textChanged, this, &TSweepDialog::ShowPoints);
+    connect(axis.values, &QLineEdit::textChanged, this, &TSweepDialog::ShowPoints);
     return axis;
 }
 
@@ -111,7 +111,7 @@ std::variant<Studies::TSweepSettings, std::string> TSweepDialog::Settings() cons
     if (m_twoEdits->isChecked())
         axes.push_back(m_second);
     for (const TAxisControls &axis : axes) {
-        const std::string assignment = (axis.edit->currentData().toString() + "=" + axis.spec->text()).toStdString();
+        const std::string assignment = (axis.edit->currentData().toString() + "=" + axis.values->text()).toStdString();
         auto parsed = Studies::ParseSweepAxis(assignment);
         if (auto *message = std::get_if<std::string>(&parsed))
             return *message;

@@ -22,8 +22,8 @@ class TReplicatesEdit;
 
 // One or two edits, each over FROM:TO:STEP or a list of values; the first
 // starts on the edit that had the focus, over a range around its value.
-// The number of points is shown as the specs are typed, and the dialog
-// closes only on specs the sweep takes.
+// The number of points is shown as the values are typed, and the dialog
+// closes only on values the sweep takes.
 class TSweepDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,13 +32,13 @@ public:
 
     struct TAxisControls {
         QComboBox *edit;
-        QLineEdit *spec;
+        QLineEdit *values;
     };
     TAxisControls FirstAxis() const { return m_first; }
     TReplicatesEdit *Replicates() const { return m_replicates; }
     QLabel *Points() const { return m_points; }
 
-    // The sweep, or what is wrong with the specs.
+    // The sweep, or what is wrong with the values typed.
     std::variant<Studies::TSweepSettings, std::string> Settings() const;
 
     void accept() override;

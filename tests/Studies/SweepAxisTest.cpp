@@ -32,7 +32,7 @@ TEST(SweepAxis, RangesAreCountedOnTheFormsGridAndWrittenAsItShowsThem)
         ASSERT_TRUE(std::holds_alternative<TSweepAxis>(parsed)) << assignment << ": " << std::get<std::string>(parsed);
         const auto &axis = std::get<TSweepAxis>(parsed);
         EXPECT_EQ(axis.texts, texts) << assignment;
-        EXPECT_EQ(axis.name + "=" + axis.spec, assignment);
+        EXPECT_EQ(axis.name + "=" + axis.values, assignment);
     }
     EXPECT_EQ(std::get<TSweepAxis>(ParseSweepAxis("vk=1,2")).edit, Ecoform::TEdit::ProgenyVariance);
     EXPECT_EQ(std::get<TSweepAxis>(ParseSweepAxis("MaleProgeny=1,2")).edit, Ecoform::TEdit::MaleProgeny);

@@ -232,10 +232,10 @@ private slots:
             return int(QDialog::Rejected);
         };
         StudyMenuOf(ui.Document()).SweepItem()->trigger();
-        QCOMPARE(oneEdit, (QStringList{"FirstEditBox", "FirstSpecEdit", "TwoEditsCheck", "ReplicatesEdit", "OK",
+        QCOMPARE(oneEdit, (QStringList{"FirstEditBox", "FirstValuesEdit", "TwoEditsCheck", "ReplicatesEdit", "OK",
                                        "Cancel", "FirstEditBox"}));
-        QCOMPARE(twoEdits, (QStringList{"FirstEditBox", "FirstSpecEdit", "TwoEditsCheck", "SecondEditBox",
-                                        "SecondSpecEdit", "ReplicatesEdit", "OK", "Cancel", "FirstEditBox"}));
+        QCOMPARE(twoEdits, (QStringList{"FirstEditBox", "FirstValuesEdit", "TwoEditsCheck", "SecondEditBox",
+                                        "SecondValuesEdit", "ReplicatesEdit", "OK", "Cancel", "FirstEditBox"}));
     }
 
     void groupsTabsInTheOrderOfItsRows()

@@ -353,33 +353,33 @@ private slots:
         }
     }
 
-    void sweepStartsOnTheFocusedEditAndClosesOnlyOnSpecsItTakes()
+    void sweepStartsOnTheFocusedEditAndClosesOnlyOnValuesItTakes()
     {
         TUiFixture ui;
         ui.frame->StudyHost().runner = FixtureStudy;
         Ecoform::TEcoChild *document = ui.Document();
-        QString shownSpec, shownPoints, refusedPoints, groupedPoints;
+        QString shownValues, shownPoints, refusedPoints, groupedPoints;
         bool refusedClosed = true;
         ui.dialogs.answer = [&](QDialog &dialog) {
             auto *sweep = qobject_cast<StudyWindow::TSweepDialog *>(&dialog);
             if (!sweep)
                 return int(QDialog::Rejected);
-            shownSpec = sweep->FirstAxis().spec->text();
+            shownValues = sweep->FirstAxis().values->text();
             shownPoints = sweep->Points()->text();
-            sweep->FirstAxis().spec->setText("1:x");
+            sweep->FirstAxis().values->setText("1:x");
             sweep->accept();
             refusedClosed = sweep->result() == QDialog::Accepted;
             refusedPoints = sweep->Points()->text();
             sweep->Replicates()->SetCount(3);
-            sweep->FirstAxis().spec->setText("1:1000:1");
+            sweep->FirstAxis().values->setText("1:1000:1");
             groupedPoints = sweep->Points()->text();
-            sweep->FirstAxis().spec->setText("2.5,2.6");
+            sweep->FirstAxis().values->setText("2.5,2.6");
             sweep->accept();
             return sweep->result();
         };
         TypeInto(document, "Females", "2.6");
         TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).SweepItem());
-        QCOMPARE(shownSpec, QString("1.300:3.900:0.260"));
+        QCOMPARE(shownValues, QString("1.300:3.900:0.260"));
         QCOMPARE(shownPoints, QString("11 points, 11 runs"));
         QVERIFY(!refusedClosed);
         QVERIFY(refusedPoints.contains("FROM:TO:STEP"));
