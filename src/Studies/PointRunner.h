@@ -10,6 +10,7 @@
 #include "Ecoform/form/ProgramState.h"
 #include "Ecoform/form/TEcoDocument.h"
 #include "GeneEng/UniformRandom.h"
+#include "LateSummary.h"
 #include "RunSummary.h"
 #include "StudyForm.h"
 
@@ -59,7 +60,9 @@ public:
 
     // One press of Run on the prepared form with `random` as the program's
     // source: on return `random` stands where the next press would start.
-    TRunSummary Run(GeneEng::TUniformRandom &random);
+    // A run without equilibrium is summarised by its harmonic means from
+    // generation summaryFrom on.
+    TRunSummary Run(GeneEng::TUniformRandom &random, int summaryFrom = ReportSummaryFrom);
 
     // After Run: the engine's series of generations 0 .. the summary's
     // `generations` (nothing of a failed run).
