@@ -66,13 +66,13 @@ struct TDrawOutcome {
 class TUncertaintyStudy {
 public:
     TUncertaintyStudy(const TUncertaintySettings &settings, const TStudyControl &control)
-        : m_settings(settings), m_pool(control, UncertaintyShardDraws(settings))
+        : m_settings(settings), m_workers(control, UncertaintyShardDraws(settings))
     {
     }
 
     TUncertaintyResult Run()
     {
-        if (const std::optional<std::string> refusal = m_pool.FirstRunner().Prepare(m_settings.form))
+        if (const std::optional<std::string> refusal = m_workers.runners[0].Prepare(m_settings.form))
             throw TStudyRefused(*refusal);
         for (const TVariedValue &varied : m_settings.varied) {
             const double documentValue = Ecoform::LenientReal(Ecoform::TextOf(m_settings.form.texts, varied.edit)).toDouble();
@@ -89,8 +89,11 @@ public:
 
         const std::size_t count = UncertaintyShardDraws(m_settings);
         std::vector<TDrawOutcome> outcomes(count);
-        m_pool.ForEach(count, [&](std::size_t k, TPointRunner &runner) { outcomes[k] = Draw(k, runner); });
-        m_pool.ThrowIfStopped();
+        m_workers.pool.ForEach(count, [&](std::size_t k, unsigned worker) {
+            outcomes[k] = Draw(k, m_workers.runners[worker]);
+            m_workers.progress.Add();
+        });
+        m_workers.pool.ThrowIfStopped();
 
         TUncertaintyResult result;
         result.settings = m_settings;
@@ -161,7 +164,7 @@ private:
     }
 
     const TUncertaintySettings &m_settings;
-    TWorkerPool m_pool;
+    TPointWorkers m_workers;
     std::vector<TParameterLaw> m_laws; // as the settings' varied values
     std::vector<std::size_t> m_typingOrder;
 };
