@@ -7,6 +7,8 @@
 #include <numeric>
 #include <optional>
 
+#include "StudyControl.h"
+
 namespace Studies {
 
 namespace {
@@ -104,6 +106,48 @@ TShareBelow ShareBelow(std::span<const double> values, double target)
     share.low = interval.low;
     share.high = interval.high;
     return share;
+}
+
+std::vector<TShortfall> Shortfalls(std::span<const double> targets, std::span<const TNeValues> runs)
+{
+    std::vector<TShortfall> shortfalls;
+    std::vector<double> values(runs.size());
+    for (double target : targets)
+        for (TNe ne : AllNe) {
+            std::ranges::transform(runs, values.begin(), [&](const TNeValues &run) { return At(run, ne); });
+            shortfalls.push_back({target, ne, ShareBelow(values, target)});
+        }
+    return shortfalls;
+}
+
+std::vector<TShortfall> Shortfalls(std::span<const double> targets, std::span<const TRunSummary> runs)
+{
+    std::vector<TNeValues> values;
+    values.reserve(runs.size());
+    for (const TRunSummary &run : runs)
+        if (run.status != TRunStatus::Failed && run.status != TRunStatus::Refused)
+            values.push_back(run.ne);
+    return Shortfalls(targets, values);
+}
+
+void CheckTargets(std::span<const double> targets)
+{
+    for (double target : targets)
+        if (!std::isfinite(target))
+            throw TStudyRefused("A target Ne must be a number");
+}
+
+double AssuredSize(std::span<const double> values, double assurance)
+{
+    std::vector<double> known;
+    std::ranges::copy_if(values, std::back_inserter(known), [](double v) { return !std::isnan(v); });
+    if (known.empty())
+        return NA;
+    // A n is formed in binary: 0.9 * 10 must count as 9.
+    const double wanted = std::ceil(assurance * static_cast<double>(known.size()) - 1e-9);
+    const auto rank = static_cast<std::size_t>(std::clamp(wanted, 1.0, static_cast<double>(known.size())));
+    std::ranges::nth_element(known, known.begin() + static_cast<std::ptrdiff_t>(rank - 1), std::greater<>());
+    return known[rank - 1];
 }
 
 std::vector<double> Ranks(std::span<const double> values)

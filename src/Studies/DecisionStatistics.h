@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "RunSummary.h"
+
 namespace Studies {
 
 // The share of runs whose summary lies below a target, with the Wilson score
@@ -15,6 +17,28 @@ struct TShareBelow {
     double share = 0, low = 0, high = 0;
 };
 TShareBelow ShareBelow(std::span<const double> values, double target);
+
+// The share of runs below a target, for one of the sizes.
+struct TShortfall {
+    double target = 0;
+    TNe summary = TNe::NeI;
+    TShareBelow share;
+};
+
+// Target by target, NeI Net Nea within each: the shares of the runs that
+// neither failed nor were refused.
+std::vector<TShortfall> Shortfalls(std::span<const double> targets, std::span<const TRunSummary> runs);
+// The same of the summaries of runs, NaN where one failed.
+std::vector<TShortfall> Shortfalls(std::span<const double> targets, std::span<const TNeValues> runs);
+
+// Throws TStudyRefused for a target that is not a finite number.
+void CheckTargets(std::span<const double> targets);
+
+// The largest size that at least a share `assurance` (0 < A < 1) of the
+// summaries reach: the ceil(A n)-th largest of the n that are not NaN. A
+// target is reached with assurance A where this lies at or above it; with
+// A = 0.5 and n odd it is the median. NaN for none.
+double AssuredSize(std::span<const double> values, double assurance);
 
 // The Wilson score interval at 95 % for `successes` out of `trials`.
 struct TInterval {

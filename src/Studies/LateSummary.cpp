@@ -6,8 +6,16 @@
 #include "GeneEng/Extended.h"
 #include "GeneEng/FloatError.h"
 #include "GeneEng/Real6.h"
+#include "StudyControl.h"
 
 namespace Studies {
+
+void CheckSummaryFrom(int generation)
+{
+    if (generation < ReportSummaryFrom || generation > GeneEng::MaxGeneration)
+        throw TStudyRefused("The summaries must start at a generation from " + std::to_string(ReportSummaryFrom)
+                            + " to " + std::to_string(GeneEng::MaxGeneration));
+}
 
 TNeValues HarmonicMeansOver(const GeneEng::TGeneData &data, int first, int last)
 {

@@ -11,6 +11,9 @@ namespace Studies {
 // generations, which the model has not yet settled.
 constexpr int ReportSummaryFrom = 3;
 
+// Throws TStudyRefused unless 3 <= generation <= 250.
+void CheckSummaryFrom(int generation);
+
 // The harmonic means of NeI, Net and Nea over generations first .. last,
 // formed as the engine forms its own over 3 .. last: reciprocals of the
 // stored sizes summed into a stored value, the count divided by the sum.

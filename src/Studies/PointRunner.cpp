@@ -148,7 +148,7 @@ std::uint64_t TPointRunner::PlannedDraws() const
 
 int TPointRunner::LastGeneration() const { return GeneEng::LastGeneration(m_document.RunGenerationLimit()); }
 
-TRunSummary TPointRunner::Run(GeneEng::TUniformRandom &random, int summaryFrom)
+TRunSummary TPointRunner::Run(GeneEng::TUniformRandom &random)
 {
     GeneEng::TGeneEng &engine = m_document.GeneEng1();
     m_program.Random = random;
@@ -165,8 +165,8 @@ TRunSummary TPointRunner::Run(GeneEng::TUniformRandom &random, int summaryFrom)
         const std::array<GeneEng::Extended, 3> values = Ecoform::SummaryValues(engine, loop.generation);
         for (int ne = 0; ne < NeCount; ++ne)
             summary.ne[ne] = static_cast<double>(values[ne]);
-        if (summaryFrom != ReportSummaryFrom && !engine.Converged)
-            summary.ne = HarmonicMeansOver(*engine.Data, summaryFrom, loop.generation);
+        if (m_summaryFrom != ReportSummaryFrom && !engine.Converged)
+            summary.ne = HarmonicMeansOver(*engine.Data, m_summaryFrom, loop.generation);
     } catch (const GeneEng::FloatError &error) {
         summary = {TRunStatus::Failed, error.what(), 0, false, {}};
         summary.ne.fill(std::numeric_limits<double>::quiet_NaN());

@@ -60,9 +60,11 @@ public:
 
     // One press of Run on the prepared form with `random` as the program's
     // source: on return `random` stands where the next press would start.
+    TRunSummary Run(GeneEng::TUniformRandom &random);
+
     // A run without equilibrium is summarised by its harmonic means from
-    // generation summaryFrom on.
-    TRunSummary Run(GeneEng::TUniformRandom &random, int summaryFrom = ReportSummaryFrom);
+    // this generation on (3 .. 250).
+    void SetSummaryFrom(int generation) { m_summaryFrom = generation; }
 
     // After Run: the engine's series of generations 0 .. the summary's
     // `generations` (nothing of a failed run).
@@ -84,6 +86,7 @@ private:
     std::vector<TTypedValue> m_typed;
     std::size_t m_accepted = 0; // of m_typed, from the first, by their checks
     std::optional<std::string> m_refusal;
+    int m_summaryFrom = ReportSummaryFrom;
 };
 
 // The random source as the program's stands before its (draws + 1)-th draw.

@@ -40,18 +40,14 @@ void CheckSettings(const TUncertaintySettings &settings)
     if (settings.draws < 1 || settings.draws > MaxDraws)
         throw TStudyRefused("The number of draws must be a whole number from 1 to " + std::to_string(MaxDraws));
     CheckPointReplicates(settings.replicates);
-    if (settings.summaryFrom < ReportSummaryFrom || settings.summaryFrom > GeneEng::MaxGeneration)
-        throw TStudyRefused("The summaries must start at a generation from " + std::to_string(ReportSummaryFrom)
-                            + " to " + std::to_string(GeneEng::MaxGeneration));
+    CheckSummaryFrom(settings.summaryFrom);
     if (settings.varied.empty())
         throw TStudyRefused("An uncertainty study needs at least one varied value");
     for (std::size_t i = 0; i < settings.varied.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (settings.varied[i].edit == settings.varied[j].edit)
                 throw TStudyRefused(settings.varied[i].name + " is varied twice");
-    for (double target : settings.targets)
-        if (!std::isfinite(target))
-            throw TStudyRefused("A target Ne must be a number");
+    CheckTargets(settings.targets);
     if (settings.shard.count < 1 || settings.shard.index < 1 || settings.shard.index > settings.shard.count)
         throw TStudyRefused("The shard must be K/M with 1 <= K <= M");
 }
@@ -66,7 +62,7 @@ struct TDrawOutcome {
 class TUncertaintyStudy {
 public:
     TUncertaintyStudy(const TUncertaintySettings &settings, const TStudyControl &control)
-        : m_settings(settings), m_workers(control, UncertaintyShardDraws(settings))
+        : m_settings(settings), m_workers(control, UncertaintyShardDraws(settings), settings.summaryFrom)
     {
     }
 
@@ -137,7 +133,7 @@ private:
 
         GeneEng::TUniformRandom random;
         for (int replicate = 1; replicate <= m_settings.replicates; ++replicate) {
-            const TRunSummary summary = runner.Run(random, m_settings.summaryFrom);
+            const TRunSummary summary = runner.Run(random);
             TUncertaintyRun run{draw,
                                 replicate,
                                 outcome.texts,
@@ -215,9 +211,10 @@ TUncertaintyStatistics DescribeUncertainty(const TUncertaintySettings &settings,
         const TDistribution d = Describe(known);
         statistics.summaries[static_cast<int>(outcome)] = {d.mean, d.median, d.q2_5, d.q97_5};
     }
-    for (double target : settings.targets)
-        for (TNe ne : AllNe)
-            statistics.shortfalls.push_back({target, ne, ShareBelow(values[static_cast<int>(ne)], target)});
+    std::vector<TNeValues> sizes;
+    for (const TUncertaintyRun *run : kept)
+        sizes.push_back({run->values[0], run->values[1], run->values[2]});
+    statistics.shortfalls = Shortfalls(settings.targets, sizes);
 
     for (TOutcome outcome : AllOutcomes) {
         // The runs whose outcome exists, each with its varied values.

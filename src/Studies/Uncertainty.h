@@ -61,13 +61,6 @@ struct TRefusedDraw {
     std::string message;
 };
 
-// The share of runs below a target, for one of the sizes.
-struct TShortfall {
-    double target = 0;
-    TNe summary = TNe::NeI;
-    TShareBelow share;
-};
-
 // The partial rank correlation of one varied value with one outcome.
 struct TRankCorrelation {
     TOutcome outcome = TOutcome::NeI;

@@ -88,3 +88,20 @@ TEST(PartialRankCorrelations, AConstantColumnOrOutputHasNone)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AssuredSize, IsTheLargestSizeThatTheShareAskedReaches)
+{
+    const std::vector<double> values{5, 1, 9, NA, 3, 7, Inf, 2, 8, 4, 6};
+    // Ten known values: 90 % of them reach 2, half of them 6, 10 % Inf.
+    EXPECT_EQ(Studies::AssuredSize(values, 0.9), 2);
+    EXPECT_EQ(Studies::AssuredSize(values, 0.5), 6);
+    EXPECT_EQ(Studies::AssuredSize(values, 0.1), Inf);
+    EXPECT_EQ(Studies::AssuredSize(values, 0.91), 1);
+    // Five values: one half is the median.
+    EXPECT_EQ(Studies::AssuredSize(std::vector<double>{4, 1, 5, 2, 3}, 0.5), 3);
+    EXPECT_TRUE(std::isnan(Studies::AssuredSize(std::vector<double>{NA}, 0.5)));
+}
+
+} // namespace

@@ -269,7 +269,8 @@ TEST(LateSummary, HarmonicMeansFromGenerationThreeAreTheEnginesAndLaterOnesLeave
         EXPECT_EQ(fromThree[ne], report.ne[ne]);
 
     GeneEng::TUniformRandom again;
-    const Studies::TRunSummary late = runner.Run(again, 200);
+    runner.SetSummaryFrom(200);
+    const Studies::TRunSummary late = runner.Run(again);
     double sum = 0;
     for (int t = 200; t <= late.generations; ++t)
         sum += 1 / runner.Data().NeI[t].toDouble();
@@ -281,8 +282,12 @@ TEST(LateSummary, HarmonicMeansFromGenerationThreeAreTheEnginesAndLaterOnesLeave
     ASSERT_FALSE(runner.Prepare(Studies::DefaultStudyForm()));
     GeneEng::TUniformRandom fixed;
     const Studies::TRunSummary settled = runner.Run(fixed);
+    ASSERT_TRUE(settled.converged);
+    Studies::TPointRunner fromTen;
+    fromTen.SetSummaryFrom(10);
+    ASSERT_FALSE(fromTen.Prepare(Studies::DefaultStudyForm()));
     GeneEng::TUniformRandom fixedAgain;
-    EXPECT_EQ(runner.Run(fixedAgain, 10).ne, settled.ne);
+    EXPECT_EQ(fromTen.Run(fixedAgain).ne, settled.ne);
 }
 
 } // namespace
