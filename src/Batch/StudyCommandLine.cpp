@@ -47,6 +47,9 @@ constexpr TOptionUse OptionUses[] = {
     {"--replicates", RepeatedStudies},                       {"--shard", Of(TStudyKind::Sweep)},
     {"--step", Of(TStudyKind::Sensitivity)},                 {"--summary", Of(TStudyKind::Groups)},
     {"--curve", Of(TStudyKind::Groups)},
+    {"--target", Of(TStudyKind::Replicates) | Of(TStudyKind::Sweep)},
+    {"--assurance", Of(TStudyKind::Groups)},
+    {"--summary-from", AllStudies},
 };
 
 std::string_view CommandName(TStudyKind kind)
@@ -284,6 +287,22 @@ std::optional<TUsageError> TParser::Option(std::size_t &at)
             return false;
         }))
         return *result;
+    if (auto result = Valued(at, "--target", "an effective size, a number", [&](const std::string &text) {
+            const auto target = Number(text);
+            if (target)
+                r.targets.push_back(*target);
+            return target.has_value();
+        }))
+        return *result;
+    if (auto result = Valued(at, "--assurance", "A, a share between 0 and 1", [&](const std::string &text) {
+            const auto assurance = Number(text);
+            r.assurance = assurance;
+            return assurance && *assurance > 0 && *assurance < 1;
+        }))
+        return *result;
+    if (auto result = Valued(at, "--summary-from", Range(Studies::ReportSummaryFrom, GeneEng::MaxGeneration),
+                             count(r.summaryFrom, Studies::ReportSummaryFrom, GeneEng::MaxGeneration)))
+        return *result;
     if (auto result = Valued(at, "--shard", "K/M, shard K of M (1 <= K <= M)", [&](const std::string &text) {
             const auto slash = text.find('/');
             if (slash == std::string::npos)
@@ -341,7 +360,7 @@ CommandHelp::THelpPage StudyHelpPage()
 {
     const std::string program = "quillmere-study";
     const std::string documentOptions = "[FILE] [--set NAME=VALUE]... [--check BOX]... [--clear BOX]...";
-    const std::string common = "[--threads T] [--out FILE] [--progress]";
+    const std::string common = "[--summary-from G] [--threads T] [--out FILE] [--progress]";
     std::vector<std::string> assignments;
     for (int edit = 0; edit < Ecoform::EditCount; ++edit) {
         const auto each = static_cast<Ecoform::TEdit>(edit);
@@ -353,10 +372,12 @@ CommandHelp::THelpPage StudyHelpPage()
         program,
         "replicates, sweeps, sensitivity and the groups a target effective size needs, for one breeding-group "
         "document",
-        {"replicates N " + documentOptions + " [--per-replicate FILE] [--summary-out FILE] " + common,
-         "sweep NAME=VALUES [NAME=VALUES] " + documentOptions + " [--replicates R] [--shard K/M] " + common,
+        {"replicates N " + documentOptions + " [--target NE]... [--per-replicate FILE] [--summary-out FILE] " + common,
+         "sweep NAME=VALUES [NAME=VALUES] " + documentOptions + " [--replicates R] [--target NE]... [--shard K/M] "
+             + common,
          "sensitivity " + documentOptions + " [--step H] [--replicates R] " + common,
-         "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--curve FILE] " + common,
+         "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--assurance A] "
+             "[--curve FILE] " + common,
          "merge SHARD... [--out FILE]", "--help | --version"},
         {"Runs many runs of one parameter set on all cores and describes them. The parameter set is the one a new "
          "document window would run: the defaults, then FILE if one is given (.BAS or .ECO), then the --set, "
@@ -405,6 +426,21 @@ CommandHelp::THelpPage StudyHelpPage()
              "(groups) the summary that must reach TARGET (default NeI)",
              {program + " groups 50 --summary Nea"},
              {{"NeI", "Net", "Nea"}}},
+            {{"--target NE"},
+             "(replicates, sweep) also give the share of the replicates whose summary lies below NE, for NeI, Net "
+             "and Nea: as # lines and, with its 95 % Wilson interval, columns below_NE, below_NE_low and "
+             "below_NE_high of the --summary-out table (replicates), or columns NeI_below_NE, Net_below_NE and "
+             "Nea_below_NE at each point (sweep); may be given more than once",
+             {program + " replicates 1000 --target 50 --target 500 --summary-out summary.tsv stochastic.BAS"}},
+            {{"--assurance A"},
+             "(groups) the target must be reached by at least a share A (between 0 and 1) of the R replicates "
+             "rather than by their median: the groups needed to be that sure",
+             {program + " groups 50 --replicates 101 --assurance 0.9 stochastic.BAS"}},
+            {{"--summary-from G"},
+             "summarise a run that does not reach equilibrium by the harmonic means over generations G to its "
+             "last (3 to 250; default 3, as the report), leaving out the first generations, in which the model "
+             "has not yet settled; a run at equilibrium keeps its final values",
+             {program + " replicates 1000 --summary-from 50 stochastic.BAS"}},
             {{"--curve FILE"},
              "(groups) also write every number of groups tried: groups, NeI, Net, Nea",
              {program + " groups 500 --curve curve.tsv"},

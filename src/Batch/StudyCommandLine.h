@@ -9,6 +9,7 @@
 #include "CommandHelp/HelpPage.h"
 #include "CommandLine.h"
 #include "DocumentOptions.h"
+#include "Studies/LateSummary.h"
 #include "Studies/RunSummary.h"
 #include "Studies/Sweep.h"
 
@@ -30,6 +31,9 @@ struct TStudyRequest {
     double step = 0.05;
     double target = 0;
     Studies::TNe summary = Studies::TNe::NeI;
+    std::vector<double> targets;        // replicates, sweep: the sizes whose shortfall is reported
+    std::optional<double> assurance;    // groups
+    int summaryFrom = Studies::ReportSummaryFrom;
     std::vector<std::string> shardFiles; // merge
 
     unsigned threads = 0; // 0: one per core
