@@ -170,6 +170,26 @@ TEST(Replicates, SlicesOfGenerationsGiveTheSameFigures)
     EXPECT_EQ(progress.back(), 30u * 14);
 }
 
+// The first pass runs rounds of replicates ahead of the start they are
+// known to have; a guess whose start proves wrong runs again, so progress
+// counts only the replicates kept after each round, never the guesses.
+// With every replicate drawing as planned the rounds double, so a thousand
+// replicates take a handful of reports, not one a replicate.
+TEST(Replicates, ProgressCountsReplicatesKeptNotGuesses)
+{
+    TStudyControl control;
+    control.threads = 1;
+    std::vector<std::size_t> progress;
+    control.progress = [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, 1000u);
+        progress.push_back(done);
+    };
+    RunReplicates({VariedForm(), 1000}, control);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1000u);
+    EXPECT_LE(progress.size(), 12u);
+}
+
 TEST(Replicates, WithoutVariationEveryReplicateIsTheSameRun)
 {
     const Studies::TStudyForm form = Studies::DefaultStudyForm();
