@@ -97,6 +97,32 @@ TEST(StudyRun, ACancelledStudyWritesNothing)
     EXPECT_TRUE(files.files.empty());
 }
 
+// A log file or a pipe gets a few whole lines; a terminal one line rewritten in place.
+TEST(StudyRun, ProgressIsAFewPlainLinesUnlessOnATerminal)
+{
+    Ecoform::TMemoryFileSystem files;
+    const std::vector<std::string> arguments{"sweep", "s=1:40:1", "--progress", "--out", "r.tsv"};
+    const TOutcome logged = RunCommand(arguments, files);
+    EXPECT_EQ(logged.status, Success);
+    EXPECT_EQ(logged.err.find('\r'), std::string::npos) << logged.err;
+    std::istringstream lines(logged.err);
+    std::vector<std::string> shown;
+    for (std::string line; std::getline(lines, line);)
+        shown.push_back(line);
+    EXPECT_GE(shown.size(), 2u);
+    EXPECT_LE(shown.size(), 11u);
+    for (const std::string &line : shown)
+        EXPECT_TRUE(line.starts_with("quillmere-study: ") && line.ends_with(" of 40 done")) << line;
+    EXPECT_EQ(shown.empty() ? "" : shown.back(), "quillmere-study: 40 of 40 done");
+    EXPECT_TRUE(logged.err.ends_with("\n"));
+
+    std::ostringstream out, err;
+    const auto request = std::get<TStudyRequest>(ParseStudyCommandLine(arguments));
+    EXPECT_EQ(RunStudy(request, files, out, err, {}, TProgressShown::OnTerminal), Success);
+    EXPECT_TRUE(err.str().starts_with("\rquillmere-study: ")) << err.str();
+    EXPECT_TRUE(err.str().ends_with("\rquillmere-study: 40 of 40 done\n")) << err.str();
+}
+
 TEST(StudyRun, MergeReadsTheShardsAndNamesTheOneThatIsWrong)
 {
     Ecoform::TMemoryFileSystem files;
