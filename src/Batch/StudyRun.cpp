@@ -13,6 +13,7 @@
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/QuotedText.h"
+#include "OutputClash.h"
 #include "Studies/PassProgress.h"
 #include "Studies/StudyFile.h"
 
@@ -122,6 +123,10 @@ private:
 
 int TStudyRun::Run()
 {
+    if (const auto clash = OutputClash(m_request, m_files)) {
+        PrintLine(*clash);
+        return Refused;
+    }
     if (m_request.kind == TStudyKind::Merge)
         return Merge();
     if (const int opened = OpenBase(); opened != Success)

@@ -57,6 +57,29 @@ TEST(StudyRun, ABaseDocumentThatTheFormRefusesRunsNothing)
     }
 }
 
+// Each output against each input and each other output; the real files'
+// other spellings of one name are the command-line script's.
+TEST(StudyRun, AnOutputThatIsAnInputOrAnotherOutputIsRefused)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"replicates", "5", "base.BAS", "--out", "base.BAS"}, "--out would write over 'base.BAS', which the study reads"},
+        {{"merge", "a.tsv", "b.tsv", "--out", "b.tsv"}, "--out would write over 'b.tsv', which the study reads"},
+        {{"groups", "50", "--out", "x.tsv", "--curve", "x.tsv"}, "--out and --curve name the same file 'x.tsv'"},
+        {{"replicates", "5", "--per-replicate", "x.tsv", "--summary-out", "x.tsv"},
+         "--per-replicate and --summary-out name the same file 'x.tsv'"},
+    };
+    for (const auto &[arguments, message] : cases) {
+        Ecoform::TMemoryFileSystem files;
+        files.files["base.BAS"] = files.files["a.tsv"] = files.files["b.tsv"] = "kept";
+        const TOutcome outcome = RunCommand(arguments, files);
+        EXPECT_EQ(outcome.status, Refused) << message;
+        EXPECT_EQ(outcome.err, "quillmere-study: " + message + "\n");
+        EXPECT_EQ(files.files.size(), 3u) << message;
+        for (const auto &[name, text] : files.files)
+            EXPECT_EQ(text, "kept") << name;
+    }
+}
+
 TEST(StudyRun, TablesGoWhereTheOptionsSayAndStandardOutputLast)
 {
     Ecoform::TMemoryFileSystem files;
