@@ -8,6 +8,7 @@
 #include "Ecoform/report/NumberText.h"
 #include "Ecoform/form/PhiFromEdits.h"
 #include "Ecoform/report/ResultsReport.h"
+#include "Ecoform/report/ShortestText.h"
 
 namespace Ecoform {
 
@@ -36,6 +37,9 @@ constexpr TCheck StochasticChecks[] = {TCheck::StochasticNCheck, TCheck::Stochas
 constexpr const char *AllGenerations = "250";
 
 bool IsProbability(Real6 phi) { return 0 <= phi && phi <= 1; }
+
+// In the order of TPhiPanel.
+constexpr std::array<const char *, 3> PhiNames = {"phi(m)", "phi(f)", "phi(w)"};
 
 // Keeps a check's own message boxes from starting another check.
 class CheckUnderWay {
@@ -103,8 +107,8 @@ const std::string &TEcoDocument::PhiCaption(TPhiPanel panel) const { return PhiC
 const std::array<std::string, 3> &TEcoDocument::PhiCaptions() const
 {
     if (m_phiCaptionsStale) {
-        m_phiCaptions = {"\tphi(m) = " + FormatFixed(m_phi[0], 3), "\tphi(f) = " + FormatFixed(m_phi[1], 3),
-                         "\tphi(w) = " + FormatFixed(m_phi[2], 3)};
+        for (std::size_t i = 0; i < m_phiCaptions.size(); ++i)
+            m_phiCaptions[i] = std::string("\t").append(PhiNames[i]).append(" = ").append(FormatFixed(m_phi[i], 3));
         m_phiCaptionsStale = false;
     }
     return m_phiCaptions;
@@ -121,7 +125,25 @@ std::string TEcoDocument::PhiValues() const
     return values;
 }
 
-std::string TEcoDocument::RunDisabledMessage() const { return "Run button disabled: " + PhiValues(); }
+std::string TEcoDocument::RunDisabledMessage() const
+{
+    std::string message = "Run button disabled: " + PhiValues();
+    for (TPhiPanel panel : {TPhiPanel::phimPanel, TPhiPanel::phifPanel, TPhiPanel::phiwPanel})
+        if (const std::string note = PhiJustOutside(panel); !note.empty())
+            message += "; " + note;
+    return message;
+}
+
+// An entered 1 is stored as 1.0000000001, which can put a phi a hair above
+// 1 while its caption reads 1.000: the caption alone would not say why.
+std::string TEcoDocument::PhiJustOutside(TPhiPanel panel) const
+{
+    const GeneEng::Real6 phi = m_phi[Index(panel)];
+    const std::string shown = FormatFixed(phi, 3);
+    if (IsProbability(phi) || (shown != "0.000" && shown != "-0.000" && shown != "1.000"))
+        return {};
+    return std::string(PhiNames[Index(panel)]) + " lies just outside [0, 1]: " + ShortestText(phi.toDouble());
+}
 
 const std::string &TEcoDocument::SummaryCaption(TSummary summary) const
 {

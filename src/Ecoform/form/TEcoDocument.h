@@ -69,8 +69,12 @@ public:
     const std::string &PhiCaption(TPhiPanel panel) const;
     // The phi panels without their TABs: "phi(m) = 7.931, phi(f) = 1.229, phi(w) = 0.975".
     std::string PhiValues() const;
-    // Why Run is disabled: "Run button disabled: " and the phi values.
+    // Why Run is disabled: "Run button disabled: " and the phi values, and
+    // for a value that shows as 0.000 or 1.000, that it lies just outside.
     std::string RunDisabledMessage() const;
+    // "phi(m) lies just outside [0, 1]: 1.0000000000909" for a value out of
+    // range that its caption rounds into it; empty for any other.
+    std::string PhiJustOutside(TPhiPanel panel) const;
     const std::string &SummaryCaption(TSummary summary) const;
 
     // The results memo: one line after another, each ended by '\n'. Its
