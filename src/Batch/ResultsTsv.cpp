@@ -2,6 +2,8 @@
 #include "ResultsTsv.h"
 
 #include <array>
+#include <charconv>
+#include <string>
 
 #include "Ecoform/form/FormControls.h"
 #include "Ecoform/form/QuotedText.h"
@@ -35,12 +37,15 @@ constexpr std::array<TColumn, 9> Columns = {{
 
 // R and pandas both read "Inf" as infinity, which is what the engine's
 // marker stands for.
-std::string ValueText(Real6 value)
+void AppendValueText(std::string &out, Real6 value)
 {
     static const Real6 infinite(GeneEng::InfiniteSize);
-    if (value == infinite)
-        return "Inf";
-    return Ecoform::ShortestText(static_cast<GeneEng::Extended>(value));
+    if (value == infinite) {
+        out += "Inf";
+        return;
+    }
+    char text[32];
+    out.append(text, std::to_chars(text, text + sizeof text, value.toDouble()).ptr);
 }
 
 // A harmonic mean of the marker is near it but not it: the report's
@@ -90,12 +95,18 @@ void TResultsTsv::Write(const Ecoform::TEcoDocument &document, int generations, 
         m_headerWritten = true;
     }
     const TGeneData &data = *engine.Data;
+    // One buffer for the rows, handed to the stream once.
+    std::string rows;
+    rows.reserve(static_cast<std::size_t>(generations + 1) * Columns.size() * 20);
     for (int t = 0; t <= generations; ++t) {
-        m_out << t;
-        for (const TColumn &column : Columns)
-            m_out << '\t' << ValueText(data[column.series][t]);
-        m_out << '\n';
+        rows += std::to_string(t);
+        for (const TColumn &column : Columns) {
+            rows += '\t';
+            AppendValueText(rows, data[column.series][t]);
+        }
+        rows += '\n';
     }
+    m_out << rows;
 }
 
 } // namespace Batch
