@@ -373,6 +373,26 @@ TEST_F(DocumentTest, AnErrorBeforeTheFirstGenerationKeepsThePreviousReport)
     EXPECT_EQ(user.cursors.back(), false);
 }
 
+// The report's text is made when it is first read: it must be the text of
+// the run that showed it, whatever changed in between.
+TEST_F(DocumentTest, AReportReadLaterIsTheOneItsRunShowed)
+{
+    FakeDocumentUser otherUser;
+    TEcoDocument shownAtOnce{otherUser, program, files};
+    shownAtOnce.Ecofrom1OnCreate();
+    shownAtOnce.EcoForm1OK();
+    const std::string report = shownAtOnce.DataOutputText();
+
+    doc.EcoForm1OK();
+    doc.SetText(TEdit::MaleProgeny, "0");
+    EXPECT_EQ(doc.EcoForm1OK().outcome, TRunOutcome::Failed); // the transfer and InitRun went ahead
+    doc.SetSeparators(".", ",");
+    program.GenerationsRun = 3; // another window activated
+    doc.GeneEng1().Data->F[1] = Real6(0.5L);
+    EXPECT_EQ(doc.DataOutputText(), report);
+    EXPECT_TRUE(doc.Modified());
+}
+
 TEST_F(DocumentTest, AnErrorInTheFirstGenerationsThrowsTheReportAway)
 {
     doc.EcoForm1OK();
