@@ -232,24 +232,44 @@ int TStudyRun::Merge()
     }
 }
 
+// Every table named by an option is complete beside its file before any
+// file is replaced, and standard output is written in between: a table that
+// cannot be written leaves every old file as it was.
 int TStudyRun::Write(const std::vector<TOutput> &outputs)
 {
+    std::vector<Ecoform::TPendingSave> pending;
+    std::vector<const std::string *> names;
     for (const TOutput &output : outputs) {
-        if (!output.file) {
-            if (output.text)
-                m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
-            else
-                output.write(m_out);
-            m_out.flush();
+        if (!output.file)
             continue;
-        }
         std::ostringstream written;
         if (!output.text)
             output.write(written);
         try {
-            Ecoform::SaveFileSafely(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
+            pending.emplace_back(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
         } catch (const Ecoform::FileError &error) {
             PrintLine(QuotedText(*output.file) + ": " + error.what());
+            return Failure;
+        }
+        names.push_back(&*output.file);
+    }
+    for (const TOutput &output : outputs) {
+        if (output.file)
+            continue;
+        if (output.text)
+            m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
+        else
+            output.write(m_out);
+        m_out.flush();
+    }
+    // The failed output is reported by whoever owns the stream.
+    if (!m_out)
+        return Failure;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        try {
+            pending[i].Commit();
+        } catch (const Ecoform::FileError &error) {
+            PrintLine(QuotedText(*names[i]) + ": " + error.what());
             return Failure;
         }
     }
