@@ -782,6 +782,15 @@ private slots:
             QCOMPARE(Cell(summary, row, 3), StudyWindow::StudyNumber(s.q2_5));
             QCOMPARE(Cell(summary, row, 4), StudyWindow::StudyNumber(s.q97_5));
         }
+        // The sizes begin at generation 2, the first that has them; the
+        // correlations at generation 1.
+        for (QAbstractSeries *series : ChartOf(study, "EffectiveSizesChart")->series()) {
+            const QList<QPointF> points = series->type() == QAbstractSeries::SeriesTypeArea
+                                              ? qobject_cast<QAreaSeries *>(series)->upperSeries()->points()
+                                              : Points(series);
+            QVERIFY2(!points.isEmpty() && points.first().x() == 2, qPrintable(series->name()));
+        }
+        QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
     }
 
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()

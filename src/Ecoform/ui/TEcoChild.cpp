@@ -3,6 +3,7 @@
 
 #include "ControlNames.h"
 #include "Ecoform/charts/ChartBuilding.h"
+#include "Hint.h"
 #include "MessageBoxes.h"
 #include "RememberedSettings.h"
 #include "SaveAsDialog.h"
@@ -182,8 +183,9 @@ void TEcoChild::Refresh()
         m_actions[Index(binding.command)]->setEnabled(m_document->Enabled(binding.command));
     for (int i = 0; i < 3; ++i) {
         // The model starts each phi caption with a tab; the panel centres it instead.
-        m_speedPanel.phiPanels[i]->setText(
-            QString::fromStdString(m_document->PhiCaption(static_cast<TPhiPanel>(i))).trimmed());
+        const auto panel = static_cast<TPhiPanel>(i);
+        m_speedPanel.phiPanels[i]->setText(QString::fromStdString(m_document->PhiCaption(panel)).trimmed());
+        SetHint(m_speedPanel.phiPanels[i], QString::fromStdString(m_document->PhiJustOutside(panel)));
         m_results.summaries[i]->setText(QString::fromStdString(m_document->SummaryCaption(static_cast<TSummary>(i))));
     }
     const QString memoText = QString::fromStdString(m_document->MemoText());

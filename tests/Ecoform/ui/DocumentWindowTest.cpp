@@ -110,6 +110,31 @@ private slots:
         QVERIFY(!ControlOf<QWidget>(document, "BitBtn1")->isEnabled());
     }
 
+    // A phi that reads 1.000 while Run stays disabled says why in its hint.
+    void aPhiJustOutsideItsRangeSaysSoInItsHint()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        const std::pair<const char *, const char *> values[] = {
+            {"Females", "20"}, {"Males", "1"}, {"ProgenyNumber", "2"}, {"ProgenyVariance", "0"},
+            {"MaleProgeny", "2"}, {"MaleProgenyVariance", "0"}, {"FemaleMates", "20"}, {"FemaleMatesVariance", "0"}};
+        for (const auto &[edit, text] : values) {
+            TypeInto(document, edit, text);
+            FocusOn(document, "GroupSize");
+        }
+        auto *phim = ControlOf<QLabel>(document, "phimPanel");
+        QCOMPARE(phim->text(), QString("phi(m) = 1.000"));
+        QVERIFY(!ControlOf<QWidget>(document, "BitBtn1")->isEnabled());
+        QVERIFY2(phim->statusTip().startsWith("phi(m) lies just outside [0, 1]: 1.00000000"), qPrintable(phim->statusTip()));
+        QCOMPARE(phim->toolTip(), phim->statusTip());
+        QCOMPARE(ControlOf<QLabel>(document, "phiwPanel")->statusTip(), QString());
+
+        TypeInto(document, "FemaleMates", "19.999");
+        FocusOn(document, "GroupSize");
+        QVERIFY(ControlOf<QWidget>(document, "BitBtn1")->isEnabled());
+        QCOMPARE(phim->statusTip(), QString());
+    }
+
     void runFillsTheReportAndEnablesTheResultCommands()
     {
         TUiFixture ui;
