@@ -288,21 +288,6 @@ std::optional<TUsageError> TParser::Check() const
         return TUsageError{std::string(*option) + " is not an option of " + std::string(command)};
     if (m_request.kind == TStudyKind::Merge && m_request.shardFiles.empty())
         return TUsageError{"merge needs the SHARD files of one sweep"};
-    const std::vector<TNamedOutput> outputs = StudyOptions().Outputs(m_request);
-    // A table written over what the study reads would lose it.
-    std::vector<std::string> inputs = m_request.shardFiles;
-    if (m_request.file)
-        inputs.push_back(*m_request.file);
-    for (const auto &[option, name] : outputs)
-        for (const std::string &input : inputs)
-            if (*name == input)
-                return TUsageError{std::string(option) + " would write over " + QuotedText(input)
-                                   + ", which the study reads"};
-    for (std::size_t i = 0; i < outputs.size(); ++i)
-        for (std::size_t j = i + 1; j < outputs.size(); ++j)
-            if (*outputs[i].file && *outputs[i].file == *outputs[j].file)
-                return TUsageError{std::string(outputs[i].option) + " and " + std::string(outputs[j].option)
-                                   + " name the same file " + QuotedText(**outputs[i].file)};
     return std::nullopt;
 }
 
