@@ -9,6 +9,7 @@
 #include "CommandHelp/HelpPage.h"
 #include "CommandLine.h"
 #include "DocumentOptions.h"
+#include "OptionTable.h"
 #include "Studies/LateSummary.h"
 #include "Studies/RunSummary.h"
 #include "Studies/Sweep.h"
@@ -16,6 +17,9 @@
 namespace Batch {
 
 enum class TStudyKind { Replicates, Sweep, Sensitivity, Groups, Merge };
+
+// A kind's bit in the sets of kinds that take an option.
+constexpr TKindSet KindBit(TStudyKind kind) { return 1u << static_cast<unsigned>(kind); }
 
 // One quillmere-study command line, checked: every value is in range and
 // every option one of its command's.
@@ -31,8 +35,8 @@ struct TStudyRequest {
     double step = 0.05;
     double target = 0;
     Studies::TNe summary = Studies::TNe::NeI;
-    std::vector<double> targets;        // replicates, sweep: the sizes whose shortfall is reported
-    std::optional<double> assurance;    // groups
+    std::vector<double> targets;     // replicates, sweep: the sizes whose shortfall is reported
+    std::optional<double> assurance; // groups
     int summaryFrom = Studies::ReportSummaryFrom;
     std::vector<std::string> shardFiles; // merge
 
@@ -47,6 +51,9 @@ struct TStudyRequest {
 using TParsedStudyCommandLine = std::variant<TStudyRequest, TInformation, TUsageError>;
 
 TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &arguments);
+
+// Every option of quillmere-study, with the commands that take it.
+const TOptionTable<TStudyRequest> &StudyOptions();
 
 // What quillmere-study --help, its manual page and its completion say.
 CommandHelp::THelpPage StudyHelpPage();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "Ecoform/report/ResultsReport.h"
+#include "GeneEng/GenerationLoop.h"
 #include "PointRunner.h"
 #include "ProgressCount.h"
 #include "ReplicateValues.h"
@@ -55,6 +56,16 @@ double ReadAsStudyValue(double stored, TSeries series)
     if (series == TSeries::Nea && Ecoform::IsInfiniteSize(stored))
         return std::numeric_limits<double>::infinity();
     return stored;
+}
+
+// The effective sizes of the generation before their first are the
+// engine's zeros, no values.
+bool Described(TSeries series, int t) { return series < TSeries::NeI || t >= GeneEng::FirstSizeGeneration; }
+
+TDistribution NotDefined(std::size_t reached)
+{
+    constexpr double NA = std::numeric_limits<double>::quiet_NaN();
+    return {reached, NA, NA, NA, NA, NA, NA, NA, NA, NA};
 }
 
 // One round of replicates first .. first + count - 1, each started where
@@ -149,9 +160,11 @@ void TReplicatesStudy::RunOnce(TReplicatesResult &result)
     if (run.status != TRunStatus::Failed)
         for (int t = 1; t <= run.generations; ++t)
             for (int series = 0; series < SeriesCount; ++series) {
-                const double value = ReadAsStudyValue(
-                    runner.Data()[GeneEng::TGeneData::FIndex + series][t].toDouble(), static_cast<TSeries>(series));
-                result.generations.push_back({t, static_cast<TSeries>(series), DescribeSame(value, m_count)});
+                const auto kind = static_cast<TSeries>(series);
+                const double value =
+                    ReadAsStudyValue(runner.Data()[GeneEng::TGeneData::FIndex + series][t].toDouble(), kind);
+                result.generations.push_back(
+                    {t, kind, Described(kind, t) ? DescribeSame(value, m_count) : NotDefined(m_count)});
             }
     m_progress.Reach(m_count);
 }
@@ -281,7 +294,8 @@ void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicate
                         value = ReadAsStudyValue(value, TSeries::Nea);
             for (std::size_t c = 0; c < count; ++c) {
                 const auto [t, series] = cellAt(first + c);
-                result.generations[before + first + c] = {t, series, Studies::Describe(gathered[c])};
+                result.generations[before + first + c] = {
+                    t, series, Described(series, t) ? Studies::Describe(gathered[c]) : NotDefined(gathered[c].size())};
             }
         });
 }

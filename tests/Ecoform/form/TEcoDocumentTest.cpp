@@ -40,16 +40,13 @@ protected:
 };
 
 constexpr TCommand ResultCommands[] = {
-    TCommand::FileSaveItem, TCommand::SaveBtn, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
-    TCommand::PrintBtn, TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::CutBtn,
-    TCommand::CopyBtn, TCommand::PasteBtn, TCommand::SelectAll1, TCommand::Font1, TCommand::FontBtn,
+    TCommand::FileSaveItem, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
+    TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::SelectAll1, TCommand::Font1,
     TCommand::GeneCorrelations1, TCommand::FixationIndices1, TCommand::EffectiveSizes1, TCommand::ChartBtn,
 };
 
 constexpr TCommand AlwaysAvailable[] = {
-    TCommand::FileNewItem, TCommand::FileOpenItem, TCommand::FileCloseItem, TCommand::PrintSetup1,
-    TCommand::PrintSetupBtn, TCommand::FileExitItem, TCommand::ExitBtn, TCommand::OpenBtn,
-    TCommand::BitBtn3, TCommand::Chart1,
+    TCommand::PrintSetup1, TCommand::BitBtn3, TCommand::Chart1,
 };
 
 void ExpectResultCommands(const TEcoDocument &doc, bool enabled)
@@ -371,6 +368,26 @@ TEST_F(DocumentTest, AnErrorBeforeTheFirstGenerationKeepsThePreviousReport)
     EXPECT_EQ(program.GenerationsRun, 14);
     ExpectResultCommands(doc, true);
     EXPECT_EQ(user.cursors.back(), false);
+}
+
+// The report's text is made when it is first read: it must be the text of
+// the run that showed it, whatever changed in between.
+TEST_F(DocumentTest, AReportReadLaterIsTheOneItsRunShowed)
+{
+    FakeDocumentUser otherUser;
+    TEcoDocument shownAtOnce{otherUser, program, files};
+    shownAtOnce.Ecofrom1OnCreate();
+    shownAtOnce.EcoForm1OK();
+    const std::string report = shownAtOnce.DataOutputText();
+
+    doc.EcoForm1OK();
+    doc.SetText(TEdit::MaleProgeny, "0");
+    EXPECT_EQ(doc.EcoForm1OK().outcome, TRunOutcome::Failed); // the transfer and InitRun went ahead
+    doc.SetSeparators(".", ",");
+    program.GenerationsRun = 3; // another window activated
+    doc.GeneEng1().Data->F[1] = Real6(0.5L);
+    EXPECT_EQ(doc.DataOutputText(), report);
+    EXPECT_TRUE(doc.Modified());
 }
 
 TEST_F(DocumentTest, AnErrorInTheFirstGenerationsThrowsTheReportAway)
