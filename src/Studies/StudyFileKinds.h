@@ -12,6 +12,7 @@ TReplicatesResult ReadReplicates(const TTable &table);
 TSweepResult ReadSweep(const TTable &table);
 TSensitivityResult ReadSensitivity(const TTable &table);
 TGroupsResult ReadGroups(const TTable &table);
+TUncertaintyResult ReadUncertainty(const TTable &table);
 
 // "mean X, median X, q2.5 X, q97.5 X", the summaries of a figure over runs.
 std::string SummaryText(const TSummaryStatistics &summary, double divisor = 1);

@@ -57,7 +57,24 @@ TStudyFile ReadStudyFile(std::string_view text)
         return FileFormat::ReadSensitivity(table);
     if (kind == "groups")
         return FileFormat::ReadGroups(table);
+    if (kind == "uncertainty")
+        return FileFormat::ReadUncertainty(table);
     throw TStudyFileError("no study is called " + kind);
+}
+
+} // namespace Studies
+
+namespace Studies {
+
+std::string MergeShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
+{
+    if (!shardTexts.empty()) {
+        const std::string_view first = shardTexts.front();
+        const auto command = first.find("\n# command: quillmere-study uncertainty ");
+        if (command != std::string_view::npos && command == first.find('\n'))
+            return MergeUncertaintyShards(shardTexts, names);
+    }
+    return MergeSweepShards(shardTexts, names);
 }
 
 } // namespace Studies
