@@ -2,16 +2,13 @@
 #include <limits>
 
 #include "StudyFileKinds.h"
+#include "StudyTables.h"
 
 namespace Studies {
 
 namespace FileFormat {
 
 namespace {
-
-const std::vector<std::string> GroupsColumns = {"target", "summary", "groups",      "whole_groups", "Ne", "N",
-                                                "Ne_per_N", "beyond_form", "note", "monotone"};
-const std::vector<std::string> CurveColumns = {"groups", "NeI", "Net", "Nea"};
 
 THeader GroupsHeader(const TGroupsSettings &settings)
 {
@@ -44,7 +41,7 @@ TGroupsResult ReadGroups(const TTable &table)
     settings.target = ReadNumber(table.Setting("target"), 0);
     settings.summary = ReadNe(table.Setting("summary"));
     settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
-    if (table.columns != GroupsColumns)
+    if (table.columns != GroupsTable(Borrowed(result)).ColumnNames())
         Fail(table.firstRowLine - 1, "not the columns of a groups study");
     if (table.rows.size() != 1)
         Fail(table.firstRowLine, "a groups study has one row");
@@ -72,26 +69,13 @@ using namespace FileFormat;
 void WriteGroups(std::ostream &out, const TGroupsResult &result)
 {
     WriteHeader(out, GroupsHeader(result.settings));
-    WriteRow(out, GroupsColumns);
-    const std::string na = "NA";
-    const bool reached = result.reached;
-    WriteRow(out, {Number(result.settings.target), std::string(NeName(result.settings.summary)),
-                   reached ? Number(result.groups) : na, reached ? std::to_string(result.wholeGroups) : na,
-                   reached ? Number(result.ne) : na, reached ? Number(result.census) : na,
-                   reached ? Number(result.ne / result.census) : na, reached ? std::string(Flag(result.beyondForm)) : na,
-                   Cell(result.note), std::string(Flag(result.monotone))});
+    WriteTableRows(out, GroupsTable(Borrowed(result)));
 }
 
 void WriteGroupsCurve(std::ostream &out, const TGroupsResult &result)
 {
     WriteHeader(out, GroupsHeader(result.settings));
-    WriteRow(out, CurveColumns);
-    for (const TGroupsPoint &point : result.curve) {
-        std::vector<std::string> cells = {Number(point.groups)};
-        for (TNe ne : AllNe)
-            cells.push_back(Number(At(point.ne, ne)));
-        WriteRow(out, cells);
-    }
+    WriteTableRows(out, CurveTable(Borrowed(result)));
 }
 
 } // namespace Studies

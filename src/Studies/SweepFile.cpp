@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "StudyFileKinds.h"
+#include "StudyTables.h"
 
 namespace Studies {
 
@@ -15,7 +16,6 @@ namespace FileFormat {
 namespace {
 
 constexpr double NA = std::numeric_limits<double>::quiet_NaN();
-constexpr std::string_view StatisticNames[] = {"mean", "median", "q2.5", "q97.5"};
 constexpr double TSummaryStatistics::*Statistics[] = {&TSummaryStatistics::mean, &TSummaryStatistics::median,
                                                       &TSummaryStatistics::q2_5, &TSummaryStatistics::q97_5};
 
@@ -35,56 +35,10 @@ THeader SweepHeader(const TSweepSettings &settings)
 
 std::vector<std::string> SweepColumns(const TSweepSettings &settings)
 {
-    std::vector<std::string> columns;
-    for (const TSweepAxis &axis : settings.axes)
-        columns.push_back(axis.name);
-    columns.insert(columns.end(), {"status", "message", "generations", "converged"});
-    for (TNe ne : AllNe) {
-        if (settings.replicates == 1)
-            columns.emplace_back(NeName(ne));
-        else
-            for (const std::string_view statistic : StatisticNames)
-                columns.push_back(std::string(NeName(ne)) + "_" + std::string(statistic));
-    }
-    columns.emplace_back("N");
-    for (TNe ne : AllNe)
-        columns.push_back(std::string(NeName(ne)) + "_per_N");
-    columns.emplace_back("point");
-    return columns;
-}
-
-// The figure a point's Ne/N is formed from: the run's summary, or with
-// several replicates the mean summary.
-double Summary(const TSweepPoint &point, int replicates, TNe ne)
-{
-    if (replicates == 1)
-        return At(point.run.ne, ne);
-    return point.summaries[static_cast<int>(ne)].mean;
-}
-
-void WritePoint(TRows &row, const TSweepPoint &point, int replicates)
-{
-    for (const std::string &text : point.texts)
-        row.Cell(text);
-    const bool refused = point.run.status == TRunStatus::Refused;
-    // Nothing of a failed run is kept; its replicates that did not fail still count.
-    const bool noSummary = refused || (replicates == 1 && point.run.status == TRunStatus::Failed);
-    row.Plain(StatusName(point.run.status)).Cell(point.run.message);
-    if (refused)
-        row.Plain("NA").Plain("NA");
-    else
-        row.Count(static_cast<unsigned long long>(point.run.generations)).Plain(Flag(point.run.converged));
-    for (TNe ne : AllNe) {
-        if (replicates == 1)
-            noSummary ? row.Plain("NA") : row.Number(At(point.run.ne, ne));
-        else
-            for (const auto statistic : Statistics)
-                noSummary ? row.Plain("NA") : row.Number(point.summaries[static_cast<int>(ne)].*statistic);
-    }
-    row.Number(point.census);
-    for (TNe ne : AllNe)
-        noSummary ? row.Plain("NA") : row.Number(Summary(point, replicates, ne) / point.census);
-    row.Count(point.index + 1);
+    std::vector<std::string> names;
+    for (const TColumn<TSweepPoint> &column : PointColumns(settings))
+        names.push_back(column.head.name);
+    return names;
 }
 
 TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, const TSweepSettings &settings,
@@ -165,6 +119,7 @@ void WriteSweep(std::ostream &out, const TSweepResult &result) { WriteSweep(out,
 void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads)
 {
     WriteHeader(out, SweepHeader(result.settings));
+    const TColumns<TSweepPoint> columns = PointColumns(result.settings);
     WriteRow(out, SweepColumns(result.settings));
     const std::vector<TSweepPoint> &points = result.points;
     const unsigned workers = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
@@ -180,7 +135,7 @@ void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads)
             const std::size_t to = std::min(points.size(), from + RowsAtOnce);
             TRows rows(std::move(runs[worker]));
             for (std::size_t i = from; i < to; ++i) {
-                WritePoint(rows, points[i], result.settings.replicates);
+                AppendRow(rows, columns, points[i], i);
                 rows.End();
             }
             runs[worker] = rows.Take();
@@ -212,6 +167,7 @@ void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStud
     // batch, so that after the first no row allocates.
     std::vector<std::string> rows;
     std::size_t batchFirst = 0;
+    const TColumns<TSweepPoint> columns = PointColumns(settings);
     const auto begin = [&](std::size_t first, std::size_t count) {
         if (!started)
             start();
@@ -222,7 +178,7 @@ void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStud
     const auto keep = [&](std::size_t k, TSweepPoint &&point) {
         std::string &slot = rows[k - batchFirst];
         TRows row(std::move(slot));
-        WritePoint(row, point, settings.replicates);
+        AppendRow(row, columns, point, point.index);
         row.End();
         slot = row.Take();
     };
