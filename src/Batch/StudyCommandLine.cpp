@@ -19,21 +19,18 @@ using Studies::MaxReplicates;
 constexpr long long MostThreads = 1024;
 constexpr long long MostShards = 1000000;
 
-// The commands an option belongs to, as a set of bits of TStudyKind.
-constexpr unsigned Of(TStudyKind kind) { return 1u << static_cast<unsigned>(kind); }
-constexpr unsigned AllStudies = Of(TStudyKind::Replicates) | Of(TStudyKind::Sweep) | Of(TStudyKind::Sensitivity)
-                             | Of(TStudyKind::Groups);
-constexpr unsigned RepeatedStudies = Of(TStudyKind::Sweep) | Of(TStudyKind::Sensitivity) | Of(TStudyKind::Groups);
-constexpr unsigned Every = AllStudies | Of(TStudyKind::Merge);
+using Studies::TStudyKind;
 
-struct TCommand {
-    std::string_view name;
-    TStudyKind kind;
-};
-constexpr TCommand Commands[] = {
-    {"replicates", TStudyKind::Replicates}, {"sweep", TStudyKind::Sweep},   {"sensitivity", TStudyKind::Sensitivity},
-    {"groups", TStudyKind::Groups},         {"merge", TStudyKind::Merge},
-};
+// The command that is no study.
+constexpr std::string_view MergeWord = "merge";
+
+// The commands an option belongs to, as a set of bits of TStudyKind and one for merge.
+constexpr unsigned Of(TStudyKind kind) { return 1u << static_cast<unsigned>(kind); }
+constexpr unsigned Merge = 1u << 16;
+constexpr unsigned AllStudies = Of(TStudyKind::Replicates) | Of(TStudyKind::Sweep) | Of(TStudyKind::Sensitivity)
+                             | Of(TStudyKind::GroupsNeeded);
+constexpr unsigned RepeatedStudies = Of(TStudyKind::Sweep) | Of(TStudyKind::Sensitivity) | Of(TStudyKind::GroupsNeeded);
+constexpr unsigned Every = AllStudies | Merge;
 
 // Which commands take each option; the document options go with every study.
 struct TOptionUse {
@@ -45,16 +42,17 @@ constexpr TOptionUse OptionUses[] = {
     {"--threads", AllStudies},  {"--progress", AllStudies},     {"--out", Every},
     {"--per-replicate", Of(TStudyKind::Replicates)},        {"--summary-out", Of(TStudyKind::Replicates)},
     {"--replicates", RepeatedStudies},                       {"--shard", Of(TStudyKind::Sweep)},
-    {"--step", Of(TStudyKind::Sensitivity)},                 {"--summary", Of(TStudyKind::Groups)},
-    {"--curve", Of(TStudyKind::Groups)},
+    {"--step", Of(TStudyKind::Sensitivity)},                 {"--summary", Of(TStudyKind::GroupsNeeded)},
+    {"--curve", Of(TStudyKind::GroupsNeeded)},
 };
 
-std::string_view CommandName(TStudyKind kind)
+// "replicates, sweep, sensitivity, groups" and the last one joined by `last`.
+std::string CommandList(std::string_view last)
 {
-    for (const auto &[name, each] : Commands)
-        if (each == kind)
-            return name;
-    return {};
+    std::string list;
+    for (const Studies::TStudyKindRow &kind : Studies::StudyKinds())
+        list.append(kind.word).append(", ");
+    return list.substr(0, list.size() - 2) + " " + std::string(last) + " " + std::string(MergeWord);
 }
 
 std::optional<long long> WholeNumber(std::string_view text, long long low, long long high)
@@ -93,6 +91,11 @@ private:
     std::optional<TUsageError> Option(std::size_t &at);
     std::optional<TUsageError> Operand(const std::string &argument);
     std::optional<TUsageError> Check() const;
+    unsigned Command() const { return m_request.study ? Of(Studies::KindOf(*m_request.study)) : Merge; }
+    std::string_view CommandWord() const
+    {
+        return m_request.study ? Studies::KindRow(Studies::KindOf(*m_request.study)).word : MergeWord;
+    }
 
     // The value of option at arguments[at], when it is that option: the
     // value, checked by read, goes where read puts it.
@@ -117,13 +120,12 @@ TParsedStudyCommandLine TParser::Parse()
             return TInformation::Version;
     }
     if (m_arguments.empty())
-        return TUsageError{"a command is needed: replicates, sweep, sensitivity, groups or merge"};
-    const auto command = std::find_if(std::begin(Commands), std::end(Commands),
-                                      [&](const TCommand &c) { return c.name == m_arguments[0]; });
-    if (command == std::end(Commands))
-        return TUsageError{"unknown command " + QuotedText(m_arguments[0])
-                           + "; the commands are replicates, sweep, sensitivity, groups and merge"};
-    m_request.kind = command->kind;
+        return TUsageError{"a command is needed: " + CommandList("or")};
+    const Studies::TStudyKindRow *kind = Studies::KindNamed(m_arguments[0]);
+    if (!kind && m_arguments[0] != MergeWord)
+        return TUsageError{"unknown command " + QuotedText(m_arguments[0]) + "; the commands are " + CommandList("and")};
+    if (kind)
+        m_request.study = kind->defaults();
     if (auto error = LeadingOperands())
         return *error;
 
@@ -151,24 +153,27 @@ std::optional<TUsageError> TParser::LeadingOperands()
     const std::string *first = m_arguments.size() > 1 && !LooksLikeOption(m_arguments[1]) ? &m_arguments[1] : nullptr;
     // What stands where the operand should, even when it looks like an option.
     const std::string given = m_arguments.size() > 1 ? ", not " + QuotedText(m_arguments[1]) : "";
-    switch (m_request.kind) {
+    if (!m_request.study)
+        return std::nullopt;
+    switch (Studies::KindOf(*m_request.study)) {
     case TStudyKind::Replicates: {
         const auto count = first ? WholeNumber(*first, 1, MaxReplicates) : std::nullopt;
         if (!count)
             return TUsageError{"replicates needs N, " + Range(1, MaxReplicates) + given};
-        m_request.replicates = static_cast<int>(*count);
+        m_request.As<Studies::TReplicatesSettings>()->replicates = static_cast<int>(*count);
         break;
     }
-    case TStudyKind::Groups: {
+    case TStudyKind::GroupsNeeded: {
         const auto target = first ? Number(*first) : std::nullopt;
         if (!target || *target <= 0)
             return TUsageError{"groups needs TARGET, the effective size to reach, a number above 0" + given};
-        m_request.target = *target;
+        m_request.As<Studies::TGroupsSettings>()->target = *target;
         break;
     }
     case TStudyKind::Sweep: {
         if (!first)
             return TUsageError{"sweep needs NAME=FROM:TO:STEP or NAME=V1,V2,..."};
+        std::vector<Studies::TSweepAxis> &axes = m_request.As<Studies::TSweepSettings>()->axes;
         for (std::size_t at = 1; at <= 2 && at < m_arguments.size(); ++at) {
             const std::string &assignment = m_arguments[at];
             const auto equals = assignment.find('=');
@@ -179,15 +184,14 @@ std::optional<TUsageError> TParser::LeadingOperands()
             auto axis = Studies::ParseSweepAxis(assignment);
             if (const auto *message = std::get_if<std::string>(&axis))
                 return TUsageError{*message};
-            m_request.axes.push_back(std::move(std::get<Studies::TSweepAxis>(axis)));
+            axes.push_back(std::move(std::get<Studies::TSweepAxis>(axis)));
         }
-        if (m_request.axes.size() == 2 && m_request.axes[0].edit == m_request.axes[1].edit)
+        if (axes.size() == 2 && axes[0].edit == axes[1].edit)
             return TUsageError{"the two swept edits are the same edit"};
-        m_next = 1 + m_request.axes.size();
+        m_next = 1 + axes.size();
         return std::nullopt;
     }
     case TStudyKind::Sensitivity:
-    case TStudyKind::Merge:
         return std::nullopt;
     }
     m_next = 2;
@@ -196,12 +200,12 @@ std::optional<TUsageError> TParser::LeadingOperands()
 
 std::optional<TUsageError> TParser::Operand(const std::string &argument)
 {
-    if (m_request.kind == TStudyKind::Merge) {
+    if (!m_request.study) {
         m_request.shardFiles.push_back(argument);
         return std::nullopt;
     }
     const auto equals = argument.find('=');
-    if (m_request.kind == TStudyKind::Sweep && equals != std::string::npos
+    if (m_request.As<Studies::TSweepSettings>() && equals != std::string::npos
         && Ecoform::EditNamedOrSymbol(std::string_view(argument).substr(0, equals)))
         return TUsageError{"a sweep has one or two swept edits, and " + QuotedText(argument) + " would be another"};
     if (m_request.file)
@@ -243,9 +247,9 @@ std::optional<TUsageError> TParser::Option(std::size_t &at)
         m_request.progress = true;
         return std::nullopt;
     }
-    const auto file = [](std::optional<std::string> &where) {
-        return [&where](const std::string &name) {
-            where = name;
+    const auto file = [this](std::string_view output) {
+        return [this, output](const std::string &name) {
+            m_request.outputs[std::string(output)] = name;
             return !name.empty();
         };
     };
@@ -257,28 +261,36 @@ std::optional<TUsageError> TParser::Option(std::size_t &at)
         };
     };
     TStudyRequest &r = m_request;
-    if (auto result = Valued(at, "--out", "a FILE", file(r.out)))
+    // A value goes into the settings of the kinds that take it; Check
+    // refuses the option for the others.
+    int replicates = 1;
+    if (auto result = Valued(at, "--out", "a FILE", file(Studies::MainOutput)))
         return *result;
-    if (auto result = Valued(at, "--per-replicate", "a FILE", file(r.perReplicate)))
+    if (auto result = Valued(at, "--per-replicate", "a FILE", file("per-replicate")))
         return *result;
-    if (auto result = Valued(at, "--summary-out", "a FILE", file(r.summaryOut)))
+    if (auto result = Valued(at, "--summary-out", "a FILE", file("summary-out")))
         return *result;
-    if (auto result = Valued(at, "--curve", "a FILE", file(r.curve)))
+    if (auto result = Valued(at, "--curve", "a FILE", file("curve")))
         return *result;
     if (auto result = Valued(at, "--threads", Range(1, MostThreads), count(r.threads, 1, MostThreads)))
         return *result;
-    if (auto result = Valued(at, "--replicates", Range(1, MaxReplicates), count(r.replicates, 1, MaxReplicates)))
+    if (auto result = Valued(at, "--replicates", Range(1, MaxReplicates), count(replicates, 1, MaxReplicates))) {
+        if (r.study && !r.As<Studies::TReplicatesSettings>())
+            std::visit([replicates](auto &settings) { settings.replicates = replicates; }, *r.study);
         return *result;
+    }
     if (auto result = Valued(at, "--step", "H, a number between 0 and 1", [&](const std::string &text) {
             const auto step = Number(text);
-            r.step = step.value_or(0);
+            if (auto *settings = r.As<Studies::TSensitivitySettings>())
+                settings->step = step.value_or(0);
             return step && *step > 0 && *step < 1;
         }))
         return *result;
     if (auto result = Valued(at, "--summary", "NeI, Net or Nea", [&](const std::string &text) {
             for (const Studies::TNe ne : Studies::AllNe)
                 if (Studies::NeName(ne) == text) {
-                    r.summary = ne;
+                    if (auto *settings = r.As<Studies::TGroupsSettings>())
+                        settings->summary = ne;
                     return true;
                 }
             return false;
@@ -290,8 +302,8 @@ std::optional<TUsageError> TParser::Option(std::size_t &at)
                 return false;
             const auto shards = WholeNumber(std::string_view(text).substr(slash + 1), 1, MostShards);
             const auto shard = shards ? WholeNumber(std::string_view(text).substr(0, slash), 1, *shards) : std::nullopt;
-            if (shard)
-                r.shard = {static_cast<int>(*shard), static_cast<int>(*shards)};
+            if (auto *settings = r.As<Studies::TSweepSettings>(); shard && settings)
+                settings->shard = {static_cast<int>(*shard), static_cast<int>(*shards)};
             return shard.has_value();
         }))
         return *result;
@@ -300,16 +312,20 @@ std::optional<TUsageError> TParser::Option(std::size_t &at)
 
 std::optional<TUsageError> TParser::Check() const
 {
-    const std::string_view command = CommandName(m_request.kind);
     for (const std::string_view option : m_used)
         for (const auto &[name, kinds] : OptionUses)
-            if (name == option && !(kinds & Of(m_request.kind)))
-                return TUsageError{std::string(option) + " is not an option of " + std::string(command)};
-    if (m_request.kind == TStudyKind::Merge && m_request.shardFiles.empty())
+            if (name == option && !(kinds & Command()))
+                return TUsageError{std::string(option) + " is not an option of " + std::string(CommandWord())};
+    if (!m_request.study && m_request.shardFiles.empty())
         return TUsageError{"merge needs the SHARD files of one sweep"};
-    const std::pair<const char *, const std::optional<std::string> *> outputs[] = {
-        {"--out", &m_request.out}, {"--per-replicate", &m_request.perReplicate},
-        {"--summary-out", &m_request.summaryOut}, {"--curve", &m_request.curve}};
+    // The main table first, then the others in the order they are written.
+    std::vector<std::pair<std::string, const std::string *>> outputs;
+    if (const std::string *main = m_request.Output(Studies::MainOutput))
+        outputs.emplace_back("--" + std::string(Studies::MainOutput), main);
+    if (m_request.study)
+        for (const Studies::TStudyOutput &output : Studies::KindRow(Studies::KindOf(*m_request.study)).outputs)
+            if (const std::string *name = m_request.Output(output.name); name && output.name != Studies::MainOutput)
+                outputs.emplace_back("--" + std::string(output.name), name);
     // A table written over what the study reads would lose it.
     std::vector<std::string> inputs = m_request.shardFiles;
     if (m_request.file)
@@ -317,12 +333,12 @@ std::optional<TUsageError> TParser::Check() const
     for (const auto &[option, name] : outputs)
         for (const std::string &input : inputs)
             if (*name == input)
-                return TUsageError{std::string(option) + " would write over " + QuotedText(input) + ", which the study reads"};
-    for (std::size_t i = 0; i < std::size(outputs); ++i)
-        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
-            if (*outputs[i].second && *outputs[i].second == *outputs[j].second)
-                return TUsageError{std::string(outputs[i].first) + " and " + outputs[j].first + " name the same file "
-                                   + QuotedText(**outputs[i].second)};
+                return TUsageError{option + " would write over " + QuotedText(input) + ", which the study reads"};
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        for (std::size_t j = i + 1; j < outputs.size(); ++j)
+            if (*outputs[i].second == *outputs[j].second)
+                return TUsageError{outputs[i].first + " and " + outputs[j].first + " name the same file "
+                                   + QuotedText(*outputs[i].second)};
     return std::nullopt;
 }
 

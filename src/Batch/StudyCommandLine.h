@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -9,35 +10,45 @@
 #include "CommandHelp/HelpPage.h"
 #include "CommandLine.h"
 #include "DocumentOptions.h"
-#include "Studies/RunSummary.h"
-#include "Studies/Sweep.h"
+#include "Studies/StudyKinds.h"
 
 namespace Batch {
-
-enum class TStudyKind { Replicates, Sweep, Sensitivity, Groups, Merge };
 
 // One quillmere-study command line, checked: every value is in range and
 // every option one of its command's.
 struct TStudyRequest {
-    TStudyKind kind = TStudyKind::Replicates;
+    // The study of the command's kind, whose form is made from the base
+    // document when it runs; none for merge.
+    std::optional<Studies::TStudySettings> study;
     // The base document, as quillmere-run opens it.
     std::optional<std::string> file;
     std::vector<TFormChange> changes;
-
-    int replicates = 1; // N of replicates, R of the other kinds
-    std::vector<Studies::TSweepAxis> axes;
-    Studies::TShard shard;
-    double step = 0.05;
-    double target = 0;
-    Studies::TNe summary = Studies::TNe::NeI;
     std::vector<std::string> shardFiles; // merge
 
     unsigned threads = 0; // 0: one per core
     bool progress = false;
-    std::optional<std::string> out;
-    std::optional<std::string> perReplicate;
-    std::optional<std::string> summaryOut;
-    std::optional<std::string> curve;
+    // The file each table goes into, by the name of the study's output
+    // (Studies::MainOutput for the main table, which goes to standard
+    // output when it has none).
+    std::map<std::string, std::string, std::less<>> outputs;
+
+    // The study's settings when it is of this kind, else null.
+    template <typename Settings>
+    Settings *As()
+    {
+        return study ? std::get_if<Settings>(&*study) : nullptr;
+    }
+    template <typename Settings>
+    const Settings *As() const
+    {
+        return study ? std::get_if<Settings>(&*study) : nullptr;
+    }
+    // The file named for an output, or null.
+    const std::string *Output(std::string_view name) const
+    {
+        const auto found = outputs.find(name);
+        return found == outputs.end() ? nullptr : &found->second;
+    }
 };
 
 using TParsedStudyCommandLine = std::variant<TStudyRequest, TInformation, TUsageError>;

@@ -59,13 +59,6 @@ struct TOutput {
     std::shared_ptr<const std::string> text = {};
 };
 
-// The writer of a table of a result that the outputs share.
-template <typename Result, typename Writer>
-std::function<void(std::ostream &)> Table(Writer write, const std::shared_ptr<const Result> &result)
-{
-    return [write, result](std::ostream &out) { write(out, *result); };
-}
-
 class TStudyRun {
 public:
     TStudyRun(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
@@ -79,7 +72,7 @@ public:
 private:
     int Merge();
     int OpenBase();
-    std::vector<TOutput> Study(const Studies::TStudyForm &form, const Studies::TStudyControl &control);
+    std::vector<TOutput> Study(Studies::TStudySettings settings, const Studies::TStudyControl &control);
     int Write(const std::vector<TOutput> &outputs);
     void PrintLine(std::string_view line) { m_err << Program << ": " << line << '\n'; }
 
@@ -93,7 +86,7 @@ private:
 
 int TStudyRun::Run()
 {
-    if (m_request.kind == TStudyKind::Merge)
+    if (!m_request.study)
         return Merge();
     if (const int opened = OpenBase(); opened != Success)
         return opened;
@@ -104,7 +97,9 @@ int TStudyRun::Run()
         Studies::TStudyControl control{m_request.threads, m_stop, {}};
         if (m_request.progress)
             control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
-        outputs = Study(Studies::StudyFormOf(m_base.Document()), control);
+        Studies::TStudySettings settings = *m_request.study;
+        Studies::FormOf(settings) = Studies::StudyFormOf(m_base.Document());
+        outputs = Study(std::move(settings), control);
     } catch (const Studies::TStudyRefused &refused) {
         PrintLine(refused.what());
         return Refused;
@@ -135,45 +130,24 @@ int TStudyRun::OpenBase()
     return m_base.Open(m_request.file, m_request.changes);
 }
 
-std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Studies::TStudyControl &control)
+std::vector<TOutput> TStudyRun::Study(Studies::TStudySettings settings, const Studies::TStudyControl &control)
 {
-    using namespace Studies;
-    const TStudyRequest &r = m_request;
-    switch (r.kind) {
-    case TStudyKind::Replicates: {
-        const auto result = std::make_shared<const TReplicatesResult>(RunReplicates({form, r.replicates}, control));
-        std::vector<TOutput> outputs;
-        if (r.perReplicate)
-            outputs.push_back({r.perReplicate, Table(WriteReplicateRuns, result)});
-        if (r.summaryOut)
-            outputs.push_back({r.summaryOut, Table(WriteReplicateSummaries, result)});
-        outputs.push_back({r.out, Table(WriteReplicates, result)});
-        return outputs;
-    }
-    case TStudyKind::Sweep: {
-        // Its rows are written as its points are made, on their threads: a
-        // million points' text is a third of what the points themselves take.
+    const Studies::TStudyKindRow &kind = Studies::KindRow(Studies::KindOf(settings));
+    const auto fileOf = [this](std::string_view output) {
+        const std::string *name = m_request.Output(output);
+        return name ? std::optional<std::string>(*name) : std::nullopt;
+    };
+    if (kind.runInto && kind.outputs.size() == 1) {
         auto text = std::make_shared<std::string>();
-        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard}, control);
-        return {{r.out, {}, std::move(text)}};
+        kind.runInto(*text, settings, control);
+        return {{fileOf(Studies::MainOutput), {}, std::move(text)}};
     }
-    case TStudyKind::Sensitivity: {
-        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates}, control));
-        return {{r.out, Table(WriteSensitivity, result)}};
-    }
-    case TStudyKind::Groups: {
-        const auto result =
-            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates}, control));
-        std::vector<TOutput> outputs;
-        if (r.curve)
-            outputs.push_back({r.curve, Table(WriteGroupsCurve, result)});
-        outputs.push_back({r.out, Table(WriteGroups, result)});
-        return outputs;
-    }
-    case TStudyKind::Merge:
-        break;
-    }
-    return {};
+    const auto result = std::make_shared<const Studies::TStudyFile>(kind.run(settings, control));
+    std::vector<TOutput> outputs;
+    for (const Studies::TStudyOutput &output : kind.outputs)
+        if (output.name == Studies::MainOutput || m_request.Output(output.name))
+            outputs.push_back({fileOf(output.name), [write = output.write, result](std::ostream &out) { write(out, *result); }});
+    return outputs;
 }
 
 int TStudyRun::Merge()
@@ -191,7 +165,9 @@ int TStudyRun::Merge()
     }
     try {
         const std::string merged = Studies::MergeSweepShards(texts, names);
-        return Write({{m_request.out, [&merged](std::ostream &out) { out << merged; }}});
+        const std::string *out = m_request.Output(Studies::MainOutput);
+        return Write({{out ? std::optional<std::string>(*out) : std::nullopt,
+                       [&merged](std::ostream &out) { out << merged; }}});
     } catch (const Studies::TStudyFileError &error) {
         PrintLine(error.what());
         return Failure;
@@ -232,8 +208,8 @@ int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ost
 
 std::string ProgressLine(const TStudyRequest &request, std::size_t done, std::size_t total)
 {
-    const std::size_t perPass =
-        request.kind == TStudyKind::Replicates ? static_cast<std::size_t>(request.replicates) : 0;
+    const auto *replicates = request.As<Studies::TReplicatesSettings>();
+    const std::size_t perPass = replicates ? static_cast<std::size_t>(replicates->replicates) : 0;
     const Studies::TPassProgress progress = Studies::PassProgress(done, total, perPass);
     std::string line = std::to_string(progress.done) + " of " + std::to_string(progress.total) + " done";
     if (progress.passes > 1)

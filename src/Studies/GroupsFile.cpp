@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
 #include "StudyTables.h"
 
 namespace Studies {
@@ -10,18 +11,6 @@ namespace FileFormat {
 
 namespace {
 
-THeader GroupsHeader(const TGroupsSettings &settings)
-{
-    const std::string target = Number(settings.target);
-    const std::string summary(NeName(settings.summary));
-    THeader header{"groups " + target, settings.form, {}};
-    if (settings.summary != TGroupsSettings{}.summary)
-        header.command += " --summary " + summary;
-    if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
-    header.settings = {{"target", target}, {"summary", summary}, {"replicates", std::to_string(settings.replicates)}};
-    return header;
-}
 
 TNe ReadNe(std::string_view name)
 {
@@ -32,6 +21,19 @@ TNe ReadNe(std::string_view name)
 }
 
 } // namespace
+
+THeader GroupsHeader(const TGroupsSettings &settings)
+{
+    const std::string target = Number(settings.target);
+    const std::string summary(NeName(settings.summary));
+    THeader header{std::string(KindRow(TStudyKind::GroupsNeeded).word) + " " + target, settings.form, {}};
+    if (settings.summary != TGroupsSettings{}.summary)
+        header.command += " --summary " + summary;
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    header.settings = {{"target", target}, {"summary", summary}, {"replicates", std::to_string(settings.replicates)}};
+    return header;
+}
 
 TGroupsResult ReadGroups(const TTable &table)
 {

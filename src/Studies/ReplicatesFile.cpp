@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
 #include "StudyTables.h"
 
 namespace Studies {
@@ -17,10 +18,18 @@ constexpr long long MaxGeneration = 1000000;
 
 std::string PerN(TNe ne) { return std::string(NeName(ne)) + "_per_N"; }
 
+
+// The columns after reached.
+constexpr double TDistribution::*Figures[] = {&TDistribution::mean,   &TDistribution::sd,  &TDistribution::min,
+                                              &TDistribution::q2_5,   &TDistribution::q25, &TDistribution::median,
+                                              &TDistribution::q75,    &TDistribution::q97_5, &TDistribution::max};
+
+} // namespace
+
 THeader ReplicatesHeader(const TReplicatesResult &result)
 {
     const std::string count = std::to_string(result.settings.replicates);
-    THeader header{"replicates " + count, result.settings.form, {}};
+    THeader header{std::string(KindRow(TStudyKind::Replicates).word) + " " + count, result.settings.form, {}};
     header.settings = {{"replicates", count},
                        {"stochastic variation", std::string(result.varied ? VariedOn : VariedOff)},
                        {"N", Number(result.census)}};
@@ -30,13 +39,6 @@ THeader ReplicatesHeader(const TReplicatesResult &result)
         header.settings.emplace_back(PerN(ne), SummaryText(result.summaries[static_cast<int>(ne)], result.census));
     return header;
 }
-
-// The columns after reached.
-constexpr double TDistribution::*Figures[] = {&TDistribution::mean,   &TDistribution::sd,  &TDistribution::min,
-                                              &TDistribution::q2_5,   &TDistribution::q25, &TDistribution::median,
-                                              &TDistribution::q75,    &TDistribution::q97_5, &TDistribution::max};
-
-} // namespace
 
 TReplicatesResult ReadReplicates(const TTable &table)
 {

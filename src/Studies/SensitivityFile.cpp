@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
 #include "StudyTables.h"
 
 namespace Studies {
@@ -12,22 +13,6 @@ namespace {
 
 const double DefaultStep = TSensitivitySettings{}.step;
 
-THeader SensitivityHeader(const TSensitivityResult &result)
-{
-    const TSensitivitySettings &settings = result.settings;
-    THeader header{"sensitivity", settings.form, {}};
-    if (settings.step != DefaultStep)
-        header.command += " --step " + Number(settings.step);
-    if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
-    std::string base;
-    for (TNe ne : AllNe)
-        base += (base.empty() ? "" : ", ") + std::string(NeName(ne)) + " " + Number(At(result.base, ne));
-    header.settings = {{"step", Number(settings.step)},
-                       {"replicates", std::to_string(settings.replicates)},
-                       {"summary at the base", base}};
-    return header;
-}
 
 void ReadNote(const std::string &note, std::size_t line, TElasticity &elasticity)
 {
@@ -61,6 +46,23 @@ TNeValues ReadBase(const std::string &text)
 }
 
 } // namespace
+
+THeader SensitivityHeader(const TSensitivityResult &result)
+{
+    const TSensitivitySettings &settings = result.settings;
+    THeader header{std::string(KindRow(TStudyKind::Sensitivity).word), settings.form, {}};
+    if (settings.step != DefaultStep)
+        header.command += " --step " + Number(settings.step);
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    std::string base;
+    for (TNe ne : AllNe)
+        base += (base.empty() ? "" : ", ") + std::string(NeName(ne)) + " " + Number(At(result.base, ne));
+    header.settings = {{"step", Number(settings.step)},
+                       {"replicates", std::to_string(settings.replicates)},
+                       {"summary at the base", base}};
+    return header;
+}
 
 TSensitivityResult ReadSensitivity(const TTable &table)
 {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
 #include "StudyTables.h"
 
 namespace Studies {
@@ -19,19 +20,6 @@ constexpr double NA = std::numeric_limits<double>::quiet_NaN();
 constexpr double TSummaryStatistics::*Statistics[] = {&TSummaryStatistics::mean, &TSummaryStatistics::median,
                                                       &TSummaryStatistics::q2_5, &TSummaryStatistics::q97_5};
 
-THeader SweepHeader(const TSweepSettings &settings)
-{
-    THeader header{"sweep", settings.form, {}};
-    for (const TSweepAxis &axis : settings.axes) {
-        header.command.append(" ").append(ShellWord(axis.name + "=" + axis.values));
-        header.settings.emplace_back("axis", axis.name + "=" + axis.values);
-    }
-    if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
-    header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
-    header.settings.emplace_back("replicates", std::to_string(settings.replicates));
-    return header;
-}
 
 std::vector<std::string> SweepColumns(const TSweepSettings &settings)
 {
@@ -79,6 +67,20 @@ TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, con
 }
 
 } // namespace
+
+THeader SweepHeader(const TSweepSettings &settings)
+{
+    THeader header{std::string(KindRow(TStudyKind::Sweep).word), settings.form, {}};
+    for (const TSweepAxis &axis : settings.axes) {
+        header.command.append(" ").append(ShellWord(axis.name + "=" + axis.values));
+        header.settings.emplace_back("axis", axis.name + "=" + axis.values);
+    }
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
+    header.settings.emplace_back("replicates", std::to_string(settings.replicates));
+    return header;
+}
 
 TSweepResult ReadSweep(const TTable &table)
 {
@@ -217,7 +219,7 @@ std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const s
         TSweepResult shard;
         try {
             table = ReadTable(shardTexts[i]);
-            if (table.Kind() != "sweep")
+            if (table.Kind() != KindRow(TStudyKind::Sweep).word)
                 throw TStudyFileError("not a sweep");
             shard = ReadSweep(table);
         } catch (const TStudyFileError &error) {
