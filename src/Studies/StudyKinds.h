@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "StudyFile.h"
+#include "ResultTable.h"
 #include "StudyFileFormat.h"
 
 // The kinds of study, one row each: what a new kind needs besides its
@@ -60,5 +62,9 @@ TStudyForm &FormOf(TStudySettings &settings);
 TStudyFile RunStudy(const TStudySettings &settings, const TStudyControl &control);
 // The bytes of the study's main table, as quillmere-study writes them.
 std::string StudyFileText(const TStudyFile &result);
+
+// What the study was asked to do, as its files' '#' lines record it: the
+// study's own settings, then every edit and box of the form it started from.
+TResultTable SettingsTable(std::shared_ptr<const TStudyFile> result);
 
 } // namespace Studies
