@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,9 +9,15 @@
 #include "CommandHelp/HelpPage.h"
 #include "CommandLine.h"
 #include "DocumentOptions.h"
+#include "OptionTable.h"
 #include "Studies/StudyKinds.h"
 
 namespace Batch {
+
+// A kind's bit in the sets of commands that take an option, and the bit of
+// merge, the command that is no study.
+constexpr TKindSet KindBit(Studies::TStudyKind kind) { return 1u << static_cast<unsigned>(kind); }
+constexpr TKindSet MergeBit = 1u << 16;
 
 // One quillmere-study command line, checked: every value is in range and
 // every option one of its command's.
@@ -27,10 +32,10 @@ struct TStudyRequest {
 
     unsigned threads = 0; // 0: one per core
     bool progress = false;
-    // The file each table goes into, by the name of the study's output
-    // (Studies::MainOutput for the main table, which goes to standard
-    // output when it has none).
-    std::map<std::string, std::string, std::less<>> outputs;
+    std::optional<std::string> out;
+    std::optional<std::string> perReplicate;
+    std::optional<std::string> summaryOut;
+    std::optional<std::string> curve;
 
     // The study's settings when it is of this kind, else null.
     template <typename Settings>
@@ -43,17 +48,14 @@ struct TStudyRequest {
     {
         return study ? std::get_if<Settings>(&*study) : nullptr;
     }
-    // The file named for an output, or null.
-    const std::string *Output(std::string_view name) const
-    {
-        const auto found = outputs.find(name);
-        return found == outputs.end() ? nullptr : &found->second;
-    }
 };
 
 using TParsedStudyCommandLine = std::variant<TStudyRequest, TInformation, TUsageError>;
 
 TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &arguments);
+
+// Every option of quillmere-study, with the commands that take it.
+const TOptionTable<TStudyRequest> &StudyOptions();
 
 // What quillmere-study --help, its manual page and its completion say.
 CommandHelp::THelpPage StudyHelpPage();

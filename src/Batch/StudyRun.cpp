@@ -13,6 +13,7 @@
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/QuotedText.h"
+#include "OutputClash.h"
 #include "Studies/PassProgress.h"
 #include "Studies/StudyFile.h"
 
@@ -23,32 +24,59 @@ namespace {
 using Ecoform::QuotedText;
 constexpr std::string_view Program = "quillmere-study";
 
-// "quillmere-study: 120 of 1000 done" on one line of standard error,
-// rewritten in place a few times a second.
+// "quillmere-study: 120 of 1000 done" on standard error: on a terminal one
+// line rewritten in place a few times a second; in a log or a pipe, where a
+// carriage return would only join the counts into one line, a line at each
+// tenth of the study.
 class TProgressLine {
 public:
-    TProgressLine(const TStudyRequest &request, std::ostream &err) : m_request(request), m_err(err) {}
+    TProgressLine(const TStudyRequest &request, std::ostream &err, TProgressShown shown)
+        : m_request(request), m_err(err), m_shown(shown)
+    {
+    }
     ~TProgressLine()
     {
-        if (m_shown)
+        if (m_any && m_shown == TProgressShown::OnTerminal)
             m_err << '\n' << std::flush;
     }
 
     void Show(std::size_t done, std::size_t total)
     {
-        const auto now = std::chrono::steady_clock::now();
-        if (m_shown && done < total && now - m_last < std::chrono::milliseconds(200))
+        if (m_shown == TProgressShown::OnTerminal ? !TimeForLine(done, total) : !NextTenth(done, total))
             return;
-        m_last = now;
-        m_shown = true;
-        m_err << '\r' << Program << ": " << ProgressLine(m_request, done, total) << std::flush;
+        m_any = true;
+        const std::string line = std::string(Program) + ": " + ProgressLine(m_request, done, total);
+        if (m_shown == TProgressShown::OnTerminal)
+            m_err << '\r' << line << std::flush;
+        else
+            m_err << line << '\n' << std::flush;
     }
 
 private:
+    bool TimeForLine(std::size_t done, std::size_t total)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_any && done < total && now - m_last < std::chrono::milliseconds(200))
+            return false;
+        m_last = now;
+        return true;
+    }
+
+    bool NextTenth(std::size_t done, std::size_t total)
+    {
+        const std::size_t tenth = total == 0 ? 10 : done * 10 / total;
+        if (m_any && tenth <= m_tenth)
+            return false;
+        m_tenth = tenth;
+        return true;
+    }
+
     const TStudyRequest &m_request;
     std::ostream &m_err;
-    bool m_shown = false;
+    TProgressShown m_shown;
+    bool m_any = false;
     std::chrono::steady_clock::time_point m_last;
+    std::size_t m_tenth = 0;
 };
 
 // A table and where it goes: a file, or standard output, which it is
@@ -62,8 +90,9 @@ struct TOutput {
 class TStudyRun {
 public:
     TStudyRun(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
-              std::stop_token stop)
-        : m_request(request), m_files(files), m_out(out), m_err(err), m_stop(stop), m_base(Program, files, err)
+              std::stop_token stop, TProgressShown progressShown)
+        : m_request(request), m_files(files), m_out(out), m_err(err), m_stop(stop), m_progressShown(progressShown),
+          m_base(Program, files, err)
     {
     }
 
@@ -81,11 +110,16 @@ private:
     std::ostream &m_out;
     std::ostream &m_err;
     std::stop_token m_stop;
+    TProgressShown m_progressShown;
     TCommandLineDocument m_base;
 };
 
 int TStudyRun::Run()
 {
+    if (const auto clash = OutputClash(m_request, m_files)) {
+        PrintLine(*clash);
+        return Refused;
+    }
     if (!m_request.study)
         return Merge();
     if (const int opened = OpenBase(); opened != Success)
@@ -93,7 +127,7 @@ int TStudyRun::Run()
 
     std::vector<TOutput> outputs;
     try {
-        TProgressLine progress(m_request, m_err);
+        TProgressLine progress(m_request, m_err, m_progressShown);
         Studies::TStudyControl control{m_request.threads, m_stop, {}};
         if (m_request.progress)
             control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
@@ -130,23 +164,31 @@ int TStudyRun::OpenBase()
     return m_base.Open(m_request.file, m_request.changes);
 }
 
+// The file an output of the study goes into: the one the option named for
+// it names, if any.
+std::optional<std::string> FileOf(const TStudyRequest &request, std::string_view output)
+{
+    for (const TNamedOutput &named : StudyOptions().Outputs(request))
+        if (named.option.substr(2) == output)
+            return *named.file;
+    return std::nullopt;
+}
+
 std::vector<TOutput> TStudyRun::Study(Studies::TStudySettings settings, const Studies::TStudyControl &control)
 {
     const Studies::TStudyKindRow &kind = Studies::KindRow(Studies::KindOf(settings));
-    const auto fileOf = [this](std::string_view output) {
-        const std::string *name = m_request.Output(output);
-        return name ? std::optional<std::string>(*name) : std::nullopt;
-    };
     if (kind.runInto && kind.outputs.size() == 1) {
         auto text = std::make_shared<std::string>();
         kind.runInto(*text, settings, control);
-        return {{fileOf(Studies::MainOutput), {}, std::move(text)}};
+        return {{FileOf(m_request, Studies::MainOutput), {}, std::move(text)}};
     }
     const auto result = std::make_shared<const Studies::TStudyFile>(kind.run(settings, control));
     std::vector<TOutput> outputs;
-    for (const Studies::TStudyOutput &output : kind.outputs)
-        if (output.name == Studies::MainOutput || m_request.Output(output.name))
-            outputs.push_back({fileOf(output.name), [write = output.write, result](std::ostream &out) { write(out, *result); }});
+    for (const Studies::TStudyOutput &output : kind.outputs) {
+        std::optional<std::string> file = FileOf(m_request, output.name);
+        if (file || output.name == Studies::MainOutput)
+            outputs.push_back({std::move(file), [write = output.write, result](std::ostream &out) { write(out, *result); }});
+    }
     return outputs;
 }
 
@@ -165,33 +207,51 @@ int TStudyRun::Merge()
     }
     try {
         const std::string merged = Studies::MergeSweepShards(texts, names);
-        const std::string *out = m_request.Output(Studies::MainOutput);
-        return Write({{out ? std::optional<std::string>(*out) : std::nullopt,
-                       [&merged](std::ostream &out) { out << merged; }}});
+        return Write({{m_request.out, [&merged](std::ostream &out) { out << merged; }}});
     } catch (const Studies::TStudyFileError &error) {
         PrintLine(error.what());
         return Failure;
     }
 }
 
+// Every table named by an option is complete beside its file before any
+// file is replaced, and standard output is written in between: a table that
+// cannot be written leaves every old file as it was.
 int TStudyRun::Write(const std::vector<TOutput> &outputs)
 {
+    std::vector<Ecoform::TPendingSave> pending;
+    std::vector<const std::string *> names;
     for (const TOutput &output : outputs) {
-        if (!output.file) {
-            if (output.text)
-                m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
-            else
-                output.write(m_out);
-            m_out.flush();
+        if (!output.file)
             continue;
-        }
         std::ostringstream written;
         if (!output.text)
             output.write(written);
         try {
-            Ecoform::SaveFileSafely(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
+            pending.emplace_back(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
         } catch (const Ecoform::FileError &error) {
             PrintLine(QuotedText(*output.file) + ": " + error.what());
+            return Failure;
+        }
+        names.push_back(&*output.file);
+    }
+    for (const TOutput &output : outputs) {
+        if (output.file)
+            continue;
+        if (output.text)
+            m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
+        else
+            output.write(m_out);
+        m_out.flush();
+    }
+    // The failed output is reported by whoever owns the stream.
+    if (!m_out)
+        return Failure;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        try {
+            pending[i].Commit();
+        } catch (const Ecoform::FileError &error) {
+            PrintLine(QuotedText(*names[i]) + ": " + error.what());
             return Failure;
         }
     }
@@ -201,9 +261,9 @@ int TStudyRun::Write(const std::vector<TOutput> &outputs)
 } // namespace
 
 int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
-             std::stop_token stop)
+             std::stop_token stop, TProgressShown progressShown)
 {
-    return TStudyRun(request, files, out, err, stop).Run();
+    return TStudyRun(request, files, out, err, stop, progressShown).Run();
 }
 
 std::string ProgressLine(const TStudyRequest &request, std::size_t done, std::size_t total)

@@ -30,9 +30,10 @@ TEST(StudyCommandLine, EachCommandTakesItsOperandsAndOptions)
     EXPECT_EQ(replicates.As<Studies::TReplicatesSettings>()->replicates, 250);
     EXPECT_EQ(replicates.file, "base.BAS");
     EXPECT_EQ(replicates.changes.size(), 2u);
-    EXPECT_EQ(replicates.outputs, (std::map<std::string, std::string, std::less<>>{
-                                      {"per-replicate", "runs.tsv"}, {"summary-out", "summary.tsv"}, {"out", "r.tsv"}}));
+    EXPECT_EQ(replicates.perReplicate, "runs.tsv");
+    EXPECT_EQ(replicates.summaryOut, "summary.tsv");
     EXPECT_EQ(replicates.threads, 3u);
+    EXPECT_EQ(replicates.out, "r.tsv");
     EXPECT_TRUE(replicates.progress);
 
     const TStudyRequest swept = Parsed({"sweep", "s=1:3:1", "Females=2,3", "--replicates", "5", "--shard", "2/4"});
@@ -57,7 +58,7 @@ TEST(StudyCommandLine, EachCommandTakesItsOperandsAndOptions)
     ASSERT_TRUE(groups.As<Studies::TGroupsSettings>());
     EXPECT_EQ(groups.As<Studies::TGroupsSettings>()->target, 50);
     EXPECT_EQ(groups.As<Studies::TGroupsSettings>()->summary, Studies::TNe::Nea);
-    EXPECT_EQ(*groups.Output("curve"), "c.tsv");
+    EXPECT_EQ(groups.curve, "c.tsv");
 
     const TStudyRequest merge = Parsed({"merge", "a.tsv", "b.tsv", "--out", "all.tsv"});
     EXPECT_FALSE(merge.study);
@@ -103,10 +104,9 @@ TEST(StudyCommandLine, AMistakeIsOneLineThatSaysWhat)
         {{"sensitivity", "--step", "0"}, "not '0'"},
         {{"sensitivity", "--curve", "c.tsv"}, "--curve is not an option of sensitivity"},
         {{"groups", "50", "--summary", "Ne"}, "--summary needs NeI, Net or Nea, not 'Ne'"},
-        {{"groups", "50", "--out", "x.tsv", "--curve", "x.tsv"}, "--out and --curve name the same file 'x.tsv'"},
+        {{"replicates", "5", "--out", "a.tsv", "--out=b.tsv"}, "more than one --out: 'a.tsv' and 'b.tsv'"},
+        {{"groups", "50", "--curve", "c.tsv", "--curve", "c.tsv"}, "more than one --curve: 'c.tsv' and 'c.tsv'"},
         {{"merge"}, "merge needs the SHARD files of one sweep"},
-        {{"replicates", "5", "base.BAS", "--out", "base.BAS"}, "--out would write over 'base.BAS', which the study reads"},
-        {{"merge", "a.tsv", "b.tsv", "--out", "b.tsv"}, "--out would write over 'b.tsv', which the study reads"},
         {{"merge", "a.tsv", "--set", "n=3"}, "--set is not an option of merge"},
         {{"merge", "a.tsv", "--threads", "2"}, "--threads is not an option of merge"},
     };
