@@ -233,6 +233,9 @@ private slots:
         QCOMPARE(progress->maximum(), 10);
         QCOMPARE(progress->text(), QString("5 of 10 runs"));
         QCOMPARE(progress->accessibleName(), QString("Runs done"));
+        // A screen reader reads the count the bar shows, not only its value.
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(progress);
+        QCOMPARE(bar->text(QAccessible::Description), QString("5 of 10 runs"));
         QVERIFY(ControlOf<QLabel>(study, "StudyTime")->text().contains("remaining"));
 
         // The document window works on while the study runs.
