@@ -272,7 +272,8 @@ private slots:
     }
 
     // A study window's File menu stands in for the frame's: Reopen after
-    // Open, and every key a document window's File menu has.
+    // Open, the frame's own New, Open, Close and Exit, and every key a
+    // document window's File menu has.
     void aStudysFileMenuHasReopenAndTheDocumentsKeys()
     {
         TUiFixture ui;
@@ -287,8 +288,12 @@ private slots:
         QVERIFY(open != items.end() && open + 1 != items.end());
         QVERIFY((*(open + 1))->menu());
         QCOMPARE((*(open + 1))->menu()->objectName(), QString("ReopenItemMenu"));
-        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileSaveItem", "FileSaveAsItem",
-                                 "Print1", "FileExitItem"})
+        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileExitItem"}) {
+            QAction *shared = MenuItemOf(study, name);
+            QCOMPARE(shared, MenuItemOf(document, name));
+            QCOMPARE(shared->parent(), ui.frame.get());
+        }
+        for (const char *name : {"FileSaveItem", "FileSaveAsItem", "Print1"})
             QCOMPARE(ControlOf<QAction>(study, name)->shortcuts(), ControlOf<QAction>(document, name)->shortcuts());
     }
 
