@@ -37,6 +37,10 @@ THeader ReplicatesHeader(const TReplicatesResult &result)
         header.settings.emplace_back(NeName(ne), SummaryText(result.summaries[static_cast<int>(ne)]));
     for (TNe ne : AllNe)
         header.settings.emplace_back(PerN(ne), SummaryText(result.summaries[static_cast<int>(ne)], result.census));
+    AddSummaryFrom(header, result.settings.summaryFrom);
+    AddTargets(header, result.settings.targets);
+    for (const TShortfall &shortfall : result.shortfalls)
+        header.settings.emplace_back(ShortfallName(shortfall), ShortfallText(shortfall.share));
     return header;
 }
 
@@ -52,6 +56,13 @@ TReplicatesResult ReadReplicates(const TTable &table)
     result.census = ReadNumber(table.Setting("N"), 0);
     for (TNe ne : AllNe)
         result.summaries[static_cast<int>(ne)] = ReadSummaryText(table.Setting(NeName(ne)));
+    result.settings.summaryFrom = ReadSummaryFrom(table);
+    result.settings.targets = ReadTargets(table);
+    for (double target : result.settings.targets)
+        for (TNe ne : AllNe) {
+            TShortfall &shortfall = result.shortfalls.emplace_back(TShortfall{target, ne, {}});
+            shortfall.share = ReadShortfallText(table.Setting(ShortfallName(shortfall)));
+        }
     if (table.columns != GenerationTable(Borrowed(result)).ColumnNames())
         Fail(table.firstRowLine - 1, "not the columns of a replicates study");
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyTables.h"
 
+#include "StudyFileFormat.h"
+
 namespace Studies {
 
 namespace {
@@ -18,6 +20,7 @@ struct TSummaryRow {
     TNe ne;
     const TSummaryStatistics *summary;
     double census;
+    std::vector<const TShortfall *> shortfalls; // of this summary, target by target
 };
 
 // A summary statistic over the replicates, and the same over N.
@@ -97,9 +100,26 @@ TResultTable ReplicateSummaryTable(std::shared_ptr<const TReplicatesResult> resu
         columns.push_back(Statistic("q2.5", "2.5 %", &TSummaryStatistics::q2_5, perN));
         columns.push_back(Statistic("q97.5", "97.5 %", &TSummaryStatistics::q97_5, perN));
     }
+    // The share of the replicates below each target, with its 95 % interval.
+    const std::vector<double> &targets = result->settings.targets;
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+        const std::string below = "below_" + FileFormat::Number(targets[t]);
+        const std::pair<const char *, double TShareBelow::*> figures[] = {
+            {"", &TShareBelow::share}, {"_low", &TShareBelow::low}, {"_high", &TShareBelow::high}};
+        for (const auto &[suffix, figure] : figures)
+            columns.push_back({{below + suffix, below + suffix, TCellKind::Number, true},
+                               [t, figure](const TSummaryRow &row, std::size_t) {
+                                   return t < row.shortfalls.size() ? TCell::Number(row.shortfalls[t]->share.*figure)
+                                                                    : TCell::NA(TCellKind::Number);
+                               }});
+    }
     auto rows = std::make_shared<std::vector<TSummaryRow>>();
-    for (TNe ne : AllNe)
-        rows->push_back({ne, &result->summaries[static_cast<int>(ne)], result->census});
+    for (TNe ne : AllNe) {
+        TSummaryRow &row = rows->emplace_back(TSummaryRow{ne, &result->summaries[static_cast<int>(ne)], result->census, {}});
+        for (const TShortfall &shortfall : result->shortfalls)
+            if (shortfall.summary == ne)
+                row.shortfalls.push_back(&shortfall);
+    }
     return MakeResultTable(std::move(columns), rows->size(),
                            [rows](std::size_t i) -> const TSummaryRow & { return (*rows)[i]; }, std::move(result));
 }

@@ -62,7 +62,13 @@ TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, con
         point.run.ne = {NA, NA, NA};
     point.census = ReadNumber(row[at], line);
     at += 1 + NeCount;
-    point.index = static_cast<std::size_t>(ReadCount(row[at], line, 1, static_cast<long long>(points))) - 1;
+    point.index = static_cast<std::size_t>(ReadCount(row[at++], line, 1, static_cast<long long>(points))) - 1;
+    if (!refused)
+        for (double target : settings.targets)
+            for (TNe ne : AllNe) {
+                TShortfall &shortfall = point.shortfalls.emplace_back(TShortfall{target, ne, {}});
+                shortfall.share.share = ReadNumber(row[at++], line);
+            }
     return point;
 }
 
@@ -79,6 +85,8 @@ THeader SweepHeader(const TSweepSettings &settings)
         header.command += " --replicates " + std::to_string(settings.replicates);
     header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
     header.settings.emplace_back("replicates", std::to_string(settings.replicates));
+    AddSummaryFrom(header, settings.summaryFrom);
+    AddTargets(header, settings.targets);
     return header;
 }
 
@@ -97,6 +105,8 @@ TSweepResult ReadSweep(const TTable &table)
     if (result.settings.axes.empty() || result.settings.axes.size() > 2)
         throw TStudyFileError("a sweep has one or two axes");
     result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    result.settings.summaryFrom = ReadSummaryFrom(table);
+    result.settings.targets = ReadTargets(table);
     const auto points = static_cast<std::size_t>(
         ReadSettingCount(table, "points", 1, std::numeric_limits<long long>::max()));
     if (points != SweepPointCount(result.settings))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyTables.h"
 
+#include "StudyFileKinds.h"
+
 namespace Studies {
 
 namespace {
@@ -83,6 +85,17 @@ TColumns<TSweepPoint> PointColumns(const TSweepSettings &settings)
                            }});
     columns.push_back({{"point", "point", TCellKind::Count},
                        [](const TSweepPoint &point, std::size_t) { return TCell::Count(point.index + 1); }});
+    // The share of the point's replicates below each target.
+    std::size_t shortfall = 0;
+    for (double target : settings.targets)
+        for (TNe ne : AllNe) {
+            const std::string name = FileFormat::ShortfallName({target, ne, {}});
+            columns.push_back({{name, name, TCellKind::Number, true}, [shortfall](const TSweepPoint &point, std::size_t) {
+                                   return Refused(point) ? TCell::NA(TCellKind::Number)
+                                                         : TCell::Number(point.shortfalls[shortfall].share.share);
+                               }});
+            ++shortfall;
+        }
     return columns;
 }
 
