@@ -101,7 +101,7 @@ const std::vector<TRecordsOption> &RecordsOptions()
         {{{"--save DOC.BAS"},
           "write a base-values document holding the estimates over all seasons as the form took them, for the "
           "desktop program, quillmere-run and quillmere-study; not written when the form refuses one of them",
-          {estimate + " --save field.BAS", "quillmere-run field.BAS"},
+          {estimate + " --save field.BAS"},
           {{}, true, {"BAS"}}},
          "--save", "a FILE ending in .BAS",
          [](TRecordsCommand &command, const std::string &name) -> std::optional<std::string> {

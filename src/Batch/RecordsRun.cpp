@@ -9,6 +9,7 @@
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/QuotedText.h"
 #include "Records/EstimatesTable.h"
+#include "Records/FieldRecords.h"
 
 namespace Batch {
 
@@ -51,7 +52,7 @@ int RunRecords(const TRecordsCommand &command, Ecoform::TFileSystem &files, std:
     }
     const Records::TRecordsImport &records = std::get<Records::TRecordsImport>(imported);
     if (records.skippedRows > 0)
-        err << Prefix << records.skippedRows << " bad rows left out\n";
+        err << Prefix << Records::BadRowsText(records.skippedRows) << " left out\n";
 
     const Records::TEstimatesForm &form = *records.form;
     if (form.Typing().refused)
@@ -69,14 +70,10 @@ int RunRecords(const TRecordsCommand &command, Ecoform::TFileSystem &files, std:
                         [&](std::ostream &to) { Records::WriteResamplesTable(to, records, Version); }))
         return Failure;
     if (command.save) {
-        if (form.Typing().refused) {
-            err << Prefix << QuotedText(*command.save) << ": not saved: the form refuses "
-                << Ecoform::EditSymbol(Records::Parameters[*form.Typing().refused]) << '\n';
-            return Refused;
-        }
+        const bool runs = !form.Typing().refused && form.RunEnabled();
         if (const auto problem = records.form->SaveBaseValues(*command.save)) {
-            err << Prefix << QuotedText(*command.save) << ": " << *problem << '\n';
-            return Failure;
+            err << Prefix << QuotedText(*command.save) << ": " << (runs ? "" : "not saved: ") << *problem << '\n';
+            return runs ? Failure : Refused;
         }
     }
     return Success;

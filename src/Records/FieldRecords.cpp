@@ -181,6 +181,11 @@ std::string BadRowMessage(const TBadRow &row)
     return row.file + ":" + std::to_string(row.line) + ": " + row.reason;
 }
 
+std::string BadRowsText(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " bad row" : " bad rows");
+}
+
 bool AnyWholeFile(const std::vector<TBadRow> &rows)
 {
     return std::ranges::any_of(rows, &TBadRow::wholeFile);

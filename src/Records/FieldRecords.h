@@ -36,6 +36,8 @@ struct TBadRow {
 };
 
 std::string BadRowMessage(const TBadRow &row);
+// "1 bad row", "3 bad rows".
+std::string BadRowsText(std::size_t count);
 
 // What two records files hold once every row was checked.
 struct TFieldRecords {

@@ -67,7 +67,14 @@ Studies::TStudyForm TEstimatesForm::StudyForm() const { return Studies::StudyFor
 
 std::optional<std::string> TEstimatesForm::SaveBaseValues(const std::string &name)
 {
-    m_document.TransferToEngine();
+    if (m_typing.refused)
+        return "the form refuses " + std::string(Ecoform::EditSymbol(Parameters[*m_typing.refused]));
+    if (!RunEnabled())
+        return m_document.RunDisabledMessage();
+    // A window saves only after a run, and its document then records the
+    // generations the run took, which the form shows again when it is opened.
+    if (const Ecoform::TRunResult run = m_document.EcoForm1OK(); run.outcome == Ecoform::TRunOutcome::Failed)
+        return run.message;
     try {
         Ecoform::SaveBaseValues(m_document.Files(), name, m_document.GeneEng1(), m_program.GenerationsRun);
     } catch (const Ecoform::FileError &error) {

@@ -51,7 +51,9 @@ public:
     // The form as a study or a new window takes it.
     Studies::TStudyForm StudyForm() const;
 
-    // Writes the base-values document; the message of a failure, or nothing.
+    // Runs the form as Run would, then writes the base-values document;
+    // the message of a failure, or nothing. Not for a form that refuses a
+    // value or that Run would not start on.
     std::optional<std::string> SaveBaseValues(const std::string &name);
 
 private:

@@ -48,7 +48,7 @@ std::vector<std::string> BadRowMessages(const std::vector<TBadRow> &rows)
     for (std::size_t i = 0; i < rows.size() && i < MostBadRowsNamed; ++i)
         messages.push_back(BadRowMessage(rows[i]));
     if (rows.size() > MostBadRowsNamed)
-        messages.push_back("and " + std::to_string(rows.size() - MostBadRowsNamed) + " more bad rows");
+        messages.push_back("and " + BadRowsText(rows.size() - MostBadRowsNamed) + " more");
     return messages;
 }
 
@@ -79,8 +79,8 @@ std::variant<TRecordsImport, TImportRefusal> ImportRecords(const TRecordsRequest
     if (!records.badRows.empty() && (!request.skipBadRows || AnyWholeFile(records.badRows))) {
         std::vector<std::string> messages = BadRowMessages(records.badRows);
         if (!AnyWholeFile(records.badRows))
-            messages.push_back("nothing imported: " + std::to_string(records.badRows.size())
-                               + " bad rows (--skip-bad-rows leaves them out)");
+            messages.push_back("nothing imported: " + BadRowsText(records.badRows.size())
+                               + " (--skip-bad-rows leaves them out)");
         return TImportRefusal{TImportRefusal::TKind::BadRows, std::move(messages)};
     }
     if (records.seasons.empty())

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Batch/CommandLine.h"
+#include "Batch/RecordsCommandLine.h"
 #include "Batch/StudyCommandLine.h"
 
 namespace {
@@ -57,6 +58,11 @@ TEST(HelpExamples, TheRunnerTakesEveryExampleOfItsHelp)
 TEST(HelpExamples, TheStudyRunnerTakesEveryExampleOfItsHelp)
 {
     ExpectEveryExampleTaken(Batch::StudyHelpPage(), Batch::ParseStudyCommandLine);
+}
+
+TEST(HelpExamples, TheRecordsProgramTakesEveryExampleOfItsHelp)
+{
+    ExpectEveryExampleTaken(Batch::RecordsHelpPage(), Batch::ParseRecordsCommandLine);
 }
 
 } // namespace

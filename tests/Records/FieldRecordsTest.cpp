@@ -113,7 +113,7 @@ TEST(FieldRecords, BadRowsBeyondTheLimitAreCounted)
     const TImportRefusal &refusal = std::get<TImportRefusal>(result);
     ASSERT_EQ(refusal.messages.size(), MostBadRowsNamed + 2);
     EXPECT_EQ(refusal.messages[0], "offspring.csv:3: mother 'F9' is no breeder of season '2021'");
-    EXPECT_EQ(refusal.messages[MostBadRowsNamed], "and 5 more bad rows");
+    EXPECT_EQ(refusal.messages[MostBadRowsNamed], "and 5 bad rows more");
     EXPECT_EQ(refusal.messages.back(), "nothing imported: 25 bad rows (--skip-bad-rows leaves them out)");
 }
 

@@ -73,8 +73,19 @@ TEST(FormTyping, SavedAsABaseValuesDocument)
     Ecoform::TMemoryFileSystem files;
     TEstimatesForm form(files, values);
     ASSERT_FALSE(form.SaveBaseValues("field.BAS"));
+    // Saved after a run, as a window saves, with the generations it took.
     EXPECT_EQ(files.files.at("field.BAS"), "1\r\n20.830\r\n2.717\r\n1.330\r\n2.000\r\n1.440\r\n1.600\r\n0.600\r\n"
-                                           "1.670\r\n0.670\r\n1.000\r\n0.020\r\n0\r\n0\r\n0\r\n");
+                                           "1.670\r\n0.670\r\n1.000\r\n0.020\r\n0\r\n0\r\n14\r\n");
+}
+
+TEST(FormTyping, RefusedFormIsNotSaved)
+{
+    TValues values = Defaults;
+    values[0] = 120;
+    Ecoform::TMemoryFileSystem files;
+    TEstimatesForm form(files, values);
+    EXPECT_EQ(form.SaveBaseValues("field.BAS"), "the form refuses s");
+    EXPECT_FALSE(files.files.count("field.BAS"));
 }
 
 } // namespace

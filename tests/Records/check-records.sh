@@ -39,6 +39,7 @@ typed_n=$(awk -F'\t' '$1 == "n" && $2 == "all" { print $6 }' estimates.tsv)
 saved_n=$(sed -n 3p field.BAS | tr -d '\r')
 [ "$typed_n" = "$saved_n" ] || fail "the document holds n = '$saved_n', the table typed '$typed_n'"
 "$runner" field.BAS > run.out 2> run.err || fail "quillmere-run refuses the saved document: $(cat run.err)"
+[ ! -s run.err ] || fail "quillmere-run warns about the saved document: $(cat run.err)"
 grep -q '^Final NeI = ' run.out || fail "quillmere-run printed no summary"
 
 exit $failed
