@@ -2,11 +2,11 @@
 #include "RecordsCommandLine.h"
 
 #include <charconv>
-#include <functional>
-#include <limits>
+#include <cstdint>
 
 #include "Ecoform/files/DocumentKind.h"
 #include "Ecoform/form/QuotedText.h"
+#include "OptionReaders.h"
 
 namespace Batch {
 
@@ -16,114 +16,101 @@ using Ecoform::QuotedText;
 
 constexpr const char *Program = "quillmere-records";
 
-template <typename Whole> std::optional<Whole> WholeNumber(std::string_view text, Whole low, Whole high)
+// The seed takes every 64-bit value, more than a long long holds.
+TOptionRefusal ReadSeed(TRecordsCommand &command, const TOptionValue &value)
 {
-    Whole value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-// An option of the estimate command: its help, and what its value does to
-// the command, or why the value is refused.
-struct TRecordsOption {
-    CommandHelp::THelpOption help;
-    std::string_view name;
-    std::string_view wants; // what its value must be, for "NAME needs WANTS"
-    std::function<std::optional<std::string>(TRecordsCommand &, const std::string &)> apply;
-};
-
-std::optional<std::string> FileName(std::optional<std::string> &into, std::string_view option, const std::string &name)
-{
-    if (name.empty())
-        return std::string(option) + " needs a FILE";
-    into = name;
+    std::uint64_t seed = 0;
+    const char *end = value.text.data() + value.text.size();
+    const auto [stop, error] = std::from_chars(value.text.data(), end, seed);
+    if (error != std::errc() || stop != end || value.text.empty())
+        return value.Refused();
+    command.request.seed = seed;
     return std::nullopt;
 }
 
-const std::string ResamplesRange = "a whole number from 0 to " + std::to_string(Records::MostResamples);
-
-const std::vector<TRecordsOption> &RecordsOptions()
-{
-    const std::string estimate = std::string(Program) + " estimate breeders.csv offspring.csv";
-    static const std::vector<TRecordsOption> options = {
-        {{{"--season S"},
-          "use season S only (as the files name it); repeat it for several; every season by default",
-          {estimate + " --season 2021 --season 2022"}},
-         "--season", "a season",
-         [](TRecordsCommand &command, const std::string &season) -> std::optional<std::string> {
-             if (season.empty())
-                 return "--season needs a season";
-             command.request.seasons.push_back(season);
-             return std::nullopt;
-         }},
-        {{{"--bootstrap B"},
-          "draw B resamples for the standard errors (default " + std::to_string(Records::DefaultResamples)
-              + "; 0 gives none)",
-          {estimate + " --bootstrap 10000"}},
-         "--bootstrap", ResamplesRange,
-         [](TRecordsCommand &command, const std::string &text) -> std::optional<std::string> {
-             const auto count = WholeNumber(text, 0, Records::MostResamples);
-             if (!count)
-                 return "--bootstrap needs " + ResamplesRange + ", not " + QuotedText(text);
-             command.request.resamples = *count;
-             return std::nullopt;
-         }},
-        {{{"--seed X"},
-          "start the bootstrap's random source from X, a whole number from 0 to 2^64 - 1 (default "
-              + std::to_string(Records::DefaultSeed) + "); the same seed gives the same resamples",
-          {estimate + " --seed 20240601"}},
-         "--seed", "a whole number from 0 to 18446744073709551615",
-         [](TRecordsCommand &command, const std::string &text) -> std::optional<std::string> {
-             const auto seed = WholeNumber<std::uint64_t>(text, 0, std::numeric_limits<std::uint64_t>::max());
-             if (!seed)
-                 return "--seed needs a whole number from 0 to 18446744073709551615, not " + QuotedText(text);
-             command.request.seed = *seed;
-             return std::nullopt;
-         }},
-        {{{"--skip-bad-rows"},
-          "leave out the rows that break a rule, say how many, and estimate from the rest; without it a bad row "
-          "stops the import and nothing is estimated",
-          {estimate + " --skip-bad-rows"}},
-         "--skip-bad-rows", {},
-         [](TRecordsCommand &command, const std::string &) -> std::optional<std::string> {
-             command.request.skipBadRows = true;
-             return std::nullopt;
-         }},
-        {{{"--out FILE"},
-          "write the table of estimates into FILE instead of standard output; it appears complete or not at all",
-          {estimate + " --out estimates.tsv"},
-          {{}, true, {}}},
-         "--out", "a FILE",
-         [](TRecordsCommand &command, const std::string &name) { return FileName(command.out, "--out", name); }},
-        {{{"--save DOC.BAS"},
-          "write a base-values document holding the estimates over all seasons as the form took them, for the "
-          "desktop program, quillmere-run and quillmere-study; not written when the form refuses one of them",
-          {estimate + " --save field.BAS"},
-          {{}, true, {"BAS"}}},
-         "--save", "a FILE ending in .BAS",
-         [](TRecordsCommand &command, const std::string &name) -> std::optional<std::string> {
-             if (!name.empty() && Ecoform::KindOf(name) != Ecoform::DocumentKind::BaseValues)
-                 return "--save writes a base-values document: its name ends in .BAS or .bas, not "
-                        + QuotedText(name);
-             return FileName(command.save, "--save", name);
-         }},
-        {{{"--resamples FILE"},
-          "also write every resample of the estimates over all seasons, one row per resample and parameter: "
-          "resample, parameter, estimate, typed",
-          {estimate + " --resamples resamples.tsv"},
-          {{}, true, {}}},
-         "--resamples", "a FILE",
-         [](TRecordsCommand &command, const std::string &name) {
-             return FileName(command.resamples, "--resamples", name);
-         }},
-    };
-    return options;
-}
-
 } // namespace
+
+const TOptionTable<TRecordsCommand> &RecordsOptions()
+{
+    static const TOptionTable<TRecordsCommand> table = [] {
+        using TRow = TOptionRow<TRecordsCommand>;
+        const std::string estimate = std::string(Program) + " estimate breeders.csv offspring.csv";
+        std::vector<TRow> rows{
+            {{{"--season S"},
+              "use season S only (as the files name it); repeat it for several; every season by default",
+              {estimate + " --season 2021 --season 2022"}},
+             "a season",
+             [](TRecordsCommand &command, const TOptionValue &value) -> TOptionRefusal {
+                 if (value.text.empty())
+                     return value.Refused();
+                 command.request.seasons.push_back(value.text);
+                 return std::nullopt;
+             }},
+            {{{"--bootstrap B"},
+              "draw B resamples for the standard errors (default " + std::to_string(Records::DefaultResamples)
+                  + "; 0 gives none)",
+              {estimate + " --bootstrap 10000"}},
+             WholeNumberRange(0, Records::MostResamples),
+             [](TRecordsCommand &command, const TOptionValue &value) -> TOptionRefusal {
+                 const auto count = WholeNumber(value.text, 0, Records::MostResamples);
+                 if (!count)
+                     return value.Refused();
+                 command.request.resamples = static_cast<int>(*count);
+                 return std::nullopt;
+             }},
+            {{{"--seed X"},
+              "start the bootstrap's random source from X (default " + std::to_string(Records::DefaultSeed)
+                  + "); the same seed gives the same resamples",
+              {estimate + " --seed 20240601"}},
+             "a whole number from 0 to 18446744073709551615",
+             ReadSeed},
+            {{{"--skip-bad-rows"},
+              "leave out the rows that break a rule, say how many, and estimate from the rest; without it a bad "
+              "row stops the import and nothing is estimated",
+              {estimate + " --skip-bad-rows"}},
+             {},
+             [](TRecordsCommand &command, const TOptionValue &) -> TOptionRefusal {
+                 command.request.skipBadRows = true;
+                 return std::nullopt;
+             }},
+            OutputRow<TRecordsCommand>({{"--out FILE"},
+                                        "write the table of estimates into FILE instead of standard output; it "
+                                        "appears complete or not at all",
+                                        {estimate + " --out estimates.tsv"},
+                                        {{}, true, {}}},
+                                       &TRecordsCommand::out),
+            {{{"--save DOC.BAS"},
+              "run the estimates over all seasons as the form took them and write them as a base-values document, "
+              "for the desktop program, quillmere-run and quillmere-study; not written when the form refuses one "
+              "of them",
+              {estimate + " --save field.BAS"},
+              {{}, true, {"BAS"}}},
+             "a FILE ending in .BAS",
+             [](TRecordsCommand &command, const TOptionValue &value) -> TOptionRefusal {
+                 if (value.text.empty())
+                     return value.Refused();
+                 if (Ecoform::KindOf(value.text) != Ecoform::DocumentKind::BaseValues)
+                     return "--save writes a base-values document: its name ends in .BAS or .bas, not "
+                            + QuotedText(value.text);
+                 command.save = value.text;
+                 return std::nullopt;
+             },
+             EveryKind,
+             std::nullopt,
+             &TRecordsCommand::save},
+            OutputRow<TRecordsCommand>({{"--resamples FILE"},
+                                        "also write every resample of the estimates over all seasons, one row per "
+                                        "resample and parameter: resample, parameter, estimate, typed",
+                                        {estimate + " --resamples resamples.tsv"},
+                                        {{}, true, {}}},
+                                       &TRecordsCommand::resamples),
+        };
+        for (TRow &row : InformationRows<TRecordsCommand>())
+            rows.push_back(std::move(row));
+        return TOptionTable<TRecordsCommand>(std::move(rows));
+    }();
+    return table;
+}
 
 TParsedRecordsCommandLine ParseRecordsCommandLine(const std::vector<std::string> &arguments)
 {
@@ -140,32 +127,11 @@ TParsedRecordsCommandLine ParseRecordsCommandLine(const std::vector<std::string>
             optionsEnded = true;
             continue;
         }
-        if (argument == "--help" || argument == "-h")
-            return TInformation::Help;
-        if (argument == "--version")
-            return TInformation::Version;
-        bool known = false;
-        for (const TRecordsOption &option : RecordsOptions()) {
-            std::optional<std::string> problem;
-            if (option.wants.empty()) {
-                if (argument != option.name)
-                    continue;
-                problem = option.apply(command, {});
-            } else {
-                const auto value = OptionValue(arguments, i, option.name, option.wants);
-                if (!value)
-                    continue;
-                if (const auto *error = std::get_if<TUsageError>(&*value))
-                    return *error;
-                problem = option.apply(command, std::get<std::string>(*value));
-            }
-            if (problem)
-                return TUsageError{*problem};
-            known = true;
-            break;
-        }
-        if (!known)
-            return TUsageError{"unknown option " + QuotedText(argument)};
+        if (const auto information = RecordsOptions().InformationOf(argument))
+            return *information;
+        std::string_view typed;
+        if (auto error = RecordsOptions().Read(arguments, i, command, typed))
+            return *error;
     }
     if (operands.empty())
         return TUsageError{"no command: estimate BREEDERS OFFSPRING"};
@@ -209,7 +175,7 @@ CommandHelp::THelpPage RecordsHelpPage()
          "is none. A row that breaks a rule (an unknown parent, a mother who is male, a father in no group that "
          "season, an id twice in a season, a missing column) is named with its file and line, and nothing is "
          "estimated unless --skip-bad-rows is given."},
-        {},
+        RecordsOptions().Help(),
         "0 done; 1 a file that cannot be read or written, or bad rows (nothing estimated); 2 bad usage, or "
         "--save of estimates the form refuses (the table is written, the document not).",
         {{}, true, {"csv", "tsv", "txt"}},
@@ -218,10 +184,6 @@ CommandHelp::THelpPage RecordsHelpPage()
           {program + " estimate breeders.csv offspring.csv --save field.BAS"},
           {{}, true, {"csv", "tsv", "txt"}}}},
     };
-    for (const TRecordsOption &option : RecordsOptions())
-        page.options.push_back(option.help);
-    page.options.push_back({{"--help"}, "show this help", {}});
-    page.options.push_back({{"--version"}, "show the version", {}});
     return page;
 }
 

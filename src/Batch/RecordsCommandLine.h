@@ -9,6 +9,7 @@
 #include "CommandHelp/HelpPage.h"
 #include "CommandLine.h"
 #include "DocumentOptions.h"
+#include "OptionTable.h"
 #include "Records/RecordsImport.h"
 
 namespace Batch {
@@ -24,6 +25,9 @@ struct TRecordsCommand {
 using TParsedRecordsCommandLine = std::variant<TRecordsCommand, TInformation, TUsageError>;
 
 TParsedRecordsCommandLine ParseRecordsCommandLine(const std::vector<std::string> &arguments);
+
+// The options of quillmere-records, one row each.
+const TOptionTable<TRecordsCommand> &RecordsOptions();
 
 // What quillmere-records --help, its manual page and its completion say.
 CommandHelp::THelpPage RecordsHelpPage();

@@ -9,6 +9,7 @@
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/QuotedText.h"
 #include "Records/EstimatesTable.h"
+#include "OutputClash.h"
 #include "Records/FieldRecords.h"
 
 namespace Batch {
@@ -44,6 +45,11 @@ bool WriteOutput(const std::optional<std::string> &file, Ecoform::TFileSystem &f
 
 int RunRecords(const TRecordsCommand &command, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err)
 {
+    if (const auto clash = OutputClash(RecordsOptions().Outputs(command),
+                                       {command.request.breeders, command.request.offspring}, files, "the estimate")) {
+        err << Prefix << *clash << '\n';
+        return Refused;
+    }
     auto imported = Records::ImportRecords(command.request, files);
     if (const auto *refusal = std::get_if<Records::TImportRefusal>(&imported)) {
         for (const std::string &message : refusal->messages)

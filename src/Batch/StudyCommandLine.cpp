@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyCommandLine.h"
 
-#include <charconv>
-#include <cmath>
 #include <set>
 
 #include "Ecoform/form/QuotedText.h"
+#include "OptionReaders.h"
 #include "Studies/Replicates.h"
 
 namespace Batch {
@@ -19,12 +18,10 @@ using Studies::MaxReplicates;
 constexpr long long MostThreads = 1024;
 constexpr long long MostShards = 1000000;
 
-// The commands an option belongs to, as a set of bits of TStudyKind.
-constexpr unsigned Of(TStudyKind kind) { return 1u << static_cast<unsigned>(kind); }
-constexpr unsigned AllStudies = Of(TStudyKind::Replicates) | Of(TStudyKind::Sweep) | Of(TStudyKind::Sensitivity)
-                             | Of(TStudyKind::Groups);
-constexpr unsigned RepeatedStudies = Of(TStudyKind::Sweep) | Of(TStudyKind::Sensitivity) | Of(TStudyKind::Groups);
-constexpr unsigned Every = AllStudies | Of(TStudyKind::Merge);
+constexpr TKindSet RepeatedStudies =
+    KindBit(TStudyKind::Sweep) | KindBit(TStudyKind::Sensitivity) | KindBit(TStudyKind::Groups);
+constexpr TKindSet AllStudies = KindBit(TStudyKind::Replicates) | RepeatedStudies;
+constexpr TKindSet Every = AllStudies | KindBit(TStudyKind::Merge);
 
 struct TCommand {
     std::string_view name;
@@ -35,20 +32,6 @@ constexpr TCommand Commands[] = {
     {"groups", TStudyKind::Groups},         {"merge", TStudyKind::Merge},
 };
 
-// Which commands take each option; the document options go with every study.
-struct TOptionUse {
-    std::string_view option;
-    unsigned kinds;
-};
-constexpr TOptionUse OptionUses[] = {
-    {"--set", AllStudies},      {"--check", AllStudies},     {"--clear", AllStudies},
-    {"--threads", AllStudies},  {"--progress", AllStudies},     {"--out", Every},
-    {"--per-replicate", Of(TStudyKind::Replicates)},        {"--summary-out", Of(TStudyKind::Replicates)},
-    {"--replicates", RepeatedStudies},                       {"--shard", Of(TStudyKind::Sweep)},
-    {"--step", Of(TStudyKind::Sensitivity)},                 {"--summary", Of(TStudyKind::Groups)},
-    {"--curve", Of(TStudyKind::Groups)},
-};
-
 std::string_view CommandName(TStudyKind kind)
 {
     for (const auto &[name, each] : Commands)
@@ -57,30 +40,116 @@ std::string_view CommandName(TStudyKind kind)
     return {};
 }
 
-std::optional<long long> WholeNumber(std::string_view text, long long low, long long high)
+const std::string Program = "quillmere-study";
+
+} // namespace
+
+const TOptionTable<TStudyRequest> &StudyOptions()
 {
-    long long value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < low || value > high)
-        return std::nullopt;
-    return value;
+    using R = TStudyRequest;
+    static const TOptionTable<R> table = [] {
+        std::vector<TOptionRow<R>> rows = FormChangeRows<R>(Program + " replicates 1000", AllStudies);
+        const std::vector<TOptionRow<R>> own{
+            {{{"--threads T"},
+              "run on T worker threads (default: one per core); the figures do not depend on it",
+              {Program + " replicates 10000 --threads 4 stochastic.BAS"}},
+             WholeNumberRange(1, MostThreads),
+             WholeNumberInto(&R::threads, 1, MostThreads),
+             AllStudies},
+            OutputRow<R>({{"--out FILE"},
+                          "write the table into FILE instead of standard output; it appears complete or not at all, "
+                          "and a study that fails or is interrupted leaves no file",
+                          {Program + " sensitivity --out sensitivity.tsv run.BAS"},
+                          {{}, true, {}}},
+                         &R::out, Every),
+            {{{"--progress"},
+              "show how many runs or points are done on standard error",
+              {Program + " replicates 100000 --progress"}},
+             {},
+             [](R &request, const TOptionValue &) -> TOptionRefusal {
+                 request.progress = true;
+                 return std::nullopt;
+             },
+             AllStudies},
+            OutputRow<R>({{"--per-replicate FILE"},
+                          "(replicates) also write one row per replicate: replicate, generations, converged, "
+                          "stopped_early, message, NeI, Net, Nea, status",
+                          {Program + " replicates 1000 --per-replicate runs.tsv stochastic.BAS"},
+                          {{}, true, {}}},
+                         &R::perReplicate, KindBit(TStudyKind::Replicates)),
+            OutputRow<R>({{"--summary-out FILE"},
+                          "(replicates) also write the summaries over the replicates as a table: mean, median, q2.5 "
+                          "and q97.5 of NeI, Net and Nea, and each over N",
+                          {Program + " replicates 1000 --summary-out summary.tsv stochastic.BAS"},
+                          {{}, true, {}}},
+                         &R::summaryOut, KindBit(TStudyKind::Replicates)),
+            {{{"--replicates R"},
+              "(sweep, sensitivity, groups) run R replicates at each point, each from the fixed start of the "
+              "random sequence (default 1); a sweep then gives the mean, median, q2.5 and q97.5 of each summary, "
+              "sensitivity the elasticities of the mean summary, groups the median",
+              {Program + " sweep s=5:50:5 --replicates 100 stochastic.BAS"}},
+             WholeNumberRange(1, MaxReplicates),
+             WholeNumberInto(&R::replicates, 1, MaxReplicates),
+             RepeatedStudies},
+            {{{"--shard K/M"},
+              "(sweep) run only the points whose number i, counted from 0, has i mod M = K - 1; merge puts the M "
+              "files back together",
+              {Program + " sweep s=1:100:1 n=1:10:0.5 --shard 3/8 --out part3.tsv"}},
+             "K/M, shard K of M (1 <= K <= M)",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const std::string_view text = value.text;
+                 const auto slash = text.find('/');
+                 if (slash == std::string::npos)
+                     return value.Refused();
+                 const auto shards = WholeNumber(text.substr(slash + 1), 1, MostShards);
+                 const auto shard = shards ? WholeNumber(text.substr(0, slash), 1, *shards) : std::nullopt;
+                 if (!shard)
+                     return value.Refused();
+                 request.shard = {static_cast<int>(*shard), static_cast<int>(*shards)};
+                 return std::nullopt;
+             },
+             KindBit(TStudyKind::Sweep)},
+            {{{"--step H"},
+              "(sensitivity) the relative step: each base value x is typed as x (1 - H) and x (1 + H); default 0.05",
+              {Program + " sensitivity --step 0.1"}},
+             "H, a number between 0 and 1",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto step = Number(value.text);
+                 if (!step || *step <= 0 || *step >= 1)
+                     return value.Refused();
+                 request.step = *step;
+                 return std::nullopt;
+             },
+             KindBit(TStudyKind::Sensitivity)},
+            {{{"--summary NeI|Net|Nea"},
+              "(groups) the summary that must reach TARGET (default NeI)",
+              {Program + " groups 50 --summary Nea"},
+              {{"NeI", "Net", "Nea"}}},
+             "NeI, Net or Nea",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 for (const Studies::TNe ne : Studies::AllNe)
+                     if (Studies::NeName(ne) == value.text) {
+                         request.summary = ne;
+                         return std::nullopt;
+                     }
+                 return value.Refused();
+             },
+             KindBit(TStudyKind::Groups)},
+            OutputRow<R>({{"--curve FILE"},
+                          "(groups) also write every number of groups tried: groups, NeI, Net, Nea",
+                          {Program + " groups 500 --curve curve.tsv"},
+                          {{}, true, {}}},
+                         &R::curve, KindBit(TStudyKind::Groups)),
+        };
+        rows.insert(rows.end(), own.begin(), own.end());
+        for (auto &row : InformationRows<R>())
+            rows.push_back(std::move(row));
+        return TOptionTable<R>(std::move(rows));
+    }();
+    return table;
 }
 
-std::optional<double> Number(std::string_view text)
-{
-    double value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::string Range(long long low, long long high)
-{
-    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-}
+namespace {
 
 class TParser {
 public:
@@ -94,14 +163,9 @@ private:
     std::optional<TUsageError> Operand(const std::string &argument);
     std::optional<TUsageError> Check() const;
 
-    // The value of option at arguments[at], when it is that option: the
-    // value, checked by read, goes where read puts it.
-    template <typename Read>
-    std::optional<std::optional<TUsageError>> Valued(std::size_t &at, std::string_view option, std::string_view what,
-                                                     Read read);
-
     const std::vector<std::string> &m_arguments;
     TStudyRequest m_request;
+    // The options given, by the name typed.
     std::set<std::string_view> m_used;
     std::size_t m_next = 1;
 };
@@ -111,10 +175,8 @@ TParsedStudyCommandLine TParser::Parse()
     for (const std::string &argument : m_arguments) {
         if (argument == "--")
             break;
-        if (argument == "--help" || argument == "-h")
-            return TInformation::Help;
-        if (argument == "--version")
-            return TInformation::Version;
+        if (const auto information = StudyOptions().InformationOf(argument))
+            return *information;
     }
     if (m_arguments.empty())
         return TUsageError{"a command is needed: replicates, sweep, sensitivity, groups or merge"};
@@ -155,7 +217,7 @@ std::optional<TUsageError> TParser::LeadingOperands()
     case TStudyKind::Replicates: {
         const auto count = first ? WholeNumber(*first, 1, MaxReplicates) : std::nullopt;
         if (!count)
-            return TUsageError{"replicates needs N, " + Range(1, MaxReplicates) + given};
+            return TUsageError{"replicates needs N, " + WholeNumberRange(1, MaxReplicates) + given};
         m_request.replicates = static_cast<int>(*count);
         break;
     }
@@ -210,119 +272,22 @@ std::optional<TUsageError> TParser::Operand(const std::string &argument)
     return std::nullopt;
 }
 
-template <typename Read>
-std::optional<std::optional<TUsageError>> TParser::Valued(std::size_t &at, std::string_view option,
-                                                          std::string_view what, Read read)
-{
-    const auto value = OptionValue(m_arguments, at, option, what);
-    if (!value)
-        return std::nullopt;
-    m_used.insert(option);
-    if (const auto *error = std::get_if<TUsageError>(&*value))
-        return *error;
-    if (!read(std::get<std::string>(*value)))
-        return TUsageError{std::string(option) + " needs " + std::string(what) + ", not "
-                           + QuotedText(std::get<std::string>(*value))};
-    return std::optional<TUsageError>{};
-}
-
 std::optional<TUsageError> TParser::Option(std::size_t &at)
 {
-    const std::string &argument = m_arguments[at];
-    if (auto change = ParseFormChange(m_arguments, at)) {
-        if (const auto *error = std::get_if<TUsageError>(&*change))
-            return *error;
-        const TFormChange &made = std::get<TFormChange>(*change);
-        const auto *check = std::get_if<TSetCheck>(&made);
-        m_used.insert(!check ? "--set" : check->checked ? "--check" : "--clear");
-        m_request.changes.push_back(made);
-        return std::nullopt;
-    }
-    if (argument == "--progress") {
-        m_used.insert("--progress");
-        m_request.progress = true;
-        return std::nullopt;
-    }
-    const auto file = [](std::optional<std::string> &where) {
-        return [&where](const std::string &name) {
-            where = name;
-            return !name.empty();
-        };
-    };
-    const auto count = [](auto &where, long long low, long long high) {
-        return [&where, low, high](const std::string &text) {
-            const auto value = WholeNumber(text, low, high);
-            where = static_cast<std::remove_reference_t<decltype(where)>>(value.value_or(low));
-            return value.has_value();
-        };
-    };
-    TStudyRequest &r = m_request;
-    if (auto result = Valued(at, "--out", "a FILE", file(r.out)))
-        return *result;
-    if (auto result = Valued(at, "--per-replicate", "a FILE", file(r.perReplicate)))
-        return *result;
-    if (auto result = Valued(at, "--summary-out", "a FILE", file(r.summaryOut)))
-        return *result;
-    if (auto result = Valued(at, "--curve", "a FILE", file(r.curve)))
-        return *result;
-    if (auto result = Valued(at, "--threads", Range(1, MostThreads), count(r.threads, 1, MostThreads)))
-        return *result;
-    if (auto result = Valued(at, "--replicates", Range(1, MaxReplicates), count(r.replicates, 1, MaxReplicates)))
-        return *result;
-    if (auto result = Valued(at, "--step", "H, a number between 0 and 1", [&](const std::string &text) {
-            const auto step = Number(text);
-            r.step = step.value_or(0);
-            return step && *step > 0 && *step < 1;
-        }))
-        return *result;
-    if (auto result = Valued(at, "--summary", "NeI, Net or Nea", [&](const std::string &text) {
-            for (const Studies::TNe ne : Studies::AllNe)
-                if (Studies::NeName(ne) == text) {
-                    r.summary = ne;
-                    return true;
-                }
-            return false;
-        }))
-        return *result;
-    if (auto result = Valued(at, "--shard", "K/M, shard K of M (1 <= K <= M)", [&](const std::string &text) {
-            const auto slash = text.find('/');
-            if (slash == std::string::npos)
-                return false;
-            const auto shards = WholeNumber(std::string_view(text).substr(slash + 1), 1, MostShards);
-            const auto shard = shards ? WholeNumber(std::string_view(text).substr(0, slash), 1, *shards) : std::nullopt;
-            if (shard)
-                r.shard = {static_cast<int>(*shard), static_cast<int>(*shards)};
-            return shard.has_value();
-        }))
-        return *result;
-    return TUsageError{"unknown option " + QuotedText(argument)};
+    std::string_view typed;
+    if (auto error = StudyOptions().Read(m_arguments, at, m_request, typed))
+        return error;
+    m_used.insert(typed);
+    return std::nullopt;
 }
 
 std::optional<TUsageError> TParser::Check() const
 {
     const std::string_view command = CommandName(m_request.kind);
-    for (const std::string_view option : m_used)
-        for (const auto &[name, kinds] : OptionUses)
-            if (name == option && !(kinds & Of(m_request.kind)))
-                return TUsageError{std::string(option) + " is not an option of " + std::string(command)};
+    if (const auto option = StudyOptions().NotTaken(m_used, KindBit(m_request.kind)))
+        return TUsageError{std::string(*option) + " is not an option of " + std::string(command)};
     if (m_request.kind == TStudyKind::Merge && m_request.shardFiles.empty())
         return TUsageError{"merge needs the SHARD files of one sweep"};
-    const std::pair<const char *, const std::optional<std::string> *> outputs[] = {
-        {"--out", &m_request.out}, {"--per-replicate", &m_request.perReplicate},
-        {"--summary-out", &m_request.summaryOut}, {"--curve", &m_request.curve}};
-    // A table written over what the study reads would lose it.
-    std::vector<std::string> inputs = m_request.shardFiles;
-    if (m_request.file)
-        inputs.push_back(*m_request.file);
-    for (const auto &[option, name] : outputs)
-        for (const std::string &input : inputs)
-            if (*name == input)
-                return TUsageError{std::string(option) + " would write over " + QuotedText(input) + ", which the study reads"};
-    for (std::size_t i = 0; i < std::size(outputs); ++i)
-        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
-            if (*outputs[i].second && *outputs[i].second == *outputs[j].second)
-                return TUsageError{std::string(outputs[i].first) + " and " + outputs[j].first + " name the same file "
-                                   + QuotedText(**outputs[i].second)};
     return std::nullopt;
 }
 
@@ -333,13 +298,8 @@ TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &ar
     return TParser(arguments).Parse();
 }
 
-} // namespace Batch
-
-namespace Batch {
-
 CommandHelp::THelpPage StudyHelpPage()
 {
-    const std::string program = "quillmere-study";
     const std::string documentOptions = "[FILE] [--set NAME=VALUE]... [--check BOX]... [--clear BOX]...";
     const std::string common = "[--threads T] [--out FILE] [--progress]";
     std::vector<std::string> assignments;
@@ -349,8 +309,8 @@ CommandHelp::THelpPage StudyHelpPage()
         if (!Ecoform::EditSymbol(each).empty())
             assignments.push_back(std::string(Ecoform::EditSymbol(each)) + "=");
     }
-    CommandHelp::THelpPage page{
-        program,
+    return {
+        Program,
         "replicates, sweeps, sensitivity and the groups a target effective size needs, for one breeding-group "
         "document",
         {"replicates N " + documentOptions + " [--per-replicate FILE] [--summary-out FILE] " + common,
@@ -369,47 +329,7 @@ CommandHelp::THelpPage StudyHelpPage()
          "between columns, LF line ends, each number as the shortest text that reads back exactly, Inf and NA. R "
          "reads it with read.delim(f, comment.char = \"#\"), pandas with read_csv(f, sep=\"\\t\", comment=\"#\").",
          "An option's value may also be joined to it with '=' (--threads=4); a FILE that starts with - follows --."},
-        {
-            {{"--threads T"},
-             "run on T worker threads (default: one per core); the figures do not depend on it",
-             {program + " replicates 10000 --threads 4 stochastic.BAS"}},
-            {{"--out FILE"},
-             "write the table into FILE instead of standard output; it appears complete or not at all, and a "
-             "study that fails or is interrupted leaves no file",
-             {program + " sensitivity --out sensitivity.tsv run.BAS"},
-             {{}, true, {}}},
-            {{"--progress"}, "show how many runs or points are done on standard error", {program + " replicates 100000 --progress"}},
-            {{"--per-replicate FILE"},
-             "(replicates) also write one row per replicate: replicate, generations, converged, stopped_early, "
-             "message, NeI, Net, Nea, status",
-             {program + " replicates 1000 --per-replicate runs.tsv stochastic.BAS"},
-             {{}, true, {}}},
-            {{"--summary-out FILE"},
-             "(replicates) also write the summaries over the replicates as a table: mean, median, q2.5 and q97.5 "
-             "of NeI, Net and Nea, and each over N",
-             {program + " replicates 1000 --summary-out summary.tsv stochastic.BAS"},
-             {{}, true, {}}},
-            {{"--replicates R"},
-             "(sweep, sensitivity, groups) run R replicates at each point, each from the fixed start of the random "
-             "sequence (default 1); a sweep then gives the mean, median, q2.5 and q97.5 of each summary, "
-             "sensitivity the elasticities of the mean summary, groups the median",
-             {program + " sweep s=5:50:5 --replicates 100 stochastic.BAS"}},
-            {{"--shard K/M"},
-             "(sweep) run only the points whose number i, counted from 0, has i mod M = K - 1; merge puts the M "
-             "files back together",
-             {program + " sweep s=1:100:1 n=1:10:0.5 --shard 3/8 --out part3.tsv"}},
-            {{"--step H"},
-             "(sensitivity) the relative step: each base value x is typed as x (1 - H) and x (1 + H); default 0.05",
-             {program + " sensitivity --step 0.1"}},
-            {{"--summary NeI|Net|Nea"},
-             "(groups) the summary that must reach TARGET (default NeI)",
-             {program + " groups 50 --summary Nea"},
-             {{"NeI", "Net", "Nea"}}},
-            {{"--curve FILE"},
-             "(groups) also write every number of groups tried: groups, NeI, Net, Nea",
-             {program + " groups 500 --curve curve.tsv"},
-             {{}, true, {}}},
-        },
+        StudyOptions().Help(),
         "0 done; 1 a file that cannot be read or written, or a run that cannot go on; 2 bad usage, or a base "
         "document that the form refuses (nothing runs).",
         {{}, true, {"BAS", "ECO", "tsv"}},
@@ -419,37 +339,30 @@ CommandHelp::THelpPage StudyHelpPage()
              "freshly started program; one row per generation t and series (F, Theta, Alpha, Fis, Fit, Fst, NeI, "
              "Net, Nea): reached, mean, sd, min, q2.5, q25, median, q75, q97.5, max over the replicates that "
              "reached t; the summaries over replicates and N in the # lines",
-             {program + " replicates 1000 --check StochasticCheckBox --set StochasticVariance=10 --check "
+             {Program + " replicates 1000 --check StochasticCheckBox --set StochasticVariance=10 --check "
                         "StochasticNCheck --out replicates.tsv"}},
             {{"sweep NAME=VALUES [NAME=VALUES]"},
              "run the base document with one or two edits swept, the first slowest; NAME is an edit or a symbol "
              "as for --set, VALUES is FROM:TO:STEP (values on the form's 0.001 grid, TO included when it lies on "
              "the steps) or V1,V2,...; one row per point: the texts typed, status (ok, stopped, refused, "
              "failed), message, generations, converged, NeI, Net, Nea, N, NeI_per_N, Net_per_N, Nea_per_N, point",
-             {program + " sweep s=10:100:10 df=0.01,0.02,0.05 --out sweep.tsv"},
+             {Program + " sweep s=10:100:10 df=0.01,0.02,0.05 --out sweep.tsv"},
              {assignments}},
             {{"sensitivity"},
              "the elasticity of NeI, Net and Nea to each of the base values s n m k vk p vp b vb dm df, largest "
              "NeI elasticity first; note says where the form's rounding, a refused side or x = 0 changed how it "
              "was formed",
-             {program + " sensitivity run.BAS"}},
+             {Program + " sensitivity run.BAS"}},
             {{"groups TARGET"},
              "the smallest number of groups s (on the form's 0.001 grid, up to 100000, past the form's limit of "
              "100) for which the summary reaches TARGET, and the smallest whole number of groups",
-             {program + " groups 500 --summary NeI run.BAS"}},
+             {Program + " groups 500 --summary NeI run.BAS"}},
             {{"merge SHARD..."},
              "put the --shard files of one sweep back into exactly the file one process writes",
-             {program + " merge part*.tsv --out sweep.tsv"},
+             {Program + " merge part*.tsv --out sweep.tsv"},
              {{}, true, {"tsv"}}},
         },
     };
-    std::vector<CommandHelp::THelpOption> documentOptionsFirst = FormChangeOptions(program + " replicates 1000");
-    for (CommandHelp::THelpOption &option : page.options)
-        documentOptionsFirst.push_back(std::move(option));
-    page.options = std::move(documentOptionsFirst);
-    page.options.push_back({{"--help"}, "show this help", {}});
-    page.options.push_back({{"--version"}, "show the version", {}});
-    return page;
 }
 
 } // namespace Batch

@@ -9,12 +9,16 @@
 #include "CommandHelp/HelpPage.h"
 #include "CommandLine.h"
 #include "DocumentOptions.h"
+#include "OptionTable.h"
 #include "Studies/RunSummary.h"
 #include "Studies/Sweep.h"
 
 namespace Batch {
 
 enum class TStudyKind { Replicates, Sweep, Sensitivity, Groups, Merge };
+
+// A kind's bit in the sets of kinds that take an option.
+constexpr TKindSet KindBit(TStudyKind kind) { return 1u << static_cast<unsigned>(kind); }
 
 // One quillmere-study command line, checked: every value is in range and
 // every option one of its command's.
@@ -43,6 +47,9 @@ struct TStudyRequest {
 using TParsedStudyCommandLine = std::variant<TStudyRequest, TInformation, TUsageError>;
 
 TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &arguments);
+
+// Every option of quillmere-study, with the commands that take it.
+const TOptionTable<TStudyRequest> &StudyOptions();
 
 // What quillmere-study --help, its manual page and its completion say.
 CommandHelp::THelpPage StudyHelpPage();

@@ -13,6 +13,7 @@
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/QuotedText.h"
+#include "OutputClash.h"
 #include "Studies/PassProgress.h"
 #include "Studies/StudyFile.h"
 
@@ -23,32 +24,59 @@ namespace {
 using Ecoform::QuotedText;
 constexpr std::string_view Program = "quillmere-study";
 
-// "quillmere-study: 120 of 1000 done" on one line of standard error,
-// rewritten in place a few times a second.
+// "quillmere-study: 120 of 1000 done" on standard error: on a terminal one
+// line rewritten in place a few times a second; in a log or a pipe, where a
+// carriage return would only join the counts into one line, a line at each
+// tenth of the study.
 class TProgressLine {
 public:
-    TProgressLine(const TStudyRequest &request, std::ostream &err) : m_request(request), m_err(err) {}
+    TProgressLine(const TStudyRequest &request, std::ostream &err, TProgressShown shown)
+        : m_request(request), m_err(err), m_shown(shown)
+    {
+    }
     ~TProgressLine()
     {
-        if (m_shown)
+        if (m_any && m_shown == TProgressShown::OnTerminal)
             m_err << '\n' << std::flush;
     }
 
     void Show(std::size_t done, std::size_t total)
     {
-        const auto now = std::chrono::steady_clock::now();
-        if (m_shown && done < total && now - m_last < std::chrono::milliseconds(200))
+        if (m_shown == TProgressShown::OnTerminal ? !TimeForLine(done, total) : !NextTenth(done, total))
             return;
-        m_last = now;
-        m_shown = true;
-        m_err << '\r' << Program << ": " << ProgressLine(m_request, done, total) << std::flush;
+        m_any = true;
+        const std::string line = std::string(Program) + ": " + ProgressLine(m_request, done, total);
+        if (m_shown == TProgressShown::OnTerminal)
+            m_err << '\r' << line << std::flush;
+        else
+            m_err << line << '\n' << std::flush;
     }
 
 private:
+    bool TimeForLine(std::size_t done, std::size_t total)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_any && done < total && now - m_last < std::chrono::milliseconds(200))
+            return false;
+        m_last = now;
+        return true;
+    }
+
+    bool NextTenth(std::size_t done, std::size_t total)
+    {
+        const std::size_t tenth = total == 0 ? 10 : done * 10 / total;
+        if (m_any && tenth <= m_tenth)
+            return false;
+        m_tenth = tenth;
+        return true;
+    }
+
     const TStudyRequest &m_request;
     std::ostream &m_err;
-    bool m_shown = false;
+    TProgressShown m_shown;
+    bool m_any = false;
     std::chrono::steady_clock::time_point m_last;
+    std::size_t m_tenth = 0;
 };
 
 // A table and where it goes: a file, or standard output, which it is
@@ -69,8 +97,9 @@ std::function<void(std::ostream &)> Table(Writer write, const std::shared_ptr<co
 class TStudyRun {
 public:
     TStudyRun(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
-              std::stop_token stop)
-        : m_request(request), m_files(files), m_out(out), m_err(err), m_stop(stop), m_base(Program, files, err)
+              std::stop_token stop, TProgressShown progressShown)
+        : m_request(request), m_files(files), m_out(out), m_err(err), m_stop(stop), m_progressShown(progressShown),
+          m_base(Program, files, err)
     {
     }
 
@@ -88,11 +117,16 @@ private:
     std::ostream &m_out;
     std::ostream &m_err;
     std::stop_token m_stop;
+    TProgressShown m_progressShown;
     TCommandLineDocument m_base;
 };
 
 int TStudyRun::Run()
 {
+    if (const auto clash = OutputClash(m_request, m_files)) {
+        PrintLine(*clash);
+        return Refused;
+    }
     if (m_request.kind == TStudyKind::Merge)
         return Merge();
     if (const int opened = OpenBase(); opened != Success)
@@ -100,7 +134,7 @@ int TStudyRun::Run()
 
     std::vector<TOutput> outputs;
     try {
-        TProgressLine progress(m_request, m_err);
+        TProgressLine progress(m_request, m_err, m_progressShown);
         Studies::TStudyControl control{m_request.threads, m_stop, {}};
         if (m_request.progress)
             control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
@@ -225,9 +259,9 @@ int TStudyRun::Write(const std::vector<TOutput> &outputs)
 } // namespace
 
 int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
-             std::stop_token stop)
+             std::stop_token stop, TProgressShown progressShown)
 {
-    return TStudyRun(request, files, out, err, stop).Run();
+    return TStudyRun(request, files, out, err, stop, progressShown).Run();
 }
 
 std::string ProgressLine(const TStudyRequest &request, std::size_t done, std::size_t total)

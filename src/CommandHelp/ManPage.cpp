@@ -26,6 +26,16 @@ std::string Roff(std::string_view text)
     return result;
 }
 
+// A path that may break after any of its slashes: a user's prefix can be
+// longer than a line.
+std::string RoffPath(std::string_view path)
+{
+    std::string result;
+    for (const char c : Roff(path))
+        result += c == '/' ? std::string("/\\:") : std::string(1, c);
+    return result;
+}
+
 // A synopsis in which a bracketed group is never broken across lines.
 std::string RoffSynopsis(std::string_view text)
 {
@@ -101,7 +111,7 @@ std::string FormatManPage(const THelpPage &page, std::string_view version, std::
     roff += ".SH \"SEE ALSO\"\n";
     for (const std::string &name : links.seeAlso)
         roff += ".BR " + Roff(name) + " (1),\n";
-    roff += "the Quillmere User's Guide,\n.IR " + Roff(links.guidePath) + " .\n";
+    roff += "the Quillmere User's Guide,\n.IR " + RoffPath(links.guidePath) + " .\n";
     return roff;
 }
 

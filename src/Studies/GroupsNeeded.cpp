@@ -6,7 +6,6 @@
 #include "GridText.h"
 #include "GroupsSearch.h"
 #include "PointReplicates.h"
-#include "WorkerPool.h"
 
 namespace Studies {
 
@@ -59,8 +58,8 @@ TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyContr
     if (std::isnan(settings.target))
         throw TStudyRefused("The target Ne must be a number");
     CheckPointReplicates(settings.replicates);
-    TWorkerPool pool(control, CoarseGroups().size() + MostBisections);
-    if (const std::optional<std::string> refusal = pool.FirstRunner().Prepare(settings.form))
+    TPointWorkers workers(control, CoarseGroups().size() + MostBisections);
+    if (const std::optional<std::string> refusal = workers.runners[0].Prepare(settings.form))
         throw TStudyRefused(*refusal);
 
     std::size_t evaluated = 0;
@@ -70,7 +69,7 @@ TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyContr
             forms.emplace_back(settings.form, units);
         std::vector<TNeValues> values(groups.size());
         RunPoints(
-            pool, groups.size(), settings.replicates,
+            workers, groups.size(), settings.replicates,
             [&](std::size_t k, TPointRunner &runner) { return forms[k].Prepare(runner, settings.form); },
             [&](std::size_t k, TPointOutcome &&outcome) { values[k] = Medians(outcome); }, evaluated);
         evaluated += groups.size();
@@ -80,11 +79,11 @@ TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyContr
     result.settings = settings;
     if (result.reached) {
         const auto groups = static_cast<TGroupsUnits>(std::llround(result.groups * UnitsPerGroup));
-        TPointRunner &runner = pool.FirstRunner();
+        TPointRunner &runner = workers.runners[0];
         const bool refused = TGroupsForm(settings.form, groups).Prepare(runner, settings.form).has_value();
         result.census = refused ? std::nan("") : runner.Census();
     }
-    pool.ReportProgress(CoarseGroups().size() + MostBisections);
+    workers.progress.Reach(CoarseGroups().size() + MostBisections);
     return result;
 }
 

@@ -53,26 +53,27 @@ struct TPoint {
 // The points of one batch, each with its presses side by side.
 class TBatch {
 public:
-    TBatch(TWorkerPool &pool, std::size_t first, std::size_t count, std::size_t replicates,
-           const TPreparePoint &prepare, std::size_t progressFrom)
-        : m_pool(pool), m_first(first), m_replicates(replicates), m_prepare(prepare),
-          m_progressFrom(progressFrom), m_points(count), m_presses(count * replicates)
+    TBatch(TPointWorkers &workers, std::size_t first, std::size_t count, std::size_t replicates,
+           const TPreparePoint &prepare)
+        : m_workers(workers), m_first(first), m_replicates(replicates), m_prepare(prepare), m_points(count),
+          m_presses(count * replicates)
     {
     }
 
     void Run()
     {
-        // With one press a point, each press done is a point of progress.
-        const std::optional<std::size_t> progress =
-            m_replicates == 1 ? std::optional(m_progressFrom + m_first) : std::nullopt;
-        m_pool.ForEach(
-            m_presses.size(), [this](std::size_t i, TPointRunner &runner) { Guess(i, runner); }, progress);
+        m_workers.pool.ForEach(m_presses.size(), [this](std::size_t i, unsigned worker) {
+            Guess(i, m_workers.runners[worker]);
+            // With one press a point, each press done is a point of progress.
+            if (m_replicates == 1)
+                m_workers.progress.Add();
+        });
         std::vector<std::size_t> broken;
         for (std::size_t point = 0; point < m_points.size(); ++point)
             if (!m_points[point].refusal && m_points[point].varied && !Chained(point))
                 broken.push_back(point);
-        m_pool.ForEach(
-            broken.size(), [&](std::size_t k, TPointRunner &runner) { RunInARow(broken[k], runner); }, std::nullopt);
+        m_workers.pool.ForEach(broken.size(),
+                               [&](std::size_t k, unsigned worker) { RunInARow(broken[k], m_workers.runners[worker]); });
     }
 
     TPointOutcome Outcome(std::size_t point) const
@@ -154,11 +155,10 @@ private:
             Press(presses[j], random, runner);
     }
 
-    TWorkerPool &m_pool;
+    TPointWorkers &m_workers;
     std::size_t m_first;
     std::size_t m_replicates;
     const TPreparePoint &m_prepare;
-    std::size_t m_progressFrom;
     std::vector<TPoint> m_points;
     std::vector<TPress> m_presses;
 };
@@ -172,7 +172,7 @@ void CheckPointReplicates(int replicates)
                             std::to_string(MaxReplicates));
 }
 
-void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPreparePoint &prepare,
+void RunPoints(TPointWorkers &workers, std::size_t count, int replicates, const TPreparePoint &prepare,
                const TKeepPoint &keep, std::size_t progressFrom, const TBatchHooks &hooks)
 {
     const auto perPoint = static_cast<std::size_t>(replicates);
@@ -180,19 +180,18 @@ void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPrep
     // wide enough to keep every thread busy.
     const std::size_t widest = std::max<std::size_t>(1, RunsPerBatch / perPoint);
     const std::size_t batchPoints =
-        std::min(widest, std::max<std::size_t>((count + ProgressBatches - 1) / ProgressBatches, 4 * pool.Threads()));
+        std::min(widest, std::max<std::size_t>((count + ProgressBatches - 1) / ProgressBatches, 4 * workers.pool.Workers()));
     for (std::size_t first = 0; first < count; first += batchPoints) {
         const std::size_t points = std::min(batchPoints, count - first);
-        TBatch batch(pool, first, points, perPoint, prepare, progressFrom);
+        workers.progress.Reach(progressFrom + first);
+        TBatch batch(workers, first, points, perPoint, prepare);
         batch.Run();
         if (hooks.begin)
             hooks.begin(first, points);
-        pool.ForEach(
-            points, [&](std::size_t point, TPointRunner &) { keep(first + point, batch.Outcome(point)); },
-            std::nullopt);
+        workers.pool.ForEach(points, [&](std::size_t point, unsigned) { keep(first + point, batch.Outcome(point)); });
         if (hooks.end)
             hooks.end(first, points);
-        pool.ReportProgress(progressFrom + first + points);
+        workers.progress.Reach(progressFrom + first + points);
     }
 }
 

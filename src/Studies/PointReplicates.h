@@ -6,10 +6,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PointRunner.h"
+#include "ProgressCount.h"
 #include "RunSummary.h"
 #include "Statistics.h"
+#include "StudyControl.h"
 #include "WorkerPool.h"
 
 namespace Studies {
@@ -27,6 +30,19 @@ struct TPointOutcome {
     std::array<TSummaryStatistics, NeCount> summaries{};
 };
 
+// What the studies of points share: the pool, a runner for each of its
+// workers, and the progress against the study's total.
+struct TPointWorkers {
+    TPointWorkers(const TStudyControl &control, std::size_t progressTotal)
+        : pool(control.threads, control.stop), runners(pool.Workers()), progress(control.progress, progressTotal)
+    {
+    }
+
+    TWorkerPool pool;
+    std::vector<TPointRunner> runners; // one a worker
+    TProgressCount progress;
+};
+
 // Puts point `point` into a runner: TPointRunner::Prepare's answer.
 using TPreparePoint = std::function<std::optional<std::string>(std::size_t point, TPointRunner &runner)>;
 // Takes the outcome of a point; called once for each, from the worker
@@ -42,9 +58,9 @@ struct TBatchHooks {
 };
 
 // Runs points 0 .. count - 1 with `replicates` presses of Run each on the
-// pool's threads, replicates of one point side by side; each point done
+// workers, replicates of one point side by side; each point done
 // counts as one point of progress after progressFrom.
-void RunPoints(TWorkerPool &pool, std::size_t count, int replicates, const TPreparePoint &prepare,
+void RunPoints(TPointWorkers &workers, std::size_t count, int replicates, const TPreparePoint &prepare,
                const TKeepPoint &keep, std::size_t progressFrom = 0, const TBatchHooks &hooks = {});
 
 // Refuses a number of replicates a point study cannot run.

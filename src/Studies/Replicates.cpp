@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "Ecoform/report/ResultsReport.h"
+#include "GeneEng/GenerationLoop.h"
+#include "PointRunner.h"
+#include "ProgressCount.h"
 #include "ReplicateValues.h"
 #include "WorkerPool.h"
 
@@ -54,6 +58,16 @@ double ReadAsStudyValue(double stored, TSeries series)
     return stored;
 }
 
+// The effective sizes of the generation before their first are the
+// engine's zeros, no values.
+bool Described(TSeries series, int t) { return series < TSeries::NeI || t >= GeneEng::FirstSizeGeneration; }
+
+TDistribution NotDefined(std::size_t reached)
+{
+    constexpr double NA = std::numeric_limits<double>::quiet_NaN();
+    return {reached, NA, NA, NA, NA, NA, NA, NA, NA, NA};
+}
+
 // One round of replicates first .. first + count - 1, each started where
 // the one before ends if that one draws as planned; what they came to.
 struct TRound {
@@ -63,7 +77,8 @@ struct TRound {
 class TReplicatesStudy {
 public:
     TReplicatesStudy(const TReplicatesSettings &settings, const TStudyControl &control)
-        : m_settings(settings), m_memory(control.memory), m_pool(control, static_cast<std::size_t>(settings.replicates))
+        : m_settings(settings), m_memory(control.memory), m_pool(control.threads, control.stop),
+          m_runners(m_pool.Workers()), m_progress(control.progress, static_cast<std::size_t>(settings.replicates))
     {
     }
 
@@ -72,12 +87,14 @@ public:
 private:
     void RunOnce(TReplicatesResult &result);
     void RunFirstSlice(TReplicatesResult &result, TReplicateValues &values);
-    void RunSlice(TReplicatesResult &result, TReplicateValues &values, std::size_t progressFrom);
+    void RunSlice(TReplicatesResult &result, TReplicateValues &values);
     void DescribeSlice(TReplicatesResult &result, const TReplicateValues &values);
 
     const TReplicatesSettings &m_settings;
     const std::size_t m_memory;
     TWorkerPool m_pool;
+    std::vector<TPointRunner> m_runners; // one a worker
+    TProgressCount m_progress;
     std::size_t m_count = 0;
     std::uint64_t m_planned = 0;
     // The start of each replicate, once later slices need it.
@@ -90,7 +107,7 @@ TReplicatesResult TReplicatesStudy::Run()
         throw TStudyRefused("The number of replicates must be a whole number from 1 to " +
                             std::to_string(MaxReplicates));
     m_count = static_cast<std::size_t>(m_settings.replicates);
-    TPointRunner &runner = m_pool.FirstRunner();
+    TPointRunner &runner = m_runners[0];
     if (const std::optional<std::string> refusal = runner.Prepare(m_settings.form))
         throw TStudyRefused(*refusal);
 
@@ -110,15 +127,15 @@ TReplicatesResult TReplicatesStudy::Run()
         const std::size_t fit = ValueBudget(m_memory) / bytesPerGeneration / block * block;
         const int perSlice = static_cast<int>(std::min(std::max(fit, block), static_cast<std::size_t>(last)));
         const int slices = (last + perSlice - 1) / perSlice;
-        m_pool.SetProgressTotal(m_count * static_cast<std::size_t>(slices));
-        for (int first = 1, slice = 0; first <= last; first += perSlice, ++slice) {
+        m_progress.SetTotal(m_count * static_cast<std::size_t>(slices));
+        for (int first = 1; first <= last; first += perSlice) {
             TReplicateValues values(m_count, first, std::min(last, first + perSlice - 1));
             if (first == 1) {
                 if (perSlice < last)
                     m_starts.resize(m_count);
                 RunFirstSlice(result, values);
             } else {
-                RunSlice(result, values, m_count * static_cast<std::size_t>(slice));
+                RunSlice(result, values);
             }
             DescribeSlice(result, values);
         }
@@ -131,18 +148,20 @@ TReplicatesResult TReplicatesStudy::Run()
 // Without variation every press of Run computes the same run.
 void TReplicatesStudy::RunOnce(TReplicatesResult &result)
 {
-    TPointRunner &runner = m_pool.FirstRunner();
+    TPointRunner &runner = m_runners[0];
     TUniformRandom random;
     const TRunSummary run = runner.Run(random);
     std::fill(result.replicates.begin(), result.replicates.end(), run);
     if (run.status != TRunStatus::Failed)
         for (int t = 1; t <= run.generations; ++t)
             for (int series = 0; series < SeriesCount; ++series) {
-                const double value = ReadAsStudyValue(
-                    runner.Data()[GeneEng::TGeneData::FIndex + series][t].toDouble(), static_cast<TSeries>(series));
-                result.generations.push_back({t, static_cast<TSeries>(series), DescribeSame(value, m_count)});
+                const auto kind = static_cast<TSeries>(series);
+                const double value =
+                    ReadAsStudyValue(runner.Data()[GeneEng::TGeneData::FIndex + series][t].toDouble(), kind);
+                result.generations.push_back(
+                    {t, kind, Described(kind, t) ? DescribeSame(value, m_count) : NotDefined(m_count)});
             }
-    m_pool.ReportProgress(m_count);
+    m_progress.Reach(m_count);
 }
 
 // Replicate i starts where replicate i - 1 ended, which is known only once
@@ -154,7 +173,7 @@ void TReplicatesStudy::RunOnce(TReplicatesResult &result)
 // widen while guesses hold and narrow when they fail.
 void TReplicatesStudy::RunFirstSlice(TReplicatesResult &result, TReplicateValues &values)
 {
-    const std::size_t threads = m_pool.Threads();
+    const std::size_t threads = m_pool.Workers();
     std::size_t width = FirstRoundPerThread * threads;
     std::size_t kept = 0;
     TUniformRandom known; // the fixed start of a freshly started program
@@ -165,7 +184,8 @@ void TReplicatesStudy::RunFirstSlice(TReplicatesResult &result, TReplicateValues
         round.ends.resize(count);
         m_pool.ForEach(
             count,
-            [&](std::size_t k, TPointRunner &runner) {
+            [&](std::size_t k, unsigned worker) {
+                TPointRunner &runner = m_runners[worker];
                 runner.Prepare(m_settings.form);
                 TUniformRandom random = known;
                 random.Skip(m_planned * k);
@@ -174,8 +194,7 @@ void TReplicatesStudy::RunFirstSlice(TReplicatesResult &result, TReplicateValues
                 round.ends[k] = random;
                 values.Keep(kept + k, runner.Data(), run.status == TRunStatus::Failed ? 0 : run.generations);
                 result.replicates[kept + k] = std::move(run);
-            },
-            false);
+            });
         std::size_t k = 0;
         for (; k < count && round.starts[k] == known; ++k) {
             if (!m_starts.empty())
@@ -184,22 +203,21 @@ void TReplicatesStudy::RunFirstSlice(TReplicatesResult &result, TReplicateValues
         }
         kept += k;
         width = k == count ? std::min(width * 2, WidestRoundPerThread * threads) : std::max(threads, width / 2);
-        m_pool.ReportProgress(kept);
+        m_progress.Reach(kept);
     }
 }
 
 // A later slice of generations: every start is known now.
-void TReplicatesStudy::RunSlice(TReplicatesResult &result, TReplicateValues &values, std::size_t progressFrom)
+void TReplicatesStudy::RunSlice(TReplicatesResult &result, TReplicateValues &values)
 {
-    m_pool.ForEach(
-        m_count,
-        [&](std::size_t i, TPointRunner &runner) {
-            runner.Prepare(m_settings.form);
-            TUniformRandom random(m_starts[i]);
-            runner.Run(random);
-            values.Keep(i, runner.Data(), Reached(result.replicates[i], 1) ? result.replicates[i].generations : 0);
-        },
-        progressFrom);
+    m_pool.ForEach(m_count, [&](std::size_t i, unsigned worker) {
+        TPointRunner &runner = m_runners[worker];
+        runner.Prepare(m_settings.form);
+        TUniformRandom random(m_starts[i]);
+        runner.Run(random);
+        values.Keep(i, runner.Data(), Reached(result.replicates[i], 1) ? result.replicates[i].generations : 0);
+        m_progress.Add();
+    });
 }
 
 void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicateValues &values)
@@ -221,14 +239,14 @@ void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicate
     // steady stride.
     // Shorter runs, down to a generation's cells, where the tasks would be
     // too few to share evenly among the threads.
-    const std::size_t fewestTasks = TasksPerThread * m_pool.Threads();
+    const std::size_t fewestTasks = TasksPerThread * m_pool.Workers();
     std::size_t perTask = std::clamp<std::size_t>(GatheredValues / m_count, 1, MostCellsPerTask);
     while (MostCellsPerTask % perTask != 0
            || (perTask > static_cast<std::size_t>(SeriesCount) && (cells + perTask - 1) / perTask < fewestTasks))
         --perTask;
     m_pool.ForEach(
         (cells + perTask - 1) / perTask,
-        [&](std::size_t task, TPointRunner &) {
+        [&](std::size_t task, unsigned) {
             thread_local std::vector<double> gathered[MostCellsPerTask];
             const std::size_t first = task * perTask;
             const std::size_t count = std::min(perTask, cells - first);
@@ -271,10 +289,10 @@ void TReplicatesStudy::DescribeSlice(TReplicatesResult &result, const TReplicate
                         value = ReadAsStudyValue(value, TSeries::Nea);
             for (std::size_t c = 0; c < count; ++c) {
                 const auto [t, series] = cellAt(first + c);
-                result.generations[before + first + c] = {t, series, Studies::Describe(gathered[c])};
+                result.generations[before + first + c] = {
+                    t, series, Described(series, t) ? Studies::Describe(gathered[c]) : NotDefined(gathered[c].size())};
             }
-        },
-        std::nullopt);
+        });
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include "ElasticityPlan.h"
 #include "PointReplicates.h"
-#include "WorkerPool.h"
 
 namespace Studies {
 
@@ -77,8 +76,8 @@ TSensitivityResult RunSensitivity(const TSensitivitySettings &settings, const TS
     const std::size_t count = parameters.size();
     // The base run and at most two sides of each base value; fewer where
     // the form refuses a side.
-    TWorkerPool pool(control, 1 + 2 * count);
-    TPointRunner &planner = pool.FirstRunner();
+    TPointWorkers workers(control, 1 + 2 * count);
+    TPointRunner &planner = workers.runners[0];
     if (const std::optional<std::string> refusal = planner.Prepare(settings.form))
         throw TStudyRefused(*refusal);
 
@@ -101,9 +100,9 @@ TSensitivityResult RunSensitivity(const TSensitivitySettings &settings, const TS
 
     // Point 0 is the base form, then the sides in order.
     std::vector<TPointOutcome> outcomes(1 + sides.size());
-    pool.SetProgressTotal(outcomes.size());
+    workers.progress.SetTotal(outcomes.size());
     RunPoints(
-        pool, outcomes.size(), settings.replicates,
+        workers, outcomes.size(), settings.replicates,
         [&](std::size_t k, TPointRunner &runner) {
             return k == 0 ? runner.Prepare(settings.form) : runner.Prepare(settings.form, std::span(&sides[k - 1], 1));
         },

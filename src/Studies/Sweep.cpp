@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "PointReplicates.h"
-#include "WorkerPool.h"
 
 namespace Studies {
 
@@ -56,8 +55,8 @@ void RunSweep(const TSweepSettings &settings, const TStudyControl &control, cons
                             " points in one process; this one has " + std::to_string(count) +
                             ": split it into shards");
 
-    TWorkerPool pool(control, count);
-    if (const std::optional<std::string> refusal = pool.FirstRunner().Prepare(settings.form))
+    TPointWorkers workers(control, count);
+    if (const std::optional<std::string> refusal = workers.runners[0].Prepare(settings.form))
         throw TStudyRefused(*refusal);
 
     const auto prepare = [&](std::size_t k, TPointRunner &runner) {
@@ -79,7 +78,7 @@ void RunSweep(const TSweepSettings &settings, const TStudyControl &control, cons
         point.summaries = outcome.summaries;
         sink.keep(k, std::move(point));
     };
-    RunPoints(pool, count, settings.replicates, prepare, keep, 0, {sink.begin, sink.end});
+    RunPoints(workers, count, settings.replicates, prepare, keep, 0, {sink.begin, sink.end});
 }
 
 TSweepResult RunSweep(const TSweepSettings &settings, const TStudyControl &control)

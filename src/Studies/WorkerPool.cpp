@@ -5,6 +5,9 @@
 #include <atomic>
 #include <exception>
 #include <thread>
+#include <utility>
+
+#include "StudyControl.h"
 
 namespace Studies {
 
@@ -20,9 +23,6 @@ namespace {
 constexpr std::size_t LargestChunk = 16;
 constexpr std::size_t ChunksPerThreadLeft = 8;
 
-// The callback is called at most about this many times per ForEach.
-constexpr std::size_t ProgressSteps = 1000;
-
 std::size_t ChunkOf(std::size_t left, unsigned threads)
 {
     return std::clamp<std::size_t>(left / (std::size_t{threads} * ChunksPerThreadLeft), 1, LargestChunk);
@@ -37,10 +37,9 @@ unsigned ThreadsFor(unsigned asked)
 
 } // namespace
 
-TWorkerPool::TWorkerPool(const TStudyControl &control, std::size_t progressTotal)
-    : m_control(control), m_progressTotal(progressTotal), m_threads(ThreadsFor(control.threads))
+TWorkerPool::TWorkerPool(unsigned workers, std::stop_token stop)
+    : m_stop(std::move(stop)), m_workerCount(ThreadsFor(workers))
 {
-    m_runners.resize(m_threads);
 }
 
 TWorkerPool::~TWorkerPool()
@@ -52,38 +51,17 @@ TWorkerPool::~TWorkerPool()
     m_jobPosted.notify_all();
 }
 
-TPointRunner &TWorkerPool::Runner(unsigned worker)
-{
-    if (!m_runners[worker])
-        m_runners[worker] = std::make_unique<TPointRunner>();
-    return *m_runners[worker];
-}
-
 void TWorkerPool::ThrowIfStopped() const
 {
-    if (m_control.stop.stop_requested())
+    if (m_stop.stop_requested())
         throw TStudyCancelled();
-}
-
-void TWorkerPool::ReportProgress(std::size_t done)
-{
-    if (!m_control.progress)
-        return;
-    const std::lock_guard lock(m_progressMutex);
-    if (done <= m_reported)
-        return;
-    m_reported = done;
-    m_control.progress(done, m_progressTotal);
 }
 
 struct TWorkerPool::TJob {
     std::size_t count;
     const TTask &task;
-    std::optional<std::size_t> progressFrom;
     unsigned threads; // workers 0 .. threads - 1 take part
-    std::size_t progressStep;
     std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> finished{0};
     std::atomic<bool> failed{false};
     std::mutex errorMutex{};
     std::exception_ptr firstError{};
@@ -91,11 +69,11 @@ struct TWorkerPool::TJob {
 
 // Threads are started as a ForEach first needs them: a study on one thread
 // starts none.
-void TWorkerPool::StartWorkers(unsigned count)
+void TWorkerPool::StartThreads(unsigned count)
 {
     const std::lock_guard lock(m_jobMutex);
-    while (m_workers.size() < count)
-        m_workers.emplace_back([this, worker = static_cast<unsigned>(m_workers.size() + 1), seen = m_jobNumber] {
+    while (m_threads.size() < count)
+        m_threads.emplace_back([this, worker = static_cast<unsigned>(m_threads.size() + 1), seen = m_jobNumber] {
             Serve(worker, seen);
         });
 }
@@ -127,7 +105,6 @@ void TWorkerPool::Serve(unsigned worker, std::uint64_t seen)
 void TWorkerPool::Work(unsigned worker, TJob &job)
 {
     try {
-        TPointRunner &runner = Runner(worker);
         for (;;) {
             std::size_t begin = job.next.load(std::memory_order_relaxed);
             std::size_t end = 0;
@@ -137,17 +114,10 @@ void TWorkerPool::Work(unsigned worker, TJob &job)
                 end = begin + ChunkOf(job.count - begin, job.threads);
             } while (!job.next.compare_exchange_weak(begin, end, std::memory_order_relaxed));
             for (std::size_t index = begin; index < end; ++index) {
-                if (m_control.stop.stop_requested() || job.failed.load(std::memory_order_relaxed))
+                if (m_stop.stop_requested() || job.failed.load(std::memory_order_relaxed))
                     return;
-                job.task(index, runner);
+                job.task(index, worker);
             }
-            // Counted once a chunk, so that cheap points do not all
-            // meet on one counter.
-            const std::size_t chunkDone = end - begin;
-            const std::size_t done = job.finished.fetch_add(chunkDone, std::memory_order_relaxed) + chunkDone;
-            if (job.progressFrom &&
-                (done / job.progressStep != (done - chunkDone) / job.progressStep || done == job.count))
-                ReportProgress(*job.progressFrom + done);
         }
     } catch (...) {
         const std::lock_guard lock(job.errorMutex);
@@ -157,14 +127,14 @@ void TWorkerPool::Work(unsigned worker, TJob &job)
     }
 }
 
-void TWorkerPool::ForEach(std::size_t count, const TTask &task, std::optional<std::size_t> progressFrom)
+void TWorkerPool::ForEach(std::size_t count, const TTask &task)
 {
     ThrowIfStopped();
     if (count == 0)
         return;
-    const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(m_threads, count));
-    TJob job{count, task, progressFrom, threads, std::max<std::size_t>(1, m_progressTotal / ProgressSteps)};
-    StartWorkers(threads - 1);
+    const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(m_workerCount, count));
+    TJob job{count, task, threads};
+    StartThreads(threads - 1);
     {
         const std::lock_guard lock(m_jobMutex);
         m_job = &job;

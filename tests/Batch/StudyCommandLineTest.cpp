@@ -99,10 +99,9 @@ TEST(StudyCommandLine, AMistakeIsOneLineThatSaysWhat)
         {{"sensitivity", "--step", "0"}, "not '0'"},
         {{"sensitivity", "--curve", "c.tsv"}, "--curve is not an option of sensitivity"},
         {{"groups", "50", "--summary", "Ne"}, "--summary needs NeI, Net or Nea, not 'Ne'"},
-        {{"groups", "50", "--out", "x.tsv", "--curve", "x.tsv"}, "--out and --curve name the same file 'x.tsv'"},
+        {{"replicates", "5", "--out", "a.tsv", "--out=b.tsv"}, "more than one --out: 'a.tsv' and 'b.tsv'"},
+        {{"groups", "50", "--curve", "c.tsv", "--curve", "c.tsv"}, "more than one --curve: 'c.tsv' and 'c.tsv'"},
         {{"merge"}, "merge needs the SHARD files of one sweep"},
-        {{"replicates", "5", "base.BAS", "--out", "base.BAS"}, "--out would write over 'base.BAS', which the study reads"},
-        {{"merge", "a.tsv", "b.tsv", "--out", "b.tsv"}, "--out would write over 'b.tsv', which the study reads"},
         {{"merge", "a.tsv", "--set", "n=3"}, "--set is not an option of merge"},
         {{"merge", "a.tsv", "--threads", "2"}, "--threads is not an option of merge"},
     };

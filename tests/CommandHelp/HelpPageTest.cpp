@@ -95,7 +95,8 @@ TEST(ManPage, EscapesWhatRoffWouldReadAsMarkup)
     EXPECT_NE(page.find(".EX\ntool \\-\\-alpha"), std::string::npos);
     EXPECT_NE(page.find(" \\e\n    \\-\\-long\\-option\\-name"), std::string::npos);
     EXPECT_TRUE(HasLine(page, ".BR other\\-tool (1),"));
-    EXPECT_TRUE(HasLine(page, ".IR /usr/share/guide.html ."));
+    // A path may break after a slash.
+    EXPECT_TRUE(HasLine(page, ".IR /\\:usr/\\:share/\\:guide.html ."));
 }
 
 TEST(OptionForm, SplitsTheNameFromItsArgument)

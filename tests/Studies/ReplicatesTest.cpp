@@ -114,6 +114,8 @@ TEST(Replicates, EachIsThePressOfRunInAFreshProgram)
         // Every cell describes exactly the pressed runs' values.
         ASSERT_EQ(result.generations.size(), std::size_t(last) * Series);
         for (const Studies::TGenerationStatistics &cell : result.generations) {
+            if (cell.t == 1 && cell.series >= TSeries::NeI)
+                continue; // no size yet: see the next test
             std::vector<double> values;
             for (int i = 0; i < count; ++i)
                 if (pressed.summaries[i].generations >= cell.t) {
@@ -121,6 +123,25 @@ TEST(Replicates, EachIsThePressOfRunInAFreshProgram)
                     values.push_back(cell.series == TSeries::Nea && v > 9e29 ? std::numeric_limits<double>::infinity() : v);
                 }
             ExpectSameDistribution(cell.values, Studies::Describe(values), cell.t, cell.series);
+        }
+    }
+}
+
+// An effective size needs the change from the generation before: the
+// engine's zero at generation 1 is no value to describe.
+TEST(Replicates, SizesAreNotDescribedBeforeTheirFirstGeneration)
+{
+    for (const Studies::TStudyForm &form : {VariedForm(), Studies::DefaultStudyForm()}) {
+        const TReplicatesResult result = Replicates(form, 7);
+        for (const Studies::TGenerationStatistics &cell : result.generations) {
+            if (cell.t > 2)
+                break;
+            const Studies::TDistribution &d = cell.values;
+            EXPECT_EQ(d.reached, 7u);
+            const bool defined = cell.t == 2 || cell.series < TSeries::NeI;
+            for (double figure : {d.mean, d.sd, d.min, d.q2_5, d.q25, d.median, d.q75, d.q97_5, d.max})
+                EXPECT_EQ(std::isnan(figure), !defined)
+                    << "t " << cell.t << " " << Studies::SeriesName(cell.series) << " varied " << result.varied;
         }
     }
 }
@@ -168,6 +189,26 @@ TEST(Replicates, SlicesOfGenerationsGiveTheSameFigures)
     }
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_EQ(progress.back(), 30u * 14);
+}
+
+// The first pass runs rounds of replicates ahead of the start they are
+// known to have; a guess whose start proves wrong runs again, so progress
+// counts only the replicates kept after each round, never the guesses.
+// With every replicate drawing as planned the rounds double, so a thousand
+// replicates take a handful of reports, not one a replicate.
+TEST(Replicates, ProgressCountsReplicatesKeptNotGuesses)
+{
+    TStudyControl control;
+    control.threads = 1;
+    std::vector<std::size_t> progress;
+    control.progress = [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, 1000u);
+        progress.push_back(done);
+    };
+    RunReplicates({VariedForm(), 1000}, control);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1000u);
+    EXPECT_LE(progress.size(), 12u);
 }
 
 TEST(Replicates, WithoutVariationEveryReplicateIsTheSameRun)

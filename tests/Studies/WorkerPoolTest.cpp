@@ -8,32 +8,50 @@
 
 #include <gtest/gtest.h>
 
+#include "Studies/ProgressCount.h"
 #include "Studies/WorkerPool.h"
 
 namespace {
 
-using Studies::TStudyControl;
 using Studies::TWorkerPool;
 
-TEST(WorkerPool, DoesEveryIndexOnceAndReportsRisingProgress)
+TEST(WorkerPool, DoesEveryIndexOnceAndTellsEachTaskItsWorker)
 {
     for (unsigned threads : {1u, 4u}) {
-        std::vector<std::pair<std::size_t, std::size_t>> reports;
-        TStudyControl control;
-        control.threads = threads;
-        control.progress = [&](std::size_t done, std::size_t total) { reports.emplace_back(done, total); };
-        TWorkerPool pool(control, 5000);
-        std::vector<std::atomic<int>> calls(5000);
-        pool.ForEach(3000, [&](std::size_t i, Studies::TPointRunner &) { ++calls[i]; });
-        pool.ForEach(2000, [&](std::size_t i, Studies::TPointRunner &) { ++calls[3000 + i]; }, 3000);
+        TWorkerPool pool(threads, {});
+        ASSERT_EQ(pool.Workers(), threads);
+        std::vector<std::atomic<int>> calls(3000);
+        // A worker's own slot is touched by one task at a time.
+        std::vector<std::atomic<int>> inSlot(threads);
+        std::atomic<bool> shared{false};
+        pool.ForEach(calls.size(), [&](std::size_t i, unsigned worker) {
+            ASSERT_LT(worker, threads);
+            if (++inSlot[worker] != 1)
+                shared = true;
+            ++calls[i];
+            --inSlot[worker];
+        });
         for (std::size_t i = 0; i < calls.size(); ++i)
             ASSERT_EQ(calls[i], 1) << i;
-        ASSERT_FALSE(reports.empty());
-        for (std::size_t r = 1; r < reports.size(); ++r)
-            EXPECT_LT(reports[r - 1].first, reports[r].first);
-        EXPECT_EQ(reports.back(), std::make_pair(std::size_t{5000}, std::size_t{5000}));
-        EXPECT_LE(reports.size(), 2000u);
+        EXPECT_FALSE(shared);
     }
+}
+
+TEST(ProgressCount, ReportsRisingCountsAFewHundredTimesAtMost)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> reports;
+    const Studies::TProgress callback = [&](std::size_t done, std::size_t total) { reports.emplace_back(done, total); };
+    Studies::TProgressCount progress(callback, 5000);
+    TWorkerPool pool(4, {});
+    pool.ForEach(3000, [&](std::size_t, unsigned) { progress.Add(); });
+    progress.Reach(2000); // less than done: no report
+    progress.Reach(3500);
+    pool.ForEach(1500, [&](std::size_t, unsigned) { progress.Add(); });
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t r = 1; r < reports.size(); ++r)
+        EXPECT_LT(reports[r - 1].first, reports[r].first);
+    EXPECT_EQ(reports.back(), std::make_pair(std::size_t{5000}, std::size_t{5000}));
+    EXPECT_LE(reports.size(), 1100u);
 }
 
 // A study calls ForEach for every round of replicates; threads started anew
@@ -42,14 +60,12 @@ TEST(WorkerPool, KeepsItsThreadsFromOneForEachToTheNext)
 {
     static std::atomic<int> runs{0};
     const int run = ++runs;
-    TStudyControl control;
-    control.threads = 4;
-    TWorkerPool pool(control, 0);
+    TWorkerPool pool(4, {});
     // Each index waits for the other three, so that every thread takes one.
     std::barrier all(4);
     std::atomic<int> threadsSeen{0};
     for (int forEach = 0; forEach < 3; ++forEach)
-        pool.ForEach(4, [&](std::size_t, Studies::TPointRunner &) {
+        pool.ForEach(4, [&](std::size_t, unsigned) {
             thread_local int seenIn = 0;
             if (seenIn != run) {
                 seenIn = run;
@@ -64,13 +80,11 @@ TEST(WorkerPool, KeepsItsThreadsFromOneForEachToTheNext)
 // wide one began in its place.
 TEST(WorkerPool, NarrowAndWideJobsInTurnDoEachIndexOnce)
 {
-    TStudyControl control;
-    control.threads = 8;
-    TWorkerPool pool(control, 0);
+    TWorkerPool pool(8, {});
     for (int round = 0; round < 2000; ++round) {
         const std::size_t count = round % 2 == 0 ? 1 : 8;
         std::vector<std::atomic<int>> calls(count);
-        pool.ForEach(count, [&](std::size_t i, Studies::TPointRunner &) { ++calls[i]; });
+        pool.ForEach(count, [&](std::size_t i, unsigned) { ++calls[i]; });
         for (std::size_t i = 0; i < count; ++i)
             ASSERT_EQ(calls[i], 1) << "round " << round << ", index " << i;
     }
@@ -79,29 +93,24 @@ TEST(WorkerPool, NarrowAndWideJobsInTurnDoEachIndexOnce)
 TEST(WorkerPool, ACancelStopsWithinAFewPoints)
 {
     std::stop_source stop;
-    TStudyControl control;
-    control.threads = 3;
-    control.stop = stop.get_token();
-    TWorkerPool pool(control, 100000);
+    TWorkerPool pool(3, stop.get_token());
     std::atomic<std::size_t> done{0};
     EXPECT_THROW(pool.ForEach(100000,
-                              [&](std::size_t, Studies::TPointRunner &) {
+                              [&](std::size_t, unsigned) {
                                   if (++done == 10)
                                       stop.request_stop();
                               }),
                  Studies::TStudyCancelled);
     EXPECT_LT(done.load(), 10u + 3u);
-    EXPECT_THROW(pool.ForEach(1, [](std::size_t, Studies::TPointRunner &) {}), Studies::TStudyCancelled);
+    EXPECT_THROW(pool.ForEach(1, [](std::size_t, unsigned) {}), Studies::TStudyCancelled);
 }
 
 TEST(WorkerPool, ATaskErrorEndsTheRunAndComesBack)
 {
-    TStudyControl control;
-    control.threads = 4;
-    TWorkerPool pool(control, 0);
+    TWorkerPool pool(4, {});
     std::atomic<std::size_t> done{0};
     EXPECT_THROW(pool.ForEach(100000,
-                              [&](std::size_t i, Studies::TPointRunner &) {
+                              [&](std::size_t i, unsigned) {
                                   ++done;
                                   if (i == 50)
                                       throw std::runtime_error("no memory");

@@ -268,7 +268,8 @@ private slots:
     }
 
     // A study window's File menu stands in for the frame's: Reopen after
-    // Open, and every key a document window's File menu has.
+    // Open, the frame's own New, Open, Close and Exit, and every key a
+    // document window's File menu has.
     void aStudysFileMenuHasReopenAndTheDocumentsKeys()
     {
         TUiFixture ui;
@@ -283,8 +284,12 @@ private slots:
         QVERIFY(open != items.end() && open + 1 != items.end());
         QVERIFY((*(open + 1))->menu());
         QCOMPARE((*(open + 1))->menu()->objectName(), QString("ReopenItemMenu"));
-        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileSaveItem", "FileSaveAsItem",
-                                 "Print1", "FileExitItem"})
+        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileExitItem"}) {
+            QAction *shared = MenuItemOf(study, name);
+            QCOMPARE(shared, MenuItemOf(document, name));
+            QCOMPARE(shared->parent(), ui.frame.get());
+        }
+        for (const char *name : {"FileSaveItem", "FileSaveAsItem", "Print1"})
             QCOMPARE(ControlOf<QAction>(study, name)->shortcuts(), ControlOf<QAction>(document, name)->shortcuts());
     }
 
@@ -777,6 +782,15 @@ private slots:
             QCOMPARE(Cell(summary, row, 3), StudyWindow::StudyNumber(s.q2_5));
             QCOMPARE(Cell(summary, row, 4), StudyWindow::StudyNumber(s.q97_5));
         }
+        // The sizes begin at generation 2, the first that has them; the
+        // correlations at generation 1.
+        for (QAbstractSeries *series : ChartOf(study, "EffectiveSizesChart")->series()) {
+            const QList<QPointF> points = series->type() == QAbstractSeries::SeriesTypeArea
+                                              ? qobject_cast<QAreaSeries *>(series)->upperSeries()->points()
+                                              : Points(series);
+            QVERIFY2(!points.isEmpty() && points.first().x() == 2, qPrintable(series->name()));
+        }
+        QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
     }
 
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()

@@ -8,6 +8,7 @@
 #include "Ecoform/report/NumberText.h"
 #include "Ecoform/form/PhiFromEdits.h"
 #include "Ecoform/report/ResultsReport.h"
+#include "Ecoform/report/ShortestText.h"
 
 namespace Ecoform {
 
@@ -22,9 +23,7 @@ template <typename Control> int Index(Control control) { return static_cast<int>
 constexpr TCommand ResultCommands[] = {
     TCommand::GeneCorrelations1, TCommand::FixationIndices1, TCommand::EffectiveSizes1,
     TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::SelectAll1, TCommand::Font1,
-    TCommand::SaveBtn, TCommand::CopyBtn, TCommand::CutBtn, TCommand::PasteBtn, TCommand::PrintBtn,
-    TCommand::FontBtn, TCommand::ChartBtn, TCommand::FileSaveItem, TCommand::FileSaveAsItem,
-    TCommand::Print1, TCommand::PrintPreview1,
+    TCommand::ChartBtn, TCommand::FileSaveItem, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
 };
 
 constexpr TCheck CycleChecks[] = {TCheck::CycleNCheck, TCheck::CycleMCheck, TCheck::CyclePCheck,
@@ -36,6 +35,9 @@ constexpr TCheck StochasticChecks[] = {TCheck::StochasticNCheck, TCheck::Stochas
 constexpr const char *AllGenerations = "250";
 
 bool IsProbability(Real6 phi) { return 0 <= phi && phi <= 1; }
+
+// In the order of TPhiPanel.
+constexpr std::array<const char *, 3> PhiNames = {"phi(m)", "phi(f)", "phi(w)"};
 
 // Keeps a check's own message boxes from starting another check.
 class CheckUnderWay {
@@ -103,8 +105,8 @@ const std::string &TEcoDocument::PhiCaption(TPhiPanel panel) const { return PhiC
 const std::array<std::string, 3> &TEcoDocument::PhiCaptions() const
 {
     if (m_phiCaptionsStale) {
-        m_phiCaptions = {"\tphi(m) = " + FormatFixed(m_phi[0], 3), "\tphi(f) = " + FormatFixed(m_phi[1], 3),
-                         "\tphi(w) = " + FormatFixed(m_phi[2], 3)};
+        for (std::size_t i = 0; i < m_phiCaptions.size(); ++i)
+            m_phiCaptions[i] = std::string("\t").append(PhiNames[i]).append(" = ").append(FormatFixed(m_phi[i], 3));
         m_phiCaptionsStale = false;
     }
     return m_phiCaptions;
@@ -121,26 +123,69 @@ std::string TEcoDocument::PhiValues() const
     return values;
 }
 
-std::string TEcoDocument::RunDisabledMessage() const { return "Run button disabled: " + PhiValues(); }
+std::string TEcoDocument::RunDisabledMessage() const
+{
+    std::string message = "Run button disabled: " + PhiValues();
+    for (TPhiPanel panel : {TPhiPanel::phimPanel, TPhiPanel::phifPanel, TPhiPanel::phiwPanel})
+        if (const std::string note = PhiJustOutside(panel); !note.empty())
+            message += "; " + note;
+    return message;
+}
+
+// An entered 1 is stored as 1.0000000001, which can put a phi a hair above
+// 1 while its caption reads 1.000: the caption alone would not say why.
+std::string TEcoDocument::PhiJustOutside(TPhiPanel panel) const
+{
+    const GeneEng::Real6 phi = m_phi[Index(panel)];
+    const std::string shown = FormatFixed(phi, 3);
+    if (IsProbability(phi) || (shown != "0.000" && shown != "-0.000" && shown != "1.000"))
+        return {};
+    return std::string(PhiNames[Index(panel)]) + " lies just outside [0, 1]: " + ShortestText(phi.toDouble());
+}
 
 const std::string &TEcoDocument::SummaryCaption(TSummary summary) const
 {
     return m_summaryCaptions[Index(summary)];
 }
 
+const std::string &TEcoDocument::DataOutputText() const
+{
+    WritePendingReport();
+    return m_dataOutput;
+}
+
+void TEcoDocument::WritePendingReport() const
+{
+    if (!m_pendingReport)
+        return;
+    AppendReport(m_dataOutput, m_pendingReport->series, m_pendingReport->generationsRun, m_thousandsSeparator,
+                 m_decimalSeparator);
+    m_pendingReport.reset();
+}
+
+void TEcoDocument::ClearMemo()
+{
+    m_dataOutput.clear();
+    m_pendingReport.reset();
+}
+
 std::string TEcoDocument::MemoText() const
 {
+    WritePendingReport();
     return m_dataOutput.empty() ? std::string() : m_dataOutput.substr(0, m_dataOutput.size() - 1);
 }
 
 void TEcoDocument::SetMemoText(const std::string &text)
 {
+    m_pendingReport.reset();
     m_dataOutput = text.empty() ? std::string() : text + '\n';
     m_modified = true;
 }
 
 void TEcoDocument::SetSeparators(std::string thousands, std::string decimal)
 {
+    // A report shown already keeps the separators it was shown with.
+    WritePendingReport();
     m_thousandsSeparator = std::move(thousands);
     m_decimalSeparator = std::move(decimal);
 }
@@ -293,7 +338,7 @@ void TEcoDocument::Ecofrom1OnCreate()
 void TEcoDocument::EcoForm1Cancel()
 {
     SetDefaultValues();
-    m_dataOutput.clear();
+    ClearMemo();
     for (TShown control : {TShown::OutputPanel, TShown::MeansPanel, TShown::DataOutput})
         m_shown[Index(control)] = false;
     SetResultCommands(false);
@@ -388,7 +433,7 @@ TRunResult TEcoDocument::RunModel()
     try {
         TransferToEngine();
         m_engine.InitRun();
-        m_dataOutput.clear();
+        ClearMemo();
         m_shown[Index(TShown::DataOutput)] = false;
         m_shown[Index(TShown::MeansPanel)] = false;
         const GeneEng::GenerationLoopResult loop = GeneEng::RunGenerations(m_engine, RunGenerationLimit());
@@ -405,19 +450,14 @@ TRunResult TEcoDocument::RunModel()
 
 void TEcoDocument::ShowResults()
 {
-    for (const std::string &line :
-         ReportLines(m_engine, m_program.GenerationsRun, m_thousandsSeparator, m_decimalSeparator))
-        AppendLine(line);
+    // A file reader may show a report below one already shown.
+    WritePendingReport();
+    m_pendingReport = std::make_unique<TPendingReport>(ReportSeriesOf(m_engine), m_program.GenerationsRun);
+    m_modified = true;
     m_summaryCaptions = SummaryCaptions(m_engine, m_program.GenerationsRun);
     for (TShown control : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
         m_shown[Index(control)] = true;
     SetResultCommands(true);
-}
-
-void TEcoDocument::AppendLine(const std::string &line)
-{
-    m_dataOutput += line + '\n';
-    m_modified = true;
 }
 
 void TEcoDocument::SetResultCommands(bool enabled)

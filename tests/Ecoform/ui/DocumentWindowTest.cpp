@@ -28,9 +28,9 @@ constexpr const char *AlwaysCommands[] = {
 
 bool IsEnabled(TEcoChild *document, const char *name)
 {
-    if (auto *item = document->findChild<QAction *>(name))
-        return item->isEnabled();
-    return ControlOf<QWidget>(document, name)->isEnabled();
+    if (auto *button = document->findChild<QWidget *>(name))
+        return button->isEnabled();
+    return MenuItemOf(document, name)->isEnabled();
 }
 
 void CheckAvailability(TEcoChild *document, bool withResults)
@@ -108,6 +108,31 @@ private slots:
         FocusOn(document, "Males");
         QCOMPARE(ControlOf<QLabel>(document, "phimPanel")->text(), QString("phi(m) = 7.931"));
         QVERIFY(!ControlOf<QWidget>(document, "BitBtn1")->isEnabled());
+    }
+
+    // A phi that reads 1.000 while Run stays disabled says why in its hint.
+    void aPhiJustOutsideItsRangeSaysSoInItsHint()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        const std::pair<const char *, const char *> values[] = {
+            {"Females", "20"}, {"Males", "1"}, {"ProgenyNumber", "2"}, {"ProgenyVariance", "0"},
+            {"MaleProgeny", "2"}, {"MaleProgenyVariance", "0"}, {"FemaleMates", "20"}, {"FemaleMatesVariance", "0"}};
+        for (const auto &[edit, text] : values) {
+            TypeInto(document, edit, text);
+            FocusOn(document, "GroupSize");
+        }
+        auto *phim = ControlOf<QLabel>(document, "phimPanel");
+        QCOMPARE(phim->text(), QString("phi(m) = 1.000"));
+        QVERIFY(!ControlOf<QWidget>(document, "BitBtn1")->isEnabled());
+        QVERIFY2(phim->statusTip().startsWith("phi(m) lies just outside [0, 1]: 1.00000000"), qPrintable(phim->statusTip()));
+        QCOMPARE(phim->toolTip(), phim->statusTip());
+        QCOMPARE(ControlOf<QLabel>(document, "phiwPanel")->statusTip(), QString());
+
+        TypeInto(document, "FemaleMates", "19.999");
+        FocusOn(document, "GroupSize");
+        QVERIFY(ControlOf<QWidget>(document, "BitBtn1")->isEnabled());
+        QCOMPARE(phim->statusTip(), QString());
     }
 
     void runFillsTheReportAndEnablesTheResultCommands()
@@ -259,7 +284,7 @@ private slots:
         };
         for (const auto &pair : pairs) {
             auto *button = ControlOf<QToolButton>(document, pair.button);
-            QCOMPARE(button->defaultAction(), ControlOf<QAction>(document, pair.item));
+            QCOMPARE(button->defaultAction(), MenuItemOf(document, pair.item));
             QCOMPARE(button->toolTip(), QString(pair.hint));
             QCOMPARE(button->statusTip(), QString(pair.hint));
         }

@@ -62,8 +62,10 @@ foreach(program IN ITEMS quillmere-study quillmere-records)
 endforeach()
 # man reads the installed page without a complaint from the formatter.
 file(GLOB pages "${PREFIX}/share/man/man1/*.1")
-# Each page names the User's Guide where this install put it, in roff's escapes.
+# Each page names the User's Guide where this install put it, in roff's
+# escapes, with a place to break the line after each slash.
 string(REPLACE "-" "\\-" guide "${PREFIX}/share/quillmere/help/UsersGuide.html")
+string(REPLACE "/" "/\\:" guide "${guide}")
 foreach(page IN LISTS pages)
   file(READ "${page}" text)
   string(FIND "${text}" "${guide}" at)

@@ -55,6 +55,9 @@ TEST_P(ReportNumber, GroupsOrGoesScientific)
 {
     const ReportCase &c = GetParam();
     EXPECT_EQ(FormatReportNumber(c.value, c.decimals, c.thousands, c.decimal), c.text);
+    std::string row = "12 \t ";
+    AppendReportNumber(row, c.value, c.decimals, c.thousands, c.decimal);
+    EXPECT_EQ(row, std::string("12 \t ") + c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportCase{2.5e20L, 3, ",", ".", "2.5E20"},
                     ReportCase{-1e19L, 3, ",", ".", "-1E19"},
                     ReportCase{123456789012345678.0L, 2, ",", ".",
-                               "123,456,789,012,345,678.00"}));
+                               "123,456,789,012,345,678.00"},
+                    // Exact halves round away from zero; the last values within
+                    // 18 digits, and the first beyond; tiny and subnormal values.
+                    ReportCase{0.125L, 2, ",", ".", "0.13"},
+                    ReportCase{-0.125L, 2, ",", ".", "-0.13"},
+                    ReportCase{0.0625L, 3, ",", ".", "0.063"},
+                    ReportCase{9999999999999999.5L, 2, ",", ".", "9,999,999,999,999,999.50"},
+                    ReportCase{99999999999999999.0L, 2, "'", ".", "99'999'999'999'999'999.00"},
+                    ReportCase{999999999999999.9995L, 3, ",", ".", "1,000,000,000,000,000.000"},
+                    ReportCase{0.0L, 2, ",", ".", "0.00"},
+                    ReportCase{-0.0L, 2, ",", ".", "0.00"},
+                    ReportCase{-1e-4000L, 3, ",", ".", "-0.000"},
+                    ReportCase{3e-4940L, 2, ",", ".", "0.00"},
+                    ReportCase{0x1p-128L, 3, ",", ".", "0.000"},
+                    ReportCase{999.5L, 0, ",", ".", "1,000."},
+                    ReportCase{1234.5678L, 3, "\u00a0", "\u066b", "1\u00a0234\u066b568"}));
 
 TEST(Float23, WritesFifteenSignificantDigitsInTwentyThreeCharacters)
 {

@@ -55,7 +55,7 @@ TEST_P(GoldenReport, RunWritesTheReportAndCaptions)
     std::string output = doc.DataOutputText();
     for (TSummary summary : {TSummary::NeIharm, TSummary::Netharm, TSummary::Neaharm})
         output += doc.SummaryCaption(summary) + "\n";
-    EXPECT_EQ(output, ReadFile(QUILLMERE_TEST_DATA "/report/" + std::string(c.name) + ".out"));
+    EXPECT_EQ(output, ReadFile(QUILLMERE_TEST_DATA "/" + std::string(c.name) + ".out"));
     EXPECT_TRUE(doc.Modified());
 }
 

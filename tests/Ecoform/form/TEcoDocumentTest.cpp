@@ -40,16 +40,13 @@ protected:
 };
 
 constexpr TCommand ResultCommands[] = {
-    TCommand::FileSaveItem, TCommand::SaveBtn, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
-    TCommand::PrintBtn, TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::CutBtn,
-    TCommand::CopyBtn, TCommand::PasteBtn, TCommand::SelectAll1, TCommand::Font1, TCommand::FontBtn,
+    TCommand::FileSaveItem, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
+    TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::SelectAll1, TCommand::Font1,
     TCommand::GeneCorrelations1, TCommand::FixationIndices1, TCommand::EffectiveSizes1, TCommand::ChartBtn,
 };
 
 constexpr TCommand AlwaysAvailable[] = {
-    TCommand::FileNewItem, TCommand::FileOpenItem, TCommand::FileCloseItem, TCommand::PrintSetup1,
-    TCommand::PrintSetupBtn, TCommand::FileExitItem, TCommand::ExitBtn, TCommand::OpenBtn,
-    TCommand::BitBtn3, TCommand::Chart1,
+    TCommand::PrintSetup1, TCommand::BitBtn3, TCommand::Chart1,
 };
 
 void ExpectResultCommands(const TEcoDocument &doc, bool enabled)
@@ -94,6 +91,38 @@ TEST_F(DocumentTest, PhiOutsideZeroToOneDisablesRunUntilBroughtBack)
     EXPECT_EQ(doc.EcoForm1OK().outcome, TRunOutcome::NotStarted);
     EXPECT_EQ(Enter(TEdit::Females, "2.65"), TExitCheck::Accepted);
     EXPECT_TRUE(RunEnabled());
+}
+
+// One male mating once with each of the group's females: the entered 1 for
+// m is stored as 1.0000000001, so with b = n phi(m) lies a hair above 1.
+TEST_F(DocumentTest, APhiThatShowsAsInRangeButIsNotIsSaidToLieJustOutside)
+{
+    for (const auto &[edit, text] : std::initializer_list<std::pair<TEdit, const char *>>{
+             {TEdit::GroupSize, "100"}, {TEdit::Females, "20"}, {TEdit::Males, "1"},
+             {TEdit::ProgenyNumber, "2"}, {TEdit::ProgenyVariance, "0"}, {TEdit::MaleProgeny, "2"},
+             {TEdit::MaleProgenyVariance, "0"}, {TEdit::FemaleMates, "20"}, {TEdit::FemaleMatesVariance, "0"}})
+        ASSERT_EQ(Enter(edit, text), TExitCheck::Accepted) << text;
+    EXPECT_FALSE(RunEnabled());
+    EXPECT_EQ(doc.PhiCaption(TPhiPanel::phimPanel), "\tphi(m) = 1.000");
+    const std::string note = doc.PhiJustOutside(TPhiPanel::phimPanel);
+    EXPECT_TRUE(note.starts_with("phi(m) lies just outside [0, 1]: 1.0000000")) << note;
+    EXPECT_EQ(doc.PhiJustOutside(TPhiPanel::phiwPanel), "") << "phi(w) is exactly 1";
+    EXPECT_EQ(doc.RunDisabledMessage(),
+              "Run button disabled: phi(m) = 1.000, phi(f) = 0.026, phi(w) = 1.000; " + note);
+
+    // As the Study Guide gives the example: b a little below n.
+    ASSERT_EQ(Enter(TEdit::FemaleMates, "19.999"), TExitCheck::Accepted);
+    EXPECT_EQ(doc.PhiCaption(TPhiPanel::phimPanel), "\tphi(m) = 1.000");
+    EXPECT_TRUE(RunEnabled());
+    EXPECT_EQ(doc.PhiJustOutside(TPhiPanel::phimPanel), "");
+}
+
+// A value plainly out of range needs no more than its caption.
+TEST_F(DocumentTest, APhiPlainlyOutOfRangeIsNotSaidToLieJustOutside)
+{
+    ASSERT_EQ(Enter(TEdit::Females, "1.2"), TExitCheck::Accepted);
+    EXPECT_EQ(doc.PhiJustOutside(TPhiPanel::phimPanel), "");
+    EXPECT_EQ(doc.RunDisabledMessage(), "Run button disabled: phi(m) = 7.931, phi(f) = 1.229, phi(w) = 0.975");
 }
 
 TEST_F(DocumentTest, ARejectedValueIsReportedEmptiedAndFocusedAndChangesNothingElse)
@@ -339,6 +368,26 @@ TEST_F(DocumentTest, AnErrorBeforeTheFirstGenerationKeepsThePreviousReport)
     EXPECT_EQ(program.GenerationsRun, 14);
     ExpectResultCommands(doc, true);
     EXPECT_EQ(user.cursors.back(), false);
+}
+
+// The report's text is made when it is first read: it must be the text of
+// the run that showed it, whatever changed in between.
+TEST_F(DocumentTest, AReportReadLaterIsTheOneItsRunShowed)
+{
+    FakeDocumentUser otherUser;
+    TEcoDocument shownAtOnce{otherUser, program, files};
+    shownAtOnce.Ecofrom1OnCreate();
+    shownAtOnce.EcoForm1OK();
+    const std::string report = shownAtOnce.DataOutputText();
+
+    doc.EcoForm1OK();
+    doc.SetText(TEdit::MaleProgeny, "0");
+    EXPECT_EQ(doc.EcoForm1OK().outcome, TRunOutcome::Failed); // the transfer and InitRun went ahead
+    doc.SetSeparators(".", ",");
+    program.GenerationsRun = 3; // another window activated
+    doc.GeneEng1().Data->F[1] = Real6(0.5L);
+    EXPECT_EQ(doc.DataOutputText(), report);
+    EXPECT_TRUE(doc.Modified());
 }
 
 TEST_F(DocumentTest, AnErrorInTheFirstGenerationsThrowsTheReportAway)
