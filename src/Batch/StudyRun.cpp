@@ -175,7 +175,8 @@ std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Stu
     const TStudyRequest &r = m_request;
     switch (r.kind) {
     case TStudyKind::Replicates: {
-        const auto result = std::make_shared<const TReplicatesResult>(RunReplicates({form, r.replicates}, control));
+        const auto result = std::make_shared<const TReplicatesResult>(
+            RunReplicates({form, r.replicates, r.summaryFrom, r.targets}, control));
         std::vector<TOutput> outputs;
         if (r.perReplicate)
             outputs.push_back({r.perReplicate, Table(WriteReplicateRuns, result)});
@@ -188,16 +189,16 @@ std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Stu
         // Its rows are written as its points are made, on their threads: a
         // million points' text is a third of what the points themselves take.
         auto text = std::make_shared<std::string>();
-        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard}, control);
+        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard, r.summaryFrom, r.targets}, control);
         return {{r.out, {}, std::move(text)}};
     }
     case TStudyKind::Sensitivity: {
-        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates}, control));
+        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates, r.summaryFrom}, control));
         return {{r.out, Table(WriteSensitivity, result)}};
     }
     case TStudyKind::Groups: {
         const auto result =
-            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates}, control));
+            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates, r.assurance, r.summaryFrom}, control));
         std::vector<TOutput> outputs;
         if (r.curve)
             outputs.push_back({r.curve, Table(WriteGroupsCurve, result)});
