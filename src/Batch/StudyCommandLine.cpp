@@ -59,7 +59,8 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                           {{}, true, {}}},
                          &R::out, Every),
             {{{"--progress"},
-              "show how many runs or points are done on standard error",
+              "show how many runs or points are done on standard error: on a terminal one line rewritten in "
+              "place, in a file or a pipe a line at each tenth of the study",
               {Program + " replicates 100000 --progress"}},
              {},
              [](R &request, const TOptionValue &) -> TOptionRefusal {
