@@ -175,7 +175,8 @@ std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Stu
     const TStudyRequest &r = m_request;
     switch (r.kind) {
     case TStudyKind::Replicates: {
-        const auto result = std::make_shared<const TReplicatesResult>(RunReplicates({form, r.replicates}, control));
+        const auto result = std::make_shared<const TReplicatesResult>(
+            RunReplicates({form, r.replicates, r.summaryFrom, r.targets}, control));
         std::vector<TOutput> outputs;
         if (r.perReplicate)
             outputs.push_back({r.perReplicate, Table(WriteReplicateRuns, result)});
@@ -188,16 +189,16 @@ std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Stu
         // Its rows are written as its points are made, on their threads: a
         // million points' text is a third of what the points themselves take.
         auto text = std::make_shared<std::string>();
-        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard}, control);
+        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard, r.summaryFrom, r.targets}, control);
         return {{r.out, {}, std::move(text)}};
     }
     case TStudyKind::Sensitivity: {
-        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates}, control));
+        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates, r.summaryFrom}, control));
         return {{r.out, Table(WriteSensitivity, result)}};
     }
     case TStudyKind::Groups: {
         const auto result =
-            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates}, control));
+            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates, r.assurance, r.summaryFrom}, control));
         std::vector<TOutput> outputs;
         if (r.curve)
             outputs.push_back({r.curve, Table(WriteGroupsCurve, result)});
@@ -232,24 +233,44 @@ int TStudyRun::Merge()
     }
 }
 
+// Every table named by an option is complete beside its file before any
+// file is replaced, and standard output is written in between: a table that
+// cannot be written leaves every old file as it was.
 int TStudyRun::Write(const std::vector<TOutput> &outputs)
 {
+    std::vector<Ecoform::TPendingSave> pending;
+    std::vector<const std::string *> names;
     for (const TOutput &output : outputs) {
-        if (!output.file) {
-            if (output.text)
-                m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
-            else
-                output.write(m_out);
-            m_out.flush();
+        if (!output.file)
             continue;
-        }
         std::ostringstream written;
         if (!output.text)
             output.write(written);
         try {
-            Ecoform::SaveFileSafely(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
+            pending.emplace_back(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
         } catch (const Ecoform::FileError &error) {
             PrintLine(QuotedText(*output.file) + ": " + error.what());
+            return Failure;
+        }
+        names.push_back(&*output.file);
+    }
+    for (const TOutput &output : outputs) {
+        if (output.file)
+            continue;
+        if (output.text)
+            m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
+        else
+            output.write(m_out);
+        m_out.flush();
+    }
+    // The failed output is reported by whoever owns the stream.
+    if (!m_out)
+        return Failure;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        try {
+            pending[i].Commit();
+        } catch (const Ecoform::FileError &error) {
+            PrintLine(QuotedText(*names[i]) + ": " + error.what());
             return Failure;
         }
     }

@@ -80,6 +80,8 @@ public:
         : m_settings(settings), m_memory(control.memory), m_pool(control.threads, control.stop),
           m_runners(m_pool.Workers()), m_progress(control.progress, static_cast<std::size_t>(settings.replicates))
     {
+        for (TPointRunner &runner : m_runners)
+            runner.SetSummaryFrom(settings.summaryFrom);
     }
 
     TReplicatesResult Run();
@@ -106,6 +108,8 @@ TReplicatesResult TReplicatesStudy::Run()
     if (m_settings.replicates < 1 || m_settings.replicates > MaxReplicates)
         throw TStudyRefused("The number of replicates must be a whole number from 1 to " +
                             std::to_string(MaxReplicates));
+    CheckSummaryFrom(m_settings.summaryFrom);
+    CheckTargets(m_settings.targets);
     m_count = static_cast<std::size_t>(m_settings.replicates);
     TPointRunner &runner = m_runners[0];
     if (const std::optional<std::string> refusal = runner.Prepare(m_settings.form))
@@ -141,6 +145,7 @@ TReplicatesResult TReplicatesStudy::Run()
         }
     }
     result.summaries = SummariseRuns(result.replicates);
+    result.shortfalls = Shortfalls(m_settings.targets, result.replicates);
     m_pool.ThrowIfStopped();
     return result;
 }

@@ -194,6 +194,7 @@ void TStudyChild::Start(TStudySettings studySettings)
     const QString unit = ProgressUnit(KindOf(*m_settings));
     m_progressBar->setAccessibleName(unit.left(1).toUpper() + unit.mid(1) + " done");
     m_progressBar->setRange(0, 0);
+    m_progressBar->setAccessibleDescription(QString());
     m_timeLabel->clear();
     m_statusLabel->setText("Running...");
     m_progressPanel->show();
@@ -211,7 +212,10 @@ void TStudyChild::ShowProgress(qulonglong done, qulonglong total)
     // every pass of a replicates study, to end once.
     m_progressBar->setRange(0, static_cast<int>(total));
     m_progressBar->setValue(static_cast<int>(done));
-    m_progressBar->setFormat(ProgressText(*m_settings, done, total));
+    const QString text = ProgressText(*m_settings, done, total);
+    m_progressBar->setFormat(text);
+    // The bar exposes only its value; a screen reader reads the count here.
+    m_progressBar->setAccessibleDescription(text);
     ShowTimes();
 }
 

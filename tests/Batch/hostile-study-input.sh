@@ -50,6 +50,24 @@ case $case in
     # Distinct files are written as asked.
     run 0 replicates 3 base.BAS --per-replicate runs.tsv --out base.tsv
     [ -s runs.tsv ] && [ -s base.tsv ] || fail "distinct outputs were not written" ;;
+  outputs-all-or-nothing)
+    # A table that cannot be written keeps every old table as it was.
+    for name in runs.tsv sum.tsv c.tsv; do echo old > "$name"; done
+    run 1 replicates 5 --per-replicate runs.tsv --summary-out sum.tsv --out /dev/full
+    err_has "'/dev/full': Disk full"
+    timeout 60 "$study" replicates 5 --per-replicate runs.tsv --summary-out sum.tsv > /dev/full 2> err
+    [ $? = 1 ] || fail "status $? with the main table into a full disk"
+    err_has "standard output: Disk full"
+    timeout 60 "$study" groups 50 --curve c.tsv > /dev/full 2> err
+    [ $? = 1 ] || fail "status $? with the groups table into a full disk"
+    for name in runs.tsv sum.tsv c.tsv; do
+      [ "$(cat "$name")" = old ] || fail "$name was replaced by a study that failed"
+    done
+    [ -z "$(ls -A | grep -v -e '^runs.tsv$' -e '^sum.tsv$' -e '^c.tsv$' -e '^out$' -e '^err$')" ] ||
+      fail "left behind: $(ls -A)"
+    # Written, they all appear.
+    run 0 replicates 5 --per-replicate runs.tsv --summary-out sum.tsv --out r.tsv
+    [ "$(cat runs.tsv)" != old ] && [ "$(cat sum.tsv)" != old ] && [ -s r.tsv ] || fail "the tables were not written" ;;
   *)
     fail "no case $case" ;;
 esac

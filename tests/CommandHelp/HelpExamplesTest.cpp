@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Batch/CommandLine.h"
+#include "Batch/RecordsCommandLine.h"
 #include "Batch/StudyCommandLine.h"
 #include "CommandHelp/OptionForm.h"
 
@@ -63,6 +64,11 @@ TEST(HelpExamples, TheStudyRunnerTakesEveryExampleOfItsHelp)
     ExpectEveryExampleTaken(Batch::StudyHelpPage(), Batch::ParseStudyCommandLine);
 }
 
+TEST(HelpExamples, TheRecordsProgramTakesEveryExampleOfItsHelp)
+{
+    ExpectEveryExampleTaken(Batch::RecordsHelpPage(), Batch::ParseRecordsCommandLine);
+}
+
 // The options a synopsis line shows, --help and --version aside.
 std::set<std::string> OptionsShown(const std::string &synopsis)
 {
@@ -93,6 +99,9 @@ TEST(HelpExamples, TheSynopsisShowsEveryOptionOfEachCommand)
 {
     const CommandHelp::THelpPage run = Batch::RunHelpPage();
     EXPECT_EQ(OptionsShown(run.synopsis.front()), OptionsTaken(run, Batch::RunOptions(), Batch::EveryKind));
+
+    const CommandHelp::THelpPage records = Batch::RecordsHelpPage();
+    EXPECT_EQ(OptionsShown(records.synopsis.front()), OptionsTaken(records, Batch::RecordsOptions(), Batch::EveryKind));
 
     const CommandHelp::THelpPage study = Batch::StudyHelpPage();
     const std::pair<std::string, Batch::TStudyKind> commands[] = {

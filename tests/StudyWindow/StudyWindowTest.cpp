@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QPushButton>
+#include <QSplitter>
 
 using StudyWindow::TStudyChild;
 using StudyWindow::TStudyTable;
@@ -233,6 +234,9 @@ private slots:
         QCOMPARE(progress->maximum(), 10);
         QCOMPARE(progress->text(), QString("5 of 10 runs"));
         QCOMPARE(progress->accessibleName(), QString("Runs done"));
+        // A screen reader reads the count the bar shows, not only its value.
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(progress);
+        QCOMPARE(bar->text(QAccessible::Description), QString("5 of 10 runs"));
         QVERIFY(ControlOf<QLabel>(study, "StudyTime")->text().contains("remaining"));
 
         // The document window works on while the study runs.
@@ -462,6 +466,31 @@ private slots:
         QCOMPARE(Cell(points, 23, 10), QString("0.21"));
     }
 
+    // A screen reader meets a page's views in the order the splitter shows
+    // them, left to right.
+    void viewsReadInTheOrderTheyAreShown()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        ui.dialogs.answer = [](QDialog &) { return int(QDialog::Accepted); }; // every dialog as it opens
+        const StudyWindow::TStudyMenu &menu = StudyMenuOf(ui.Document());
+        for (QAction *item : {menu.ReplicatesItem(), menu.SensitivityItem(), menu.GroupsItem()}) {
+            TStudyChild *study = RunFromMenu(ui, item);
+            QVERIFY(study);
+            for (QSplitter *page : study->findChildren<QSplitter *>()) {
+                QStringList shown, read;
+                for (int i = 0; i < page->count(); ++i)
+                    shown << page->widget(i)->objectName();
+                QAccessibleInterface *splitter = QAccessible::queryAccessibleInterface(page);
+                for (int i = 0; i < splitter->childCount(); ++i)
+                    if (QObject *child = splitter->child(i)->object();
+                        !qobject_cast<QSplitterHandle *>(child) && page->indexOf(qobject_cast<QWidget *>(child)) >= 0)
+                        read << child->objectName();
+                QCOMPARE(read, shown);
+            }
+        }
+    }
+
     void sensitivityShowsATornadoInTheStudysOrder()
     {
         TUiFixture ui;
@@ -472,9 +501,14 @@ private slots:
         auto *bars = qobject_cast<QHorizontalBarSeries *>(ChartOf(study, "TornadoChart")->series().first());
         QVERIFY(bars);
         QCOMPARE(bars->barSets().size(), 3);
-        // Drawn from the bottom up, so the largest elasticity is on top.
-        QCOMPARE(bars->barSets()[0]->at(0), -0.25);
-        QCOMPARE(bars->barSets()[0]->at(1), 1.0);
+        // Drawn from the bottom up, so the largest elasticity is on top, and
+        // within a base value NeI on top, Net and Nea below it, as the
+        // legend reads them from the left.
+        QCOMPARE(bars->barSets()[2]->label(), QString("NeI"));
+        QCOMPARE(bars->barSets()[0]->label(), QString("Nea"));
+        QVERIFY(ChartOf(study, "TornadoChart")->legend()->reverseMarkers());
+        QCOMPARE(bars->barSets()[2]->at(0), -0.25);
+        QCOMPARE(bars->barSets()[2]->at(1), 1.0);
         // A screen reader hears what the chart shows: the axis runs a little
         // past the longest bars.
         auto *tornado = ControlOf<QChartView>(study, "TornadoChart");
