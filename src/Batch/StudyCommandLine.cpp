@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyCommandLine.h"
 
+#include <limits>
 #include <set>
 
 #include "Ecoform/form/QuotedText.h"
@@ -18,26 +19,23 @@ using Studies::MaxReplicates;
 constexpr long long MostThreads = 1024;
 constexpr long long MostShards = 1000000;
 
-constexpr TKindSet RepeatedStudies =
-    KindBit(TStudyKind::Sweep) | KindBit(TStudyKind::Sensitivity) | KindBit(TStudyKind::Groups);
+using Studies::TStudyKind;
+
+constexpr TKindSet RepeatedStudies = KindBit(TStudyKind::Sweep) | KindBit(TStudyKind::Sensitivity)
+                                     | KindBit(TStudyKind::GroupsNeeded) | KindBit(TStudyKind::Uncertainty);
+constexpr TKindSet Uncertainty = KindBit(TStudyKind::Uncertainty);
 constexpr TKindSet AllStudies = KindBit(TStudyKind::Replicates) | RepeatedStudies;
-constexpr TKindSet Every = AllStudies | KindBit(TStudyKind::Merge);
+constexpr TKindSet Every = AllStudies | MergeBit;
 
-struct TCommand {
-    std::string_view name;
-    TStudyKind kind;
-};
-constexpr TCommand Commands[] = {
-    {"replicates", TStudyKind::Replicates}, {"sweep", TStudyKind::Sweep},   {"sensitivity", TStudyKind::Sensitivity},
-    {"groups", TStudyKind::Groups},         {"merge", TStudyKind::Merge},
-};
+constexpr std::string_view MergeWord = "merge";
 
-std::string_view CommandName(TStudyKind kind)
+// "replicates, sweep, sensitivity, groups" and merge, joined by `last`.
+std::string CommandList(std::string_view last)
 {
-    for (const auto &[name, each] : Commands)
-        if (each == kind)
-            return name;
-    return {};
+    std::string list;
+    for (const Studies::TStudyKindRow &kind : Studies::StudyKinds())
+        list.append(kind.word).append(", ");
+    return list.substr(0, list.size() - 2) + " " + std::string(last) + " " + std::string(MergeWord);
 }
 
 const std::string Program = "quillmere-study";
@@ -63,7 +61,8 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                           {{}, true, {}}},
                          &R::out, Every),
             {{{"--progress"},
-              "show how many runs or points are done on standard error",
+              "show how many runs or points are done on standard error: on a terminal one line rewritten in "
+              "place, in a file or a pipe a line at each tenth of the study",
               {Program + " replicates 100000 --progress"}},
              {},
              [](R &request, const TOptionValue &) -> TOptionRefusal {
@@ -82,14 +81,23 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                           "and q97.5 of NeI, Net and Nea, and each over N",
                           {Program + " replicates 1000 --summary-out summary.tsv stochastic.BAS"},
                           {{}, true, {}}},
-                         &R::summaryOut, KindBit(TStudyKind::Replicates)),
+                         &R::summaryOut, KindBit(TStudyKind::Replicates) | Uncertainty),
             {{{"--replicates R"},
               "(sweep, sensitivity, groups) run R replicates at each point, each from the fixed start of the "
               "random sequence (default 1); a sweep then gives the mean, median, q2.5 and q97.5 of each summary, "
               "sensitivity the elasticities of the mean summary, groups the median",
               {Program + " sweep s=5:50:5 --replicates 100 stochastic.BAS"}},
              WholeNumberRange(1, MaxReplicates),
-             WholeNumberInto(&R::replicates, 1, MaxReplicates),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto replicates = WholeNumber(value.text, 1, MaxReplicates);
+                 if (!replicates)
+                     return value.Refused();
+                 // Replicates takes its count as N; the check refuses the option there.
+                 if (request.study && !request.As<Studies::TReplicatesSettings>())
+                     std::visit([&](auto &settings) { settings.replicates = static_cast<int>(*replicates); },
+                                *request.study);
+                 return std::nullopt;
+             },
              RepeatedStudies},
             {{{"--shard K/M"},
               "(sweep) run only the points whose number i, counted from 0, has i mod M = K - 1; merge puts the M "
@@ -105,10 +113,14 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto shard = shards ? WholeNumber(text.substr(0, slash), 1, *shards) : std::nullopt;
                  if (!shard)
                      return value.Refused();
-                 request.shard = {static_cast<int>(*shard), static_cast<int>(*shards)};
+                 const Studies::TShard taken{static_cast<int>(*shard), static_cast<int>(*shards)};
+                 if (auto *settings = request.As<Studies::TSweepSettings>())
+                     settings->shard = taken;
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                     settings->shard = taken;
                  return std::nullopt;
              },
-             KindBit(TStudyKind::Sweep)},
+             KindBit(TStudyKind::Sweep) | Uncertainty},
             {{{"--step H"},
               "(sensitivity) the relative step: each base value x is typed as x (1 - H) and x (1 + H); default 0.05",
               {Program + " sensitivity --step 0.1"}},
@@ -117,7 +129,8 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto step = Number(value.text);
                  if (!step || *step <= 0 || *step >= 1)
                      return value.Refused();
-                 request.step = *step;
+                 if (auto *settings = request.As<Studies::TSensitivitySettings>())
+                     settings->step = *step;
                  return std::nullopt;
              },
              KindBit(TStudyKind::Sensitivity)},
@@ -129,12 +142,13 @@ const TOptionTable<TStudyRequest> &StudyOptions()
              [](R &request, const TOptionValue &value) -> TOptionRefusal {
                  for (const Studies::TNe ne : Studies::AllNe)
                      if (Studies::NeName(ne) == value.text) {
-                         request.summary = ne;
+                         if (auto *settings = request.As<Studies::TGroupsSettings>())
+                             settings->summary = ne;
                          return std::nullopt;
                      }
                  return value.Refused();
              },
-             KindBit(TStudyKind::Groups)},
+             KindBit(TStudyKind::GroupsNeeded)},
             {{{"--target NE"},
               "(replicates, sweep) also give the share of the replicates whose summary lies below NE, for NeI, Net "
               "and Nea: as # lines and, with its 95 % Wilson interval, columns below_NE, below_NE_low and "
@@ -146,10 +160,19 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto target = Number(value.text);
                  if (!target)
                      return value.Refused();
-                 request.targets.push_back(*target);
+                 if (auto *settings = request.As<Studies::TReplicatesSettings>())
+                     settings->targets.push_back(*target);
+                 if (auto *settings = request.As<Studies::TSweepSettings>())
+                     settings->targets.push_back(*target);
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>()) {
+                     if (!request.targetsGiven)
+                         settings->targets.clear();
+                     settings->targets.push_back(*target);
+                 }
+                 request.targetsGiven = true;
                  return std::nullopt;
              },
-             KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep)},
+             KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep) | Uncertainty},
             {{{"--assurance A"},
               "(groups) the target must be reached by at least a share A (between 0 and 1) of the R replicates "
               "rather than by their median: the groups needed to be that sure",
@@ -159,23 +182,99 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto assurance = Number(value.text);
                  if (!assurance || *assurance <= 0 || *assurance >= 1)
                      return value.Refused();
-                 request.assurance = *assurance;
+                 if (auto *settings = request.As<Studies::TGroupsSettings>())
+                     settings->assurance = *assurance;
                  return std::nullopt;
              },
-             KindBit(TStudyKind::Groups)},
+             KindBit(TStudyKind::GroupsNeeded)},
             {{{"--summary-from G"},
               "summarise a run that does not reach equilibrium by the harmonic means over generations G to its "
               "last (3 to 250; default 3, as the report), leaving out the first generations, in which the model "
               "has not yet settled; a run at equilibrium keeps its final values",
               {Program + " replicates 1000 --summary-from 50 stochastic.BAS"}},
              WholeNumberRange(Studies::ReportSummaryFrom, GeneEng::MaxGeneration),
-             WholeNumberInto(&R::summaryFrom, Studies::ReportSummaryFrom, GeneEng::MaxGeneration),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto from = WholeNumber(value.text, Studies::ReportSummaryFrom, GeneEng::MaxGeneration);
+                 if (!from)
+                     return value.Refused();
+                 if (request.study)
+                     std::visit([&](auto &settings) { settings.summaryFrom = static_cast<int>(*from); }, *request.study);
+                 return std::nullopt;
+             },
              AllStudies},
+            {{{"--vary NAME=LAW"},
+              "(uncertainty) draw the base value NAME (s n m k vk p vp b vb dm df, or the edit's name) from LAW "
+              "for each draw: normal(MEAN,SD), lognormal(MEAN,SD) with the mean and sd of the value itself, "
+              "uniform(LOW,HIGH) or beta(MEAN,SD) for a dispersal rate; normal(SD) and the like take the "
+              "document's value as the mean; may be given once for each base value",
+              {Program + " uncertainty --vary 's=normal(20.83,3)' --vary 'df=beta(0.02,0.01)'"}},
+             "NAME=LAW, such as n=normal(2.65,0.3)",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 auto varied = Studies::ParseVariedValue(value.text);
+                 if (const auto *message = std::get_if<std::string>(&varied))
+                     return std::string(value.option) + ": " + *message;
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>()) {
+                     const Studies::TVariedValue &taken = std::get<Studies::TVariedValue>(varied);
+                     for (const Studies::TVariedValue &before : settings->varied)
+                         if (before.edit == taken.edit)
+                             return std::string(value.option) + " gives " + taken.name + " a second law";
+                     settings->varied.push_back(taken);
+                 }
+                 return std::nullopt;
+             },
+             Uncertainty},
+            {{{"--records-resamples FILE"},
+              "(uncertainty) draw the parameter sets from the bootstrap resamples that quillmere-records estimate "
+              "--resamples wrote: draw d types the values of resample (d - 1) mod R, and any --vary law over them",
+              {Program + " uncertainty --records-resamples resamples.tsv --draws 1000"},
+              {{}, true, {"tsv"}}},
+             "a FILE",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 if (value.text.empty())
+                     return value.Refused();
+                 request.recordsResamples = value.text;
+                 return std::nullopt;
+             },
+             Uncertainty},
+            {{{"--draws D"},
+              "(uncertainty) the number of parameter sets drawn (default 1000)",
+              {Program + " uncertainty --vary 'n=normal(0.3)' --draws 10000"}},
+             WholeNumberRange(1, Studies::MaxDraws),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto draws = WholeNumber(value.text, 1, Studies::MaxDraws);
+                 if (!draws)
+                     return value.Refused();
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                     settings->draws = static_cast<int>(*draws);
+                 return std::nullopt;
+             },
+             Uncertainty},
+            {{{"--seed X"},
+              "(uncertainty) the seed of the draws' own random numbers (default 1); the same seed and settings "
+              "give the same file on any number of threads and shards",
+              {Program + " uncertainty --vary 'n=normal(0.3)' --seed 42"}},
+             WholeNumberRange(0, std::numeric_limits<long long>::max()),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto seed = WholeNumber(value.text, 0, std::numeric_limits<long long>::max());
+                 if (!seed)
+                     return value.Refused();
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                     settings->seed = static_cast<std::uint64_t>(*seed);
+                 return std::nullopt;
+             },
+             Uncertainty},
+            OutputRow<R>({{"--correlations FILE"},
+                          "(uncertainty) also write the partial rank correlation of each uncertain value with "
+                          "each summary: summary, parameter, prcc, rank",
+                          {Program + " uncertainty --vary 's=normal(3)' --vary 'n=normal(0.3)' --correlations "
+                                     "prcc.tsv"},
+                          {{}, true, {}}},
+                         &R::correlations, Uncertainty),
             OutputRow<R>({{"--curve FILE"},
                           "(groups) also write every number of groups tried: groups, NeI, Net, Nea",
                           {Program + " groups 500 --curve curve.tsv"},
                           {{}, true, {}}},
-                         &R::curve, KindBit(TStudyKind::Groups)),
+                         &R::curve, KindBit(TStudyKind::GroupsNeeded)),
         };
         rows.insert(rows.end(), own.begin(), own.end());
         for (auto &row : InformationRows<R>())
@@ -198,6 +297,11 @@ private:
     std::optional<TUsageError> Option(std::size_t &at);
     std::optional<TUsageError> Operand(const std::string &argument);
     std::optional<TUsageError> Check() const;
+    TKindSet Command() const { return m_request.study ? KindBit(Studies::KindOf(*m_request.study)) : MergeBit; }
+    std::string_view CommandWord() const
+    {
+        return m_request.study ? Studies::KindRow(Studies::KindOf(*m_request.study)).word : MergeWord;
+    }
 
     const std::vector<std::string> &m_arguments;
     TStudyRequest m_request;
@@ -215,13 +319,12 @@ TParsedStudyCommandLine TParser::Parse()
             return *information;
     }
     if (m_arguments.empty())
-        return TUsageError{"a command is needed: replicates, sweep, sensitivity, groups or merge"};
-    const auto command = std::find_if(std::begin(Commands), std::end(Commands),
-                                      [&](const TCommand &c) { return c.name == m_arguments[0]; });
-    if (command == std::end(Commands))
-        return TUsageError{"unknown command " + QuotedText(m_arguments[0])
-                           + "; the commands are replicates, sweep, sensitivity, groups and merge"};
-    m_request.kind = command->kind;
+        return TUsageError{"a command is needed: " + CommandList("or")};
+    const Studies::TStudyKindRow *kind = Studies::KindNamed(m_arguments[0]);
+    if (!kind && m_arguments[0] != MergeWord)
+        return TUsageError{"unknown command " + QuotedText(m_arguments[0]) + "; the commands are " + CommandList("and")};
+    if (kind)
+        m_request.study = kind->defaults();
     if (auto error = LeadingOperands())
         return *error;
 
@@ -249,24 +352,27 @@ std::optional<TUsageError> TParser::LeadingOperands()
     const std::string *first = m_arguments.size() > 1 && !LooksLikeOption(m_arguments[1]) ? &m_arguments[1] : nullptr;
     // What stands where the operand should, even when it looks like an option.
     const std::string given = m_arguments.size() > 1 ? ", not " + QuotedText(m_arguments[1]) : "";
-    switch (m_request.kind) {
+    if (!m_request.study)
+        return std::nullopt;
+    switch (Studies::KindOf(*m_request.study)) {
     case TStudyKind::Replicates: {
         const auto count = first ? WholeNumber(*first, 1, MaxReplicates) : std::nullopt;
         if (!count)
             return TUsageError{"replicates needs N, " + WholeNumberRange(1, MaxReplicates) + given};
-        m_request.replicates = static_cast<int>(*count);
+        m_request.As<Studies::TReplicatesSettings>()->replicates = static_cast<int>(*count);
         break;
     }
-    case TStudyKind::Groups: {
+    case TStudyKind::GroupsNeeded: {
         const auto target = first ? Number(*first) : std::nullopt;
         if (!target || *target <= 0)
             return TUsageError{"groups needs TARGET, the effective size to reach, a number above 0" + given};
-        m_request.target = *target;
+        m_request.As<Studies::TGroupsSettings>()->target = *target;
         break;
     }
     case TStudyKind::Sweep: {
         if (!first)
             return TUsageError{"sweep needs NAME=FROM:TO:STEP or NAME=V1,V2,..."};
+        std::vector<Studies::TSweepAxis> &axes = m_request.As<Studies::TSweepSettings>()->axes;
         for (std::size_t at = 1; at <= 2 && at < m_arguments.size(); ++at) {
             const std::string &assignment = m_arguments[at];
             const auto equals = assignment.find('=');
@@ -277,15 +383,15 @@ std::optional<TUsageError> TParser::LeadingOperands()
             auto axis = Studies::ParseSweepAxis(assignment);
             if (const auto *message = std::get_if<std::string>(&axis))
                 return TUsageError{*message};
-            m_request.axes.push_back(std::move(std::get<Studies::TSweepAxis>(axis)));
+            axes.push_back(std::move(std::get<Studies::TSweepAxis>(axis)));
         }
-        if (m_request.axes.size() == 2 && m_request.axes[0].edit == m_request.axes[1].edit)
+        if (axes.size() == 2 && axes[0].edit == axes[1].edit)
             return TUsageError{"the two swept edits are the same edit"};
-        m_next = 1 + m_request.axes.size();
+        m_next = 1 + axes.size();
         return std::nullopt;
     }
     case TStudyKind::Sensitivity:
-    case TStudyKind::Merge:
+    case TStudyKind::Uncertainty:
         return std::nullopt;
     }
     m_next = 2;
@@ -294,12 +400,12 @@ std::optional<TUsageError> TParser::LeadingOperands()
 
 std::optional<TUsageError> TParser::Operand(const std::string &argument)
 {
-    if (m_request.kind == TStudyKind::Merge) {
+    if (!m_request.study) {
         m_request.shardFiles.push_back(argument);
         return std::nullopt;
     }
     const auto equals = argument.find('=');
-    if (m_request.kind == TStudyKind::Sweep && equals != std::string::npos
+    if (m_request.As<Studies::TSweepSettings>() && equals != std::string::npos
         && Ecoform::EditNamedOrSymbol(std::string_view(argument).substr(0, equals)))
         return TUsageError{"a sweep has one or two swept edits, and " + QuotedText(argument) + " would be another"};
     if (m_request.file)
@@ -319,11 +425,10 @@ std::optional<TUsageError> TParser::Option(std::size_t &at)
 
 std::optional<TUsageError> TParser::Check() const
 {
-    const std::string_view command = CommandName(m_request.kind);
-    if (const auto option = StudyOptions().NotTaken(m_used, KindBit(m_request.kind)))
-        return TUsageError{std::string(*option) + " is not an option of " + std::string(command)};
-    if (m_request.kind == TStudyKind::Merge && m_request.shardFiles.empty())
-        return TUsageError{"merge needs the SHARD files of one sweep"};
+    if (const auto option = StudyOptions().NotTaken(m_used, Command()))
+        return TUsageError{std::string(*option) + " is not an option of " + std::string(CommandWord())};
+    if (!m_request.study && m_request.shardFiles.empty())
+        return TUsageError{"merge needs the SHARD files of one sweep or uncertainty study"};
     return std::nullopt;
 }
 
@@ -347,14 +452,17 @@ CommandHelp::THelpPage StudyHelpPage()
     }
     return {
         Program,
-        "replicates, sweeps, sensitivity and the groups a target effective size needs, for one breeding-group "
-        "document",
+        "replicates, sweeps, sensitivity, the groups a target effective size needs and the uncertainty of "
+        "estimated values, for one breeding-group document",
         {"replicates N " + documentOptions + " [--target NE]... [--per-replicate FILE] [--summary-out FILE] " + common,
          "sweep NAME=VALUES [NAME=VALUES] " + documentOptions + " [--replicates R] [--target NE]... [--shard K/M] "
              + common,
          "sensitivity " + documentOptions + " [--step H] [--replicates R] " + common,
          "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--assurance A] "
              "[--curve FILE] " + common,
+         "uncertainty " + documentOptions + " [--vary NAME=LAW]... [--records-resamples FILE] [--draws D] "
+             "[--seed X] [--replicates R] [--target NE]... [--shard K/M] [--summary-out FILE] "
+             "[--correlations FILE] " + common,
          "merge SHARD... [--out FILE]", "--help | --version"},
         {"Runs many runs of one parameter set on all cores and describes them. The parameter set is the one a new "
          "document window would run: the defaults, then FILE if one is given (.BAS or .ECO), then the --set, "
@@ -395,8 +503,19 @@ CommandHelp::THelpPage StudyHelpPage()
              "the smallest number of groups s (on the form's 0.001 grid, up to 100000, past the form's limit of "
              "100) for which the summary reaches TARGET, and the smallest whole number of groups",
              {Program + " groups 500 --summary NeI run.BAS"}},
+            {{"uncertainty"},
+             "how sure the effective sizes are when the base values are estimates: D parameter sets drawn from the "
+             "--vary laws and/or the --records-resamples, each typed into the form on its 0.001 grid and checked "
+             "as the form checks it (a set the form refuses is counted, listed with its message and left out), "
+             "each run R times; one row per run: draw, replicate, the values used, status, message, generations, "
+             "converged, NeI, Net, Nea, Fis, Fst; over the runs the mean, median, q2.5 and q97.5 of each, the "
+             "share below each target (default 50 and 500) with its 95 % Wilson interval, and the partial rank "
+             "correlation of each value with each summary, in the # lines",
+             {Program + " uncertainty --vary 's=normal(20.83,3)' --vary 'n=lognormal(2.65,0.3)' --draws 1000 "
+                        "--summary-out summary.tsv"}},
             {{"merge SHARD..."},
-             "put the --shard files of one sweep back into exactly the file one process writes",
+             "put the --shard files of one sweep or uncertainty study back into exactly the file one process "
+             "writes",
              {Program + " merge part*.tsv --out sweep.tsv"},
              {{}, true, {"tsv"}}},
         },

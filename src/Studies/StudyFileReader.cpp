@@ -3,6 +3,7 @@
 
 #include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
 
 namespace Studies {
 
@@ -49,16 +50,8 @@ TStudyFile ReadStudyFile(std::string_view text)
 {
     const FileFormat::TTable table = FileFormat::ReadTable(text);
     const std::string kind = table.Kind();
-    if (kind == "replicates")
-        return FileFormat::ReadReplicates(table);
-    if (kind == "sweep")
-        return FileFormat::ReadSweep(table);
-    if (kind == "sensitivity")
-        return FileFormat::ReadSensitivity(table);
-    if (kind == "groups")
-        return FileFormat::ReadGroups(table);
-    if (kind == "uncertainty")
-        return FileFormat::ReadUncertainty(table);
+    if (const TStudyKindRow *row = KindNamed(kind))
+        return row->read(table);
     throw TStudyFileError("no study is called " + kind);
 }
 
@@ -68,12 +61,16 @@ namespace Studies {
 
 std::string MergeShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
 {
-    if (!shardTexts.empty()) {
-        const std::string_view first = shardTexts.front();
-        const auto command = first.find("\n# command: quillmere-study uncertainty ");
-        if (command != std::string_view::npos && command == first.find('\n'))
-            return MergeUncertaintyShards(shardTexts, names);
+    // A first file that cannot be read is reported by the merge of sweeps,
+    // which names it.
+    std::string kind;
+    try {
+        if (!shardTexts.empty())
+            kind = FileFormat::ReadTable(shardTexts.front()).Kind();
+    } catch (const TStudyFileError &) {
     }
+    if (kind == KindRow(TStudyKind::Uncertainty).word)
+        return MergeUncertaintyShards(shardTexts, names);
     return MergeSweepShards(shardTexts, names);
 }
 

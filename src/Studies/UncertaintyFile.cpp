@@ -7,17 +7,14 @@
 
 #include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
+#include "StudyTables.h"
 
 namespace Studies {
 
 namespace FileFormat {
 
 namespace {
-
-constexpr double NA = std::numeric_limits<double>::quiet_NaN();
-constexpr std::string_view StatisticNames[] = {"mean", "median", "q2.5", "q97.5"};
-constexpr double TSummaryStatistics::*Statistics[] = {&TSummaryStatistics::mean, &TSummaryStatistics::median,
-                                                      &TSummaryStatistics::q2_5, &TSummaryStatistics::q97_5};
 
 std::string ResampleText(const std::vector<TTypedValue> &set)
 {
@@ -56,71 +53,6 @@ std::string RankText(const TUncertaintyStatistics &statistics, TOutcome outcome)
         if (rank.outcome == outcome)
             text += (text.empty() ? "" : ", ") + rank.parameter + " " + Number(rank.prcc);
     return text;
-}
-
-THeader UncertaintyHeader(const TUncertaintyResult &result)
-{
-    const TUncertaintySettings &settings = result.settings;
-    THeader header{"uncertainty", settings.form, {}};
-    for (const TVariedValue &varied : settings.varied) {
-        header.command += " --vary " + ShellWord(VariedValueText(varied));
-        header.settings.emplace_back("vary", VariedValueText(varied));
-    }
-    if (!settings.records.sets.empty()) {
-        header.command += " --records-resamples " + ShellWord(settings.records.name);
-        header.settings.emplace_back("records resamples", settings.records.name);
-        for (const std::vector<TTypedValue> &set : settings.records.sets)
-            header.settings.emplace_back("resample", ResampleText(set));
-    }
-    header.command += " --draws " + std::to_string(settings.draws) + " --seed " + std::to_string(settings.seed);
-    if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
-    header.settings.emplace_back("draws", std::to_string(settings.draws));
-    header.settings.emplace_back("seed", std::to_string(settings.seed));
-    header.settings.emplace_back("replicates", std::to_string(settings.replicates));
-    AddTargets(header, settings.targets);
-    AddSummaryFrom(header, settings.summaryFrom);
-    if (settings.shard.count != 1) {
-        header.command += " --shard " + ShardText(settings.shard);
-        header.settings.emplace_back("shard", ShardText(settings.shard) + ": the figures below are of its draws alone");
-    }
-
-    const TUncertaintyStatistics &statistics = result.statistics;
-    header.settings.emplace_back("refused draws", std::to_string(statistics.refused) + " of "
-                                                      + std::to_string(statistics.draws) + ", share "
-                                                      + Number(statistics.RefusedShare()));
-    header.settings.emplace_back("failed runs", std::to_string(statistics.failed));
-    for (TOutcome outcome : AllOutcomes)
-        header.settings.emplace_back(OutcomeName(outcome), SummaryText(statistics.summaries[static_cast<int>(outcome)]));
-    for (const TShortfall &shortfall : statistics.shortfalls)
-        header.settings.emplace_back(ShortfallName(shortfall), ShortfallText(shortfall.share));
-    for (TOutcome outcome : AllOutcomes)
-        header.settings.emplace_back("prcc " + std::string(OutcomeName(outcome)), RankText(statistics, outcome));
-    return header;
-}
-
-std::vector<std::string> DrawColumns(const TUncertaintySettings &settings)
-{
-    std::vector<std::string> columns = {"draw", "replicate"};
-    for (const TUncertainValue &value : UncertainValues(settings))
-        columns.push_back(value.name);
-    columns.insert(columns.end(), {"status", "message", "generations", "converged"});
-    for (TOutcome outcome : AllOutcomes)
-        columns.emplace_back(OutcomeName(outcome));
-    return columns;
-}
-
-// The runs and the refused draws, in the order of their draws.
-template <typename Visit> void ForEachRow(const TUncertaintyResult &result, Visit visit)
-{
-    std::size_t run = 0, refused = 0;
-    while (run < result.runs.size() || refused < result.refused.size()) {
-        if (refused < result.refused.size()
-            && (run == result.runs.size() || result.refused[refused].draw < result.runs[run].draw))
-            visit(nullptr, &result.refused[refused++]);
-        else
-            visit(&result.runs[run++], nullptr);
-    }
 }
 
 TRunStatus ReadStatus(std::string_view text, std::size_t line)
@@ -165,12 +97,53 @@ TUncertaintySettings ReadSettings(const TTable &table)
 
 } // namespace
 
+THeader UncertaintyHeader(const TUncertaintyResult &result)
+{
+    const TUncertaintySettings &settings = result.settings;
+    THeader header{std::string(KindRow(TStudyKind::Uncertainty).word), settings.form, {}};
+    for (const TVariedValue &varied : settings.varied) {
+        header.command += " --vary " + ShellWord(VariedValueText(varied));
+        header.settings.emplace_back("vary", VariedValueText(varied));
+    }
+    if (!settings.records.sets.empty()) {
+        header.command += " --records-resamples " + ShellWord(settings.records.name);
+        header.settings.emplace_back("records resamples", settings.records.name);
+        for (const std::vector<TTypedValue> &set : settings.records.sets)
+            header.settings.emplace_back("resample", ResampleText(set));
+    }
+    header.command += " --draws " + std::to_string(settings.draws) + " --seed " + std::to_string(settings.seed);
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    header.settings.emplace_back("draws", std::to_string(settings.draws));
+    header.settings.emplace_back("seed", std::to_string(settings.seed));
+    header.settings.emplace_back("replicates", std::to_string(settings.replicates));
+    AddTargets(header, settings.targets);
+    AddSummaryFrom(header, settings.summaryFrom);
+    if (settings.shard.count != 1) {
+        header.command += " --shard " + ShardText(settings.shard);
+        header.settings.emplace_back("shard", ShardText(settings.shard) + ": the figures below are of its draws alone");
+    }
+
+    const TUncertaintyStatistics &statistics = result.statistics;
+    header.settings.emplace_back("refused draws", std::to_string(statistics.refused) + " of "
+                                                      + std::to_string(statistics.draws) + ", share "
+                                                      + Number(statistics.RefusedShare()));
+    header.settings.emplace_back("failed runs", std::to_string(statistics.failed));
+    for (TOutcome outcome : AllOutcomes)
+        header.settings.emplace_back(OutcomeName(outcome), SummaryText(statistics.summaries[static_cast<int>(outcome)]));
+    for (const TShortfall &shortfall : statistics.shortfalls)
+        header.settings.emplace_back(ShortfallName(shortfall), ShortfallText(shortfall.share));
+    for (TOutcome outcome : AllOutcomes)
+        header.settings.emplace_back("prcc " + std::string(OutcomeName(outcome)), RankText(statistics, outcome));
+    return header;
+}
+
 TUncertaintyResult ReadUncertainty(const TTable &table)
 {
     TUncertaintyResult result;
     result.settings = ReadSettings(table);
     const TUncertaintySettings &settings = result.settings;
-    if (table.columns != DrawColumns(settings))
+    if (table.columns != DrawTable(Borrowed(result)).ColumnNames())
         Fail(table.firstRowLine - 1, "not the columns of this uncertainty study");
     const std::size_t values = UncertainValues(settings).size();
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
@@ -215,66 +188,19 @@ using namespace FileFormat;
 void WriteUncertainty(std::ostream &out, const TUncertaintyResult &result)
 {
     WriteHeader(out, UncertaintyHeader(result));
-    WriteRow(out, DrawColumns(result.settings));
-    TRows row(&out);
-    ForEachRow(result, [&](const TUncertaintyRun *run, const TRefusedDraw *refused) {
-        if (refused) {
-            row.Count(refused->draw).Plain("NA");
-            for (const std::string &text : refused->texts)
-                row.Cell(text);
-            row.Plain(StatusName(TRunStatus::Refused)).Cell(refused->message).Plain("NA").Plain("NA");
-            for (std::size_t i = 0; i < OutcomeCount; ++i)
-                row.Plain("NA");
-        } else {
-            row.Count(run->draw).Count(static_cast<unsigned long long>(run->replicate));
-            for (const std::string &text : run->texts)
-                row.Cell(text);
-            row.Plain(StatusName(run->status)).Cell(run->message);
-            row.Count(static_cast<unsigned long long>(run->generations)).Plain(Flag(run->converged));
-            for (double value : run->values)
-                row.Number(value);
-        }
-        row.End();
-    });
-    row.Flush();
+    WriteTableRows(out, DrawTable(Borrowed(result)));
 }
 
 void WriteUncertaintySummaries(std::ostream &out, const TUncertaintyResult &result)
 {
     WriteHeader(out, UncertaintyHeader(result));
-    std::vector<std::string> columns = {"summary"};
-    columns.insert(columns.end(), std::begin(StatisticNames), std::end(StatisticNames));
-    for (double target : result.settings.targets)
-        for (const char *figure : {"", "_low", "_high"})
-            columns.push_back("below_" + Number(target) + figure);
-    WriteRow(out, columns);
-    const TUncertaintyStatistics &statistics = result.statistics;
-    for (TOutcome outcome : AllOutcomes) {
-        std::vector<std::string> cells = {std::string(OutcomeName(outcome))};
-        for (const auto statistic : Statistics)
-            cells.push_back(Number(statistics.summaries[static_cast<int>(outcome)].*statistic));
-        const bool size = outcome == TOutcome::NeI || outcome == TOutcome::Net || outcome == TOutcome::Nea;
-        for (const TShortfall &shortfall : statistics.shortfalls)
-            if (size && static_cast<int>(shortfall.summary) == static_cast<int>(outcome))
-                cells.insert(cells.end(),
-                             {Number(shortfall.share.share), Number(shortfall.share.low), Number(shortfall.share.high)});
-        for (std::size_t i = 0; !size && i < 3 * result.settings.targets.size(); ++i)
-            cells.push_back(Number(NA));
-        WriteRow(out, cells);
-    }
+    WriteTableRows(out, UncertaintySummaryTable(Borrowed(result)));
 }
 
 void WriteUncertaintyCorrelations(std::ostream &out, const TUncertaintyResult &result)
 {
     WriteHeader(out, UncertaintyHeader(result));
-    WriteRow(out, {"summary", "parameter", "prcc", "rank"});
-    std::size_t rank = 0;
-    for (std::size_t i = 0; i < result.statistics.ranks.size(); ++i) {
-        const TRankCorrelation &each = result.statistics.ranks[i];
-        rank = i > 0 && result.statistics.ranks[i - 1].outcome == each.outcome ? rank + 1 : 1;
-        WriteRow(out, {std::string(OutcomeName(each.outcome)), Cell(each.parameter), Number(each.prcc),
-                       std::to_string(rank)});
-    }
+    WriteTableRows(out, CorrelationTable(Borrowed(result)));
 }
 
 std::string MergeUncertaintyShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)

@@ -13,21 +13,39 @@
 #include <gtest/gtest.h>
 
 #include "Batch/CommandLine.h"
+#include "Batch/RecordsCommandLine.h"
 #include "Batch/StudyCommandLine.h"
 #include "CommandHelp/OptionForm.h"
 
 namespace {
 
 // The arguments of an example, as the shell hands them over: the words after
-// the program's name, up to a redirection or a pipe.
+// the program's name, up to a redirection or a pipe, single quotes removed
+// from what they keep together.
 std::vector<std::string> Arguments(const std::string &example)
 {
-    std::istringstream words(example);
-    std::vector<std::string> arguments;
+    std::vector<std::string> words;
     std::string word;
-    words >> word;
-    while (words >> word && word != ">" && word != "|")
-        arguments.push_back(word);
+    bool inWord = false, quoted = false;
+    for (const char c : example) {
+        if (c == '\'') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    std::vector<std::string> arguments;
+    for (std::size_t i = 1; i < words.size() && words[i] != ">" && words[i] != "|"; ++i)
+        arguments.push_back(words[i]);
     return arguments;
 }
 
@@ -63,6 +81,11 @@ TEST(HelpExamples, TheStudyRunnerTakesEveryExampleOfItsHelp)
     ExpectEveryExampleTaken(Batch::StudyHelpPage(), Batch::ParseStudyCommandLine);
 }
 
+TEST(HelpExamples, TheRecordsProgramTakesEveryExampleOfItsHelp)
+{
+    ExpectEveryExampleTaken(Batch::RecordsHelpPage(), Batch::ParseRecordsCommandLine);
+}
+
 // The options a synopsis line shows, --help and --version aside.
 std::set<std::string> OptionsShown(const std::string &synopsis)
 {
@@ -94,17 +117,19 @@ TEST(HelpExamples, TheSynopsisShowsEveryOptionOfEachCommand)
     const CommandHelp::THelpPage run = Batch::RunHelpPage();
     EXPECT_EQ(OptionsShown(run.synopsis.front()), OptionsTaken(run, Batch::RunOptions(), Batch::EveryKind));
 
+    const CommandHelp::THelpPage records = Batch::RecordsHelpPage();
+    EXPECT_EQ(OptionsShown(records.synopsis.front()), OptionsTaken(records, Batch::RecordsOptions(), Batch::EveryKind));
+
     const CommandHelp::THelpPage study = Batch::StudyHelpPage();
-    const std::pair<std::string, Batch::TStudyKind> commands[] = {
-        {"replicates", Batch::TStudyKind::Replicates}, {"sweep", Batch::TStudyKind::Sweep},
-        {"sensitivity", Batch::TStudyKind::Sensitivity}, {"groups", Batch::TStudyKind::Groups},
-        {"merge", Batch::TStudyKind::Merge}};
+    std::vector<std::pair<std::string, Batch::TKindSet>> commands;
+    for (const Studies::TStudyKindRow &kind : Studies::StudyKinds())
+        commands.emplace_back(kind.word, Batch::KindBit(kind.kind));
+    commands.emplace_back("merge", Batch::MergeBit);
     ASSERT_EQ(study.synopsis.size(), std::size(commands) + 1);
     for (std::size_t i = 0; i < std::size(commands); ++i) {
-        const auto &[word, kind] = commands[i];
+        const auto &[word, kinds] = commands[i];
         ASSERT_TRUE(study.synopsis[i].starts_with(word + " ")) << study.synopsis[i];
-        EXPECT_EQ(OptionsShown(study.synopsis[i]), OptionsTaken(study, Batch::StudyOptions(), Batch::KindBit(kind)))
-            << word;
+        EXPECT_EQ(OptionsShown(study.synopsis[i]), OptionsTaken(study, Batch::StudyOptions(), kinds)) << word;
     }
 }
 
