@@ -7,6 +7,10 @@ class QChart;
 class QChartView;
 class QSplitter;
 
+namespace Chartfrm {
+class ShownResult;
+}
+
 namespace StudyWindow {
 
 class TStudyTable;
@@ -27,8 +31,8 @@ public:
     TStudyTable *AddTable(QSplitter *page, const QString &name, TTableSource source);
     TStudyTable *AddTable(QSplitter *page, const QString &name, TTableData data);
 
-    // A QChartView or a TStudyTable, or null when there are no results.
-    QWidget *ActiveView() const;
+    // The chart or table acted on, or null when there are no results.
+    Chartfrm::ShownResult *ActiveView() const;
 };
 
 } // namespace StudyWindow

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Chartfrm/ShownResult.h"
+
 #include <QList>
 #include <QStringList>
 #include <QTableView>
@@ -28,11 +30,17 @@ struct TTableSource {
 TTableSource SourceOf(TTableData data);
 
 // A table of study results: sortable by any column, selectable, and copied
-// as TAB-separated text with its header.
-class TStudyTable : public QTableView {
+// as TAB-separated text with its header. It exports and prints as text.
+class TStudyTable : public QTableView, public Chartfrm::ShownResult {
     Q_OBJECT
 public:
     TStudyTable(const QString &name, TTableSource source, QWidget *parent = nullptr);
+
+    // Named after its page.
+    QString Title() const override { return accessibleName(); }
+    void Export(const Chartfrm::ExportPlace &place) const override;
+    bool Print(QPrinter &printer) const override;
+    void Copy() const override { CopySelection(); }
 
     // The rows in the order shown, with the header; separator TAB or comma
     // (a CSV field that needs it is quoted).

@@ -713,6 +713,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(csv.readAll()), table->Text(u','));
         study->Copy();
         QCOMPARE(QApplication::clipboard()->text(), table->Text(u'\t'));
+        // A write that fails is reported, as a chart window's is.
+        ui.dialogs.answer = ChooseFile(folder.filePath("missing/elasticities.tsv"));
+        study->Export();
+        QVERIFY2(ui.dialogs.Texts().constLast().startsWith(folder.filePath("missing/elasticities.tsv") +
+                                                           " could not be written: "),
+                 qPrintable(ui.dialogs.Texts().constLast()));
 
         ControlOf<QChartView>(study, "TornadoChart")->setFocus();
         ui.dialogs.answer = [&](QDialog &dialog) {
