@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "Ecoform/report/ResultsReport.h"
+#include "MemoryLimits.h"
 #include "PointRunner.h"
 #include "ProgressCount.h"
 #include "ReplicateValues.h"
@@ -20,22 +19,22 @@ namespace {
 
 using GeneEng::TUniformRandom;
 
-// The per-generation values a study keeps at once, unless the control says:
-// a quarter of the machine's memory, and 160 MB at least, which holds 10^4
+// The per-generation values a study keeps at once: a quarter of the memory
+// it may use, the rest being for the replicates' summaries, the runners and
+// what the system needs. Where no limit is known, 160 MB, which holds 10^4
 // replicates of 250 generations. Beyond this the replicates are run again
 // for each further slice of generations (a block of them at least): the
 // quantiles need every value of a cell, and a rerun from a known start gives
 // the same values.
 std::size_t ValueBudget(std::size_t asked)
 {
-    if (asked != 0)
-        return asked;
-    constexpr std::size_t least = std::size_t{160} << 20;
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return least;
-    return std::max(least, static_cast<std::size_t>(pages) / 4 * static_cast<std::size_t>(pageSize));
+    if (asked == 0) {
+        const std::optional<std::size_t> available = AvailableMemory();
+        if (!available)
+            return std::size_t{160} << 20;
+        asked = *available;
+    }
+    return asked / 4;
 }
 
 // How many values the statistics of one task gather at most (unless a

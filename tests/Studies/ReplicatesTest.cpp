@@ -153,7 +153,7 @@ TEST(Replicates, SlicesOfGenerationsGiveTheSameFigures)
     const TReplicatesResult whole = Replicates(form, 30, 2);
     TStudyControl control;
     control.threads = 3;
-    control.memory = 30 * Series * 6 * 16; // two blocks of eight generations
+    control.memory = 4 * 30 * Series * 6 * 16; // a quarter for two blocks of eight generations
     std::vector<std::size_t> progress;
     control.progress = [&](std::size_t done, std::size_t total) {
         EXPECT_EQ(total, 30u * 14); // 211 generations in 14 slices
