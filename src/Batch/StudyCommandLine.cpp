@@ -330,7 +330,7 @@ TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &ar
 CommandHelp::THelpPage StudyHelpPage()
 {
     const std::string documentOptions = "[FILE] [--set NAME=VALUE]... [--check BOX]... [--clear BOX]...";
-    const std::string common = "[--threads T] [--out FILE] [--progress]";
+    const std::string common = "[--threads T] [--memory SIZE] [--out FILE] [--progress]";
     std::vector<std::string> assignments;
     for (int edit = 0; edit < Ecoform::EditCount; ++edit) {
         const auto each = static_cast<Ecoform::TEdit>(edit);
