@@ -42,6 +42,26 @@ public:
         m_lanes[3] += term;
         m_pendingCount = 0;
     }
+    // Add(term(v)) for each value in turn, with the lanes in registers.
+    template <typename Term> void AddEach(std::span<const double> values, Term term)
+    {
+        std::size_t i = 0;
+        while (m_pendingCount != 0 && i < values.size())
+            Add(term(values[i++]));
+        long double a = m_lanes[0], b = m_lanes[1], c = m_lanes[2], d = m_lanes[3];
+        for (; i + 4 <= values.size(); i += 4) {
+            a += term(values[i]);
+            b += term(values[i + 1]);
+            c += term(values[i + 2]);
+            d += term(values[i + 3]);
+        }
+        m_lanes[0] = a;
+        m_lanes[1] = b;
+        m_lanes[2] = c;
+        m_lanes[3] = d;
+        for (; i < values.size(); ++i)
+            Add(term(values[i]));
+    }
     long double Total() const;
 
 private:

@@ -11,13 +11,20 @@ namespace {
 
 // About this many buckets: a few thousand values of a million to a bucket.
 constexpr std::size_t MostBounds = 1023;
+// The bounds come from this many values of the sample at most, evenly
+// spaced in it: each bucket then holds a few of them.
+constexpr std::size_t MostSampled = 4096;
 constexpr std::size_t NoWanted = std::numeric_limits<std::size_t>::max();
 
 } // namespace
 
 void TStreamedCell::SetBounds(std::span<const double> sample)
 {
-    std::vector<double> sorted(sample.begin(), sample.end());
+    const std::size_t stride = (sample.size() + MostSampled - 1) / MostSampled;
+    std::vector<double> sorted;
+    sorted.reserve(sample.size() / std::max<std::size_t>(stride, 1) + 1);
+    for (std::size_t i = 0; i < sample.size(); i += stride)
+        sorted.push_back(sample[i]);
     std::sort(sorted.begin(), sorted.end());
     m_bounds.clear();
     const std::size_t taken = std::min(MostBounds, sorted.size());
@@ -29,10 +36,50 @@ void TStreamedCell::SetBounds(std::span<const double> sample)
     m_counts.assign(2 * m_bounds.size() + 1, 0);
 }
 
+// The first bound not below the value by a search without branches, which
+// a value of a random sample would mispredict half the time.
 std::size_t TStreamedCell::BucketOf(double value) const
 {
-    const auto p = static_cast<std::size_t>(std::lower_bound(m_bounds.begin(), m_bounds.end(), value) - m_bounds.begin());
-    return p < m_bounds.size() && m_bounds[p] == value ? 2 * p + 1 : 2 * p;
+    const std::size_t size = m_bounds.size();
+    if (size == 0)
+        return 0;
+    const double *base = m_bounds.data();
+    for (std::size_t length = size; length > 1;) {
+        const std::size_t half = length / 2;
+        base += half & (std::size_t{0} - static_cast<std::size_t>(base[half - 1] < value));
+        length -= half;
+    }
+    const auto p = static_cast<std::size_t>(base - m_bounds.data()) + (*base < value ? 1 : 0);
+    return p < size && m_bounds[p] == value ? 2 * p + 1 : 2 * p;
+}
+
+// BucketOf for several values side by side: each step of one search waits
+// on its load, and the searches of other values fill that wait.
+void TStreamedCell::CountBuckets(std::span<const double> values)
+{
+    constexpr std::size_t Side = 8;
+    const std::size_t size = m_bounds.size();
+    std::size_t i = 0;
+    if (size > 0)
+        for (; i + Side <= values.size(); i += Side) {
+            const double *base[Side];
+            for (std::size_t s = 0; s < Side; ++s)
+                base[s] = m_bounds.data();
+            for (std::size_t length = size; length > 1;) {
+                const std::size_t half = length / 2;
+                // A mask rather than a choice, which the compiler would make a branch.
+                for (std::size_t s = 0; s < Side; ++s)
+                    base[s] += half & (std::size_t{0} - static_cast<std::size_t>(base[s][half - 1] < values[i + s]));
+                length -= half;
+            }
+            for (std::size_t s = 0; s < Side; ++s) {
+                const double value = values[i + s];
+                const auto p = static_cast<std::size_t>(base[s] - m_bounds.data()) + (*base[s] < value ? 1 : 0);
+                ++m_counts[p < size && m_bounds[p] == value ? 2 * p + 1 : 2 * p];
+            }
+        }
+    for (; i < values.size(); ++i)
+        ++m_counts[BucketOf(values[i])];
 }
 
 void TStreamedCell::Count(std::span<const double> values)
@@ -41,12 +88,12 @@ void TStreamedCell::Count(std::span<const double> values)
         return;
     if (m_n == 0)
         m_least = m_greatest = values[0];
+    m_sum.AddEach(values, MeanTerm);
     for (const double value : values) {
-        m_sum.Add(MeanTerm(value));
-        m_least = std::min(m_least, value);
-        m_greatest = std::max(m_greatest, value);
-        ++m_counts[BucketOf(value)];
+        m_least = value < m_least ? value : m_least;
+        m_greatest = value > m_greatest ? value : m_greatest;
     }
+    CountBuckets(values);
     m_n += values.size();
 }
 
@@ -84,14 +131,17 @@ void TStreamedCell::EndCount()
 void TStreamedCell::Keep(std::span<const double> values)
 {
     if (HasSd(m_n, m_mean))
+        m_squares.AddEach(values, [mean = m_mean](double v) { return SquareTerm(v, mean); });
+    // Bucket 2p holds the values between bounds p - 1 and p, open at both
+    // ends but where there is no bound.
+    const std::size_t size = m_bounds.size();
+    for (TWanted &wanted : m_wanted) {
+        const std::size_t p = wanted.bucket / 2;
+        const double low = p == 0 ? -std::numeric_limits<double>::infinity() : m_bounds[p - 1];
+        const double high = p == size ? std::numeric_limits<double>::infinity() : m_bounds[p];
+        const bool fromLowest = p == 0, toHighest = p == size;
         for (const double value : values)
-            m_squares.Add(SquareTerm(value, m_mean));
-    if (m_wanted.empty())
-        return;
-    for (const double value : values) {
-        const std::size_t bucket = BucketOf(value);
-        for (TWanted &wanted : m_wanted)
-            if (wanted.bucket == bucket)
+            if ((value > low || fromLowest) && (value < high || toHighest))
                 wanted.values.push_back(value);
     }
 }

@@ -29,6 +29,7 @@ public:
 
 private:
     std::size_t BucketOf(double value) const;
+    void CountBuckets(std::span<const double> values);
 
     // Bucket 2p: the values between bound p - 1 and bound p; bucket 2p + 1:
     // the values equal to bound p.
