@@ -69,12 +69,18 @@ std::string TCommandLineDocument::PhiValues() const { return m_document.PhiValue
 void TCommandLineDocument::PrintMessages(std::string_view kind, std::string_view subject)
 {
     for (const std::string &message : m_user.TakeMessages(subject))
-        m_err << m_programName << ": " << kind << message << '\n';
+        PrintLine(std::string(kind) + message);
 }
 
 void TCommandLineDocument::PrintLine(std::string_view line)
 {
     m_err << m_programName << ": " << line << '\n';
+}
+
+void TCommandLineDocument::PrintLines(const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        PrintLine(line);
 }
 
 } // namespace Batch

@@ -144,7 +144,15 @@ public:
                 typed = name;
                 if (const auto *error = std::get_if<TUsageError>(&*value))
                     return *error;
-                return Refusal(row.read(request, {name, form, row.needs, std::get<std::string>(*value)}));
+                const std::string &text = std::get<std::string>(*value);
+                // An output given twice would leave the user to guess which one is written.
+                const std::optional<std::string> before = row.output ? request.*row.output : std::nullopt;
+                if (auto refusal = Refusal(row.read(request, {name, form, row.needs, text})))
+                    return refusal;
+                if (before)
+                    return TUsageError{"more than one " + name + ": " + Ecoform::QuotedText(*before) + " and "
+                                       + Ecoform::QuotedText(text)};
+                return std::nullopt;
             }
         }
         return TUsageError{"unknown option " + Ecoform::QuotedText(argument)};

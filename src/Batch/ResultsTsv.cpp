@@ -7,6 +7,8 @@
 
 #include "Ecoform/form/FormControls.h"
 #include "Ecoform/form/QuotedText.h"
+#include "Ecoform/report/ResultsReport.h"
+#include "Ecoform/report/ShortestText.h"
 #include "GeneEng/TGeneEng.h"
 
 namespace Batch {
@@ -46,11 +48,11 @@ void AppendValueText(std::string &out, Real6 value)
     out.append(text, std::to_chars(text, text + sizeof text, value.toDouble()).ptr);
 }
 
-std::string ValueText(Real6 value)
+// A harmonic mean of the marker is near it but not it: the report's
+// threshold decides, as for every summary written for other programs.
+std::string SummaryText(Real6 value)
 {
-    std::string text;
-    AppendValueText(text, value);
-    return text;
+    return Ecoform::IsInfiniteSize(value) ? "Inf" : Ecoform::ShortestText(static_cast<GeneEng::Extended>(value));
 }
 
 } // namespace
@@ -82,9 +84,9 @@ void TResultsTsv::Write(const Ecoform::TEcoDocument &document, int generations, 
     m_out << "# run = " << run << '\n'
           << "# generations = " << generations << '\n'
           << "# Converged = " << (engine.Converged ? 1 : 0) << '\n'
-          << "# HarmNeI = " << ValueText(engine.HarmNeI) << '\n'
-          << "# HarmNet = " << ValueText(engine.HarmNet) << '\n'
-          << "# HarmNea = " << ValueText(engine.HarmNea) << '\n';
+          << "# HarmNeI = " << SummaryText(engine.HarmNeI) << '\n'
+          << "# HarmNet = " << SummaryText(engine.HarmNet) << '\n'
+          << "# HarmNea = " << SummaryText(engine.HarmNea) << '\n';
     if (!m_headerWritten) {
         m_out << 't';
         for (const TColumn &column : Columns)

@@ -77,7 +77,8 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                           {{}, true, {}}},
                          &R::out, Every),
             {{{"--progress"},
-              "show how many runs or points are done on standard error",
+              "show how many runs or points are done on standard error: on a terminal one line rewritten in "
+              "place, in a file or a pipe a line at each tenth of the study",
               {Program + " replicates 100000 --progress"}},
              {},
              [](R &request, const TOptionValue &) -> TOptionRefusal {
@@ -149,6 +150,42 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return value.Refused();
              },
              KindBit(TStudyKind::Groups)},
+            {{{"--target NE"},
+              "(replicates, sweep) also give the share of the replicates whose summary lies below NE, for NeI, Net "
+              "and Nea: as # lines and, with its 95 % Wilson interval, columns below_NE, below_NE_low and "
+              "below_NE_high of the --summary-out table (replicates), or columns NeI_below_NE, Net_below_NE and "
+              "Nea_below_NE at each point (sweep); may be given more than once",
+              {Program + " replicates 1000 --target 50 --target 500 --summary-out summary.tsv stochastic.BAS"}},
+             "an effective size, a number",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto target = Number(value.text);
+                 if (!target)
+                     return value.Refused();
+                 request.targets.push_back(*target);
+                 return std::nullopt;
+             },
+             KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep)},
+            {{{"--assurance A"},
+              "(groups) the target must be reached by at least a share A (between 0 and 1) of the R replicates "
+              "rather than by their median: the groups needed to be that sure",
+              {Program + " groups 50 --replicates 101 --assurance 0.9 stochastic.BAS"}},
+             "A, a share between 0 and 1",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto assurance = Number(value.text);
+                 if (!assurance || *assurance <= 0 || *assurance >= 1)
+                     return value.Refused();
+                 request.assurance = *assurance;
+                 return std::nullopt;
+             },
+             KindBit(TStudyKind::Groups)},
+            {{{"--summary-from G"},
+              "summarise a run that does not reach equilibrium by the harmonic means over generations G to its "
+              "last (3 to 250; default 3, as the report), leaving out the first generations, in which the model "
+              "has not yet settled; a run at equilibrium keeps its final values",
+              {Program + " replicates 1000 --summary-from 50 stochastic.BAS"}},
+             WholeNumberRange(Studies::ReportSummaryFrom, GeneEng::MaxGeneration),
+             WholeNumberInto(&R::summaryFrom, Studies::ReportSummaryFrom, GeneEng::MaxGeneration),
+             AllStudies},
             OutputRow<R>({{"--curve FILE"},
                           "(groups) also write every number of groups tried: groups, NeI, Net, Nea",
                           {Program + " groups 500 --curve curve.tsv"},
@@ -302,21 +339,6 @@ std::optional<TUsageError> TParser::Check() const
         return TUsageError{std::string(*option) + " is not an option of " + std::string(command)};
     if (m_request.kind == TStudyKind::Merge && m_request.shardFiles.empty())
         return TUsageError{"merge needs the SHARD files of one sweep"};
-    const std::vector<TNamedOutput> outputs = StudyOptions().Outputs(m_request);
-    // A table written over what the study reads would lose it.
-    std::vector<std::string> inputs = m_request.shardFiles;
-    if (m_request.file)
-        inputs.push_back(*m_request.file);
-    for (const auto &[option, name] : outputs)
-        for (const std::string &input : inputs)
-            if (*name == input)
-                return TUsageError{std::string(option) + " would write over " + QuotedText(input)
-                                   + ", which the study reads"};
-    for (std::size_t i = 0; i < outputs.size(); ++i)
-        for (std::size_t j = i + 1; j < outputs.size(); ++j)
-            if (*outputs[i].file && *outputs[i].file == *outputs[j].file)
-                return TUsageError{std::string(outputs[i].option) + " and " + std::string(outputs[j].option)
-                                   + " name the same file " + QuotedText(**outputs[i].file)};
     return std::nullopt;
 }
 
@@ -330,7 +352,7 @@ TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &ar
 CommandHelp::THelpPage StudyHelpPage()
 {
     const std::string documentOptions = "[FILE] [--set NAME=VALUE]... [--check BOX]... [--clear BOX]...";
-    const std::string common = "[--threads T] [--memory SIZE] [--out FILE] [--progress]";
+    const std::string common = "[--summary-from G] [--threads T] [--memory SIZE] [--out FILE] [--progress]";
     std::vector<std::string> assignments;
     for (int edit = 0; edit < Ecoform::EditCount; ++edit) {
         const auto each = static_cast<Ecoform::TEdit>(edit);
@@ -342,10 +364,12 @@ CommandHelp::THelpPage StudyHelpPage()
         Program,
         "replicates, sweeps, sensitivity and the groups a target effective size needs, for one breeding-group "
         "document",
-        {"replicates N " + documentOptions + " [--per-replicate FILE] [--summary-out FILE] " + common,
-         "sweep NAME=VALUES [NAME=VALUES] " + documentOptions + " [--replicates R] [--shard K/M] " + common,
+        {"replicates N " + documentOptions + " [--target NE]... [--per-replicate FILE] [--summary-out FILE] " + common,
+         "sweep NAME=VALUES [NAME=VALUES] " + documentOptions + " [--replicates R] [--target NE]... [--shard K/M] "
+             + common,
          "sensitivity " + documentOptions + " [--step H] [--replicates R] " + common,
-         "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--curve FILE] " + common,
+         "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--assurance A] "
+             "[--curve FILE] " + common,
          "merge SHARD... [--out FILE]", "--help | --version"},
         {"Runs many runs of one parameter set on all cores and describes them. The parameter set is the one a new "
          "document window would run: the defaults, then FILE if one is given (.BAS or .ECO), then the --set, "

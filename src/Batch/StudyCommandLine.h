@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "DocumentOptions.h"
 #include "OptionTable.h"
+#include "Studies/LateSummary.h"
 #include "Studies/RunSummary.h"
 #include "Studies/Sweep.h"
 
@@ -34,6 +35,9 @@ struct TStudyRequest {
     double step = 0.05;
     double target = 0;
     Studies::TNe summary = Studies::TNe::NeI;
+    std::vector<double> targets;     // replicates, sweep: the sizes whose shortfall is reported
+    std::optional<double> assurance; // groups
+    int summaryFrom = Studies::ReportSummaryFrom;
     std::vector<std::string> shardFiles; // merge
 
     unsigned threads = 0; // 0: one per core

@@ -13,6 +13,7 @@
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/QuotedText.h"
+#include "OutputClash.h"
 #include "Studies/PassProgress.h"
 #include "Studies/StudyFile.h"
 
@@ -23,32 +24,59 @@ namespace {
 using Ecoform::QuotedText;
 constexpr std::string_view Program = "quillmere-study";
 
-// "quillmere-study: 120 of 1000 done" on one line of standard error,
-// rewritten in place a few times a second.
+// "quillmere-study: 120 of 1000 done" on standard error: on a terminal one
+// line rewritten in place a few times a second; in a log or a pipe, where a
+// carriage return would only join the counts into one line, a line at each
+// tenth of the study.
 class TProgressLine {
 public:
-    TProgressLine(const TStudyRequest &request, std::ostream &err) : m_request(request), m_err(err) {}
+    TProgressLine(const TStudyRequest &request, std::ostream &err, TProgressShown shown)
+        : m_request(request), m_err(err), m_shown(shown)
+    {
+    }
     ~TProgressLine()
     {
-        if (m_shown)
+        if (m_any && m_shown == TProgressShown::OnTerminal)
             m_err << '\n' << std::flush;
     }
 
     void Show(std::size_t done, std::size_t total)
     {
-        const auto now = std::chrono::steady_clock::now();
-        if (m_shown && done < total && now - m_last < std::chrono::milliseconds(200))
+        if (m_shown == TProgressShown::OnTerminal ? !TimeForLine(done, total) : !NextTenth(done, total))
             return;
-        m_last = now;
-        m_shown = true;
-        m_err << '\r' << Program << ": " << ProgressLine(m_request, done, total) << std::flush;
+        m_any = true;
+        const std::string line = std::string(Program) + ": " + ProgressLine(m_request, done, total);
+        if (m_shown == TProgressShown::OnTerminal)
+            m_err << '\r' << line << std::flush;
+        else
+            m_err << line << '\n' << std::flush;
     }
 
 private:
+    bool TimeForLine(std::size_t done, std::size_t total)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_any && done < total && now - m_last < std::chrono::milliseconds(200))
+            return false;
+        m_last = now;
+        return true;
+    }
+
+    bool NextTenth(std::size_t done, std::size_t total)
+    {
+        const std::size_t tenth = total == 0 ? 10 : done * 10 / total;
+        if (m_any && tenth <= m_tenth)
+            return false;
+        m_tenth = tenth;
+        return true;
+    }
+
     const TStudyRequest &m_request;
     std::ostream &m_err;
-    bool m_shown = false;
+    TProgressShown m_shown;
+    bool m_any = false;
     std::chrono::steady_clock::time_point m_last;
+    std::size_t m_tenth = 0;
 };
 
 // A table and where it goes: a file, or standard output, which it is
@@ -69,8 +97,9 @@ std::function<void(std::ostream &)> Table(Writer write, const std::shared_ptr<co
 class TStudyRun {
 public:
     TStudyRun(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
-              std::stop_token stop)
-        : m_request(request), m_files(files), m_out(out), m_err(err), m_stop(stop), m_base(Program, files, err)
+              std::stop_token stop, TProgressShown progressShown)
+        : m_request(request), m_files(files), m_out(out), m_err(err), m_stop(stop), m_progressShown(progressShown),
+          m_base(Program, files, err)
     {
     }
 
@@ -88,11 +117,16 @@ private:
     std::ostream &m_out;
     std::ostream &m_err;
     std::stop_token m_stop;
+    TProgressShown m_progressShown;
     TCommandLineDocument m_base;
 };
 
 int TStudyRun::Run()
 {
+    if (const auto clash = OutputClash(m_request, m_files)) {
+        PrintLine(*clash);
+        return Refused;
+    }
     if (m_request.kind == TStudyKind::Merge)
         return Merge();
     if (const int opened = OpenBase(); opened != Success)
@@ -100,7 +134,7 @@ int TStudyRun::Run()
 
     std::vector<TOutput> outputs;
     try {
-        TProgressLine progress(m_request, m_err);
+        TProgressLine progress(m_request, m_err, m_progressShown);
         Studies::TStudyControl control{m_request.threads, m_stop, {}, m_request.memory};
         if (m_request.progress)
             control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
@@ -141,7 +175,8 @@ std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Stu
     const TStudyRequest &r = m_request;
     switch (r.kind) {
     case TStudyKind::Replicates: {
-        const auto result = std::make_shared<const TReplicatesResult>(RunReplicates({form, r.replicates}, control));
+        const auto result = std::make_shared<const TReplicatesResult>(
+            RunReplicates({form, r.replicates, r.summaryFrom, r.targets}, control));
         std::vector<TOutput> outputs;
         if (r.perReplicate)
             outputs.push_back({r.perReplicate, Table(WriteReplicateRuns, result)});
@@ -154,16 +189,16 @@ std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Stu
         // Its rows are written as its points are made, on their threads: a
         // million points' text is a third of what the points themselves take.
         auto text = std::make_shared<std::string>();
-        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard}, control);
+        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard, r.summaryFrom, r.targets}, control);
         return {{r.out, {}, std::move(text)}};
     }
     case TStudyKind::Sensitivity: {
-        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates}, control));
+        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates, r.summaryFrom}, control));
         return {{r.out, Table(WriteSensitivity, result)}};
     }
     case TStudyKind::Groups: {
         const auto result =
-            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates}, control));
+            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates, r.assurance, r.summaryFrom}, control));
         std::vector<TOutput> outputs;
         if (r.curve)
             outputs.push_back({r.curve, Table(WriteGroupsCurve, result)});
@@ -198,24 +233,44 @@ int TStudyRun::Merge()
     }
 }
 
+// Every table named by an option is complete beside its file before any
+// file is replaced, and standard output is written in between: a table that
+// cannot be written leaves every old file as it was.
 int TStudyRun::Write(const std::vector<TOutput> &outputs)
 {
+    std::vector<Ecoform::TPendingSave> pending;
+    std::vector<const std::string *> names;
     for (const TOutput &output : outputs) {
-        if (!output.file) {
-            if (output.text)
-                m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
-            else
-                output.write(m_out);
-            m_out.flush();
+        if (!output.file)
             continue;
-        }
         std::ostringstream written;
         if (!output.text)
             output.write(written);
         try {
-            Ecoform::SaveFileSafely(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
+            pending.emplace_back(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
         } catch (const Ecoform::FileError &error) {
             PrintLine(QuotedText(*output.file) + ": " + error.what());
+            return Failure;
+        }
+        names.push_back(&*output.file);
+    }
+    for (const TOutput &output : outputs) {
+        if (output.file)
+            continue;
+        if (output.text)
+            m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
+        else
+            output.write(m_out);
+        m_out.flush();
+    }
+    // The failed output is reported by whoever owns the stream.
+    if (!m_out)
+        return Failure;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        try {
+            pending[i].Commit();
+        } catch (const Ecoform::FileError &error) {
+            PrintLine(QuotedText(*names[i]) + ": " + error.what());
             return Failure;
         }
     }
@@ -225,9 +280,9 @@ int TStudyRun::Write(const std::vector<TOutput> &outputs)
 } // namespace
 
 int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
-             std::stop_token stop)
+             std::stop_token stop, TProgressShown progressShown)
 {
-    return TStudyRun(request, files, out, err, stop).Run();
+    return TStudyRun(request, files, out, err, stop, progressShown).Run();
 }
 
 std::string ProgressLine(const TStudyRequest &request, std::size_t done, std::size_t total)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Ecoform/ui/FileMenu.h"
 #include "FrameCommands.h"
 
 #include <QMainWindow>
@@ -88,8 +89,6 @@ private:
     Ecoform::TEcoChild *CreateDocument(const QString &caption);
     // The menus and items follow the children that come and go.
     void FollowChild(QMdiSubWindow *window);
-    // Reopen follows Open in the frame's File menu and in each document's.
-    void InsertReopenMenu(QMenu *menu, QAction *openItem);
     void FollowStudyWindow(StudyWindow::TStudyChild *child);
     void OnSubWindowActivated(QMdiSubWindow *window);
     void MergeMenus();
@@ -101,6 +100,8 @@ private:
     Ecoform::TDialogs &m_dialogs;
     Ecoform::TProgramState &m_program;
     Ecoform::TFileSystem &m_files;
+    // Built with the menus, before any child that shows them.
+    Ecoform::TSharedFileItems m_fileItems;
     QMdiArea *m_mdiArea;
     Chartfrm::TChartWindowHost *m_chartHost;
     StudyWindow::TStudyWindowHost *m_studyHost;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <limits>
 
 #include "StudyFileKinds.h"
@@ -23,6 +24,11 @@ THeader GroupsHeader(const TGroupsSettings &settings)
     if (settings.replicates != 1)
         header.command += " --replicates " + std::to_string(settings.replicates);
     header.settings = {{"target", target}, {"summary", summary}, {"replicates", std::to_string(settings.replicates)}};
+    if (settings.assurance) {
+        header.command += " --assurance " + Number(*settings.assurance);
+        header.settings.emplace_back("assurance", Number(*settings.assurance));
+    }
+    AddSummaryFrom(header, settings.summaryFrom);
     return header;
 }
 
@@ -44,6 +50,12 @@ TGroupsResult ReadGroups(const TTable &table)
     settings.target = ReadNumber(table.Setting("target"), 0);
     settings.summary = ReadNe(table.Setting("summary"));
     settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    if (std::ranges::any_of(table.header.settings, [](const auto &setting) { return setting.first == "assurance"; })) {
+        settings.assurance = ReadNumber(table.Setting("assurance"), 0);
+        if (!(*settings.assurance > 0 && *settings.assurance < 1))
+            throw TStudyFileError("its assurance is not a share between 0 and 1");
+    }
+    settings.summaryFrom = ReadSummaryFrom(table);
     if (table.columns != GroupsColumns)
         Fail(table.firstRowLine - 1, "not the columns of a groups study");
     if (table.rows.size() != 1)

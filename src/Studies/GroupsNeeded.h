@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "LateSummary.h"
 #include "RunSummary.h"
 #include "StudyControl.h"
 #include "StudyForm.h"
@@ -17,11 +19,15 @@ struct TGroupsSettings {
     double target = 500;
     TNe summary = TNe::NeI;
     int replicates = 1; // > 1: the target applies to the median summary
+    // A share of the replicates that must reach the target (0 < A < 1), in
+    // place of the median.
+    std::optional<double> assurance{};
+    int summaryFrom = ReportSummaryFrom;
 };
 
 struct TGroupsPoint {
     double groups = 0; // s on the 0.001 grid
-    TNeValues ne{};    // the summary, or the median summaries; NaN where the run failed
+    TNeValues ne{};    // the summary, or the median (or assured) summaries; NaN where the runs failed
 };
 
 struct TGroupsResult {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Ecoform/report/ResultsReport.h"
+#include "GeneEng/GenerationLoop.h"
 #include "MemoryLimits.h"
 #include "PointRunner.h"
 #include "ProgressCount.h"
@@ -63,6 +64,16 @@ double ReadAsStudyValue(double stored, TSeries series)
     return stored;
 }
 
+// The effective sizes of the generation before their first are the
+// engine's zeros, no values.
+bool Described(TSeries series, int t) { return series < TSeries::NeI || t >= GeneEng::FirstSizeGeneration; }
+
+TDistribution NotDefined(std::size_t reached)
+{
+    constexpr double NA = std::numeric_limits<double>::quiet_NaN();
+    return {reached, NA, NA, NA, NA, NA, NA, NA, NA, NA};
+}
+
 // One round of replicates first .. first + count - 1, each started where
 // the one before ends if that one draws as planned; what they came to.
 struct TRound {
@@ -85,6 +96,8 @@ public:
         : m_settings(settings), m_memory(control.memory), m_pool(control.threads, control.stop),
           m_runners(m_pool.Workers()), m_progress(control.progress, static_cast<std::size_t>(settings.replicates))
     {
+        for (TPointRunner &runner : m_runners)
+            runner.SetSummaryFrom(settings.summaryFrom);
     }
 
     TReplicatesResult Run();
@@ -116,6 +129,8 @@ TReplicatesResult TReplicatesStudy::Run()
     if (m_settings.replicates < 1 || m_settings.replicates > MaxReplicates)
         throw TStudyRefused("The number of replicates must be a whole number from 1 to " +
                             std::to_string(MaxReplicates));
+    CheckSummaryFrom(m_settings.summaryFrom);
+    CheckTargets(m_settings.targets);
     m_count = static_cast<std::size_t>(m_settings.replicates);
     TPointRunner &runner = m_runners[0];
     if (const std::optional<std::string> refusal = runner.Prepare(m_settings.form))
@@ -140,6 +155,7 @@ TReplicatesResult TReplicatesStudy::Run()
             RunTwice(result, last, std::clamp<std::size_t>(fit, 1, MostBlockReplicates));
     }
     result.summaries = SummariseRuns(result.replicates);
+    result.shortfalls = Shortfalls(m_settings.targets, result.replicates);
     m_pool.ThrowIfStopped();
     return result;
 }
@@ -154,9 +170,11 @@ void TReplicatesStudy::RunOnce(TReplicatesResult &result)
     if (run.status != TRunStatus::Failed)
         for (int t = 1; t <= run.generations; ++t)
             for (int series = 0; series < SeriesCount; ++series) {
-                const double value = ReadAsStudyValue(
-                    runner.Data()[GeneEng::TGeneData::FIndex + series][t].toDouble(), static_cast<TSeries>(series));
-                result.generations.push_back({t, static_cast<TSeries>(series), DescribeSame(value, m_count)});
+                const auto kind = static_cast<TSeries>(series);
+                const double value =
+                    ReadAsStudyValue(runner.Data()[GeneEng::TGeneData::FIndex + series][t].toDouble(), kind);
+                result.generations.push_back(
+                    {t, kind, Described(kind, t) ? DescribeSame(value, m_count) : NotDefined(m_count)});
             }
     m_progress.Reach(m_count);
 }
@@ -169,9 +187,12 @@ int TReplicatesStudy::LastReached(const TReplicatesResult &result) const
     return reached;
 }
 
-TGenerationStatistics CellStatistics(std::size_t cell, TDistribution values)
+// Cell (t - 1) * SeriesCount + series, of `reached` values, described by `describe`.
+template <typename Describe> TGenerationStatistics CellStatistics(std::size_t cell, std::size_t reached, Describe describe)
 {
-    return {static_cast<int>(cell / SeriesCount) + 1, static_cast<TSeries>(cell % SeriesCount), std::move(values)};
+    const int t = static_cast<int>(cell / SeriesCount) + 1;
+    const auto series = static_cast<TSeries>(cell % SeriesCount);
+    return {t, series, Described(series, t) ? describe() : NotDefined(reached)};
 }
 
 // Every value of every replicate at once.
@@ -182,7 +203,8 @@ void TReplicatesStudy::RunInMemory(TReplicatesResult &result, int last)
     const int reached = LastReached(result);
     result.generations.resize(static_cast<std::size_t>(reached) * SeriesCount);
     GatherCells(result, values, {0, m_count}, reached, [&](std::size_t cell, std::span<const double> gathered) {
-        result.generations[cell] = CellStatistics(cell, Studies::Describe(gathered));
+        result.generations[cell] =
+            CellStatistics(cell, gathered.size(), [gathered] { return Studies::Describe(gathered); });
     });
 }
 
@@ -211,7 +233,7 @@ void TReplicatesStudy::RunTwice(TReplicatesResult &result, int last, std::size_t
     const auto reachedCells = static_cast<std::size_t>(LastReached(result)) * SeriesCount;
     result.generations.resize(reachedCells);
     m_pool.ForEach(reachedCells, [&](std::size_t cell, unsigned) {
-        result.generations[cell] = CellStatistics(cell, cells[cell].Describe());
+        result.generations[cell] = CellStatistics(cell, cells[cell].Reached(), [&] { return cells[cell].Describe(); });
     });
 }
 

@@ -30,6 +30,10 @@ THeader ReplicatesHeader(const TReplicatesResult &result)
         header.settings.emplace_back(NeName(ne), SummaryText(result.summaries[static_cast<int>(ne)]));
     for (TNe ne : AllNe)
         header.settings.emplace_back(PerN(ne), SummaryText(result.summaries[static_cast<int>(ne)], result.census));
+    AddSummaryFrom(header, result.settings.summaryFrom);
+    AddTargets(header, result.settings.targets);
+    for (const TShortfall &shortfall : result.shortfalls)
+        header.settings.emplace_back(ShortfallName(shortfall), ShortfallText(shortfall.share));
     return header;
 }
 
@@ -52,6 +56,13 @@ TReplicatesResult ReadReplicates(const TTable &table)
     result.census = ReadNumber(table.Setting("N"), 0);
     for (TNe ne : AllNe)
         result.summaries[static_cast<int>(ne)] = ReadSummaryText(table.Setting(NeName(ne)));
+    result.settings.summaryFrom = ReadSummaryFrom(table);
+    result.settings.targets = ReadTargets(table);
+    for (double target : result.settings.targets)
+        for (TNe ne : AllNe) {
+            TShortfall &shortfall = result.shortfalls.emplace_back(TShortfall{target, ne, {}});
+            shortfall.share = ReadShortfallText(table.Setting(ShortfallName(shortfall)));
+        }
     if (table.columns != GenerationColumns)
         Fail(table.firstRowLine - 1, "not the columns of a replicates study");
 
@@ -110,13 +121,23 @@ void WriteReplicateRuns(std::ostream &out, const TReplicatesResult &result)
 void WriteReplicateSummaries(std::ostream &out, const TReplicatesResult &result)
 {
     WriteHeader(out, ReplicatesHeader(result));
-    WriteRow(out, {"summary", "mean", "median", "q2.5", "q97.5", "mean_per_N", "median_per_N", "q2.5_per_N",
-                   "q97.5_per_N"});
+    std::vector<std::string> columns = {"summary",    "mean",         "median",     "q2.5",       "q97.5",
+                                        "mean_per_N", "median_per_N", "q2.5_per_N", "q97.5_per_N"};
+    for (double target : result.settings.targets)
+        for (const char *figure : {"", "_low", "_high"})
+            columns.push_back("below_" + Number(target) + figure);
+    WriteRow(out, columns);
     for (TNe ne : AllNe) {
         const TSummaryStatistics &s = result.summaries[static_cast<int>(ne)];
         const double n = result.census;
-        WriteRow(out, {std::string(NeName(ne)), Number(s.mean), Number(s.median), Number(s.q2_5), Number(s.q97_5),
-                       Number(s.mean / n), Number(s.median / n), Number(s.q2_5 / n), Number(s.q97_5 / n)});
+        std::vector<std::string> cells = {std::string(NeName(ne)), Number(s.mean),     Number(s.median),
+                                          Number(s.q2_5),          Number(s.q97_5),    Number(s.mean / n),
+                                          Number(s.median / n),    Number(s.q2_5 / n), Number(s.q97_5 / n)};
+        for (const TShortfall &shortfall : result.shortfalls)
+            if (shortfall.summary == ne)
+                cells.insert(cells.end(),
+                             {Number(shortfall.share.share), Number(shortfall.share.low), Number(shortfall.share.high)});
+        WriteRow(out, cells);
     }
 }
 

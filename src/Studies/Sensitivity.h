@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Ecoform/form/FormControls.h"
+#include "LateSummary.h"
 #include "RunSummary.h"
 #include "StudyControl.h"
 #include "StudyForm.h"
@@ -15,6 +16,7 @@ struct TSensitivitySettings {
     TStudyForm form;
     double step = 0.05; // h: the sides are x (1 - h) and x (1 + h), 0 < h < 1
     int replicates = 1; // > 1: elasticities of the mean summary, common random numbers
+    int summaryFrom = ReportSummaryFrom;
 };
 
 // How an elasticity was formed.

@@ -28,6 +28,7 @@ THeader SensitivityHeader(const TSensitivityResult &result)
     header.settings = {{"step", Number(settings.step)},
                        {"replicates", std::to_string(settings.replicates)},
                        {"summary at the base", base}};
+    AddSummaryFrom(header, settings.summaryFrom);
     return header;
 }
 
@@ -84,6 +85,7 @@ TSensitivityResult ReadSensitivity(const TTable &table)
     if (!(result.settings.step > 0 && result.settings.step < 1))
         throw TStudyFileError("its step is not between 0 and 1");
     result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    result.settings.summaryFrom = ReadSummaryFrom(table);
     result.base = ReadBase(table.Setting("summary at the base"));
     if (table.columns != SensitivityColumns)
         Fail(table.firstRowLine - 1, "not the columns of a sensitivity study");

@@ -26,6 +26,7 @@ public:
     void EndCount();                            // decides what the second pass keeps
     void Keep(std::span<const double> values);  // second pass, the same values in the same order
     TDistribution Describe();
+    std::size_t Reached() const { return m_n; }
 
 private:
     std::size_t BucketOf(double value) const;

@@ -30,6 +30,8 @@ THeader SweepHeader(const TSweepSettings &settings)
         header.command += " --replicates " + std::to_string(settings.replicates);
     header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
     header.settings.emplace_back("replicates", std::to_string(settings.replicates));
+    AddSummaryFrom(header, settings.summaryFrom);
+    AddTargets(header, settings.targets);
     return header;
 }
 
@@ -50,6 +52,9 @@ std::vector<std::string> SweepColumns(const TSweepSettings &settings)
     for (TNe ne : AllNe)
         columns.push_back(std::string(NeName(ne)) + "_per_N");
     columns.emplace_back("point");
+    for (double target : settings.targets)
+        for (TNe ne : AllNe)
+            columns.push_back(ShortfallName({target, ne, {}}));
     return columns;
 }
 
@@ -62,8 +67,9 @@ double Summary(const TSweepPoint &point, int replicates, TNe ne)
     return point.summaries[static_cast<int>(ne)].mean;
 }
 
-void WritePoint(TRows &row, const TSweepPoint &point, int replicates)
+void WritePoint(TRows &row, const TSweepPoint &point, const TSweepSettings &settings)
 {
+    const int replicates = settings.replicates;
     for (const std::string &text : point.texts)
         row.Cell(text);
     const bool refused = point.run.status == TRunStatus::Refused;
@@ -85,6 +91,8 @@ void WritePoint(TRows &row, const TSweepPoint &point, int replicates)
     for (TNe ne : AllNe)
         noSummary ? row.Plain("NA") : row.Number(Summary(point, replicates, ne) / point.census);
     row.Count(point.index + 1);
+    for (std::size_t i = 0; i < settings.targets.size() * NeCount; ++i)
+        refused ? row.Plain("NA") : row.Number(point.shortfalls[i].share.share);
 }
 
 TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, const TSweepSettings &settings,
@@ -120,7 +128,13 @@ TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, con
         point.run.ne = {NA, NA, NA};
     point.census = ReadNumber(row[at], line);
     at += 1 + NeCount;
-    point.index = static_cast<std::size_t>(ReadCount(row[at], line, 1, static_cast<long long>(points))) - 1;
+    point.index = static_cast<std::size_t>(ReadCount(row[at++], line, 1, static_cast<long long>(points))) - 1;
+    if (!refused)
+        for (double target : settings.targets)
+            for (TNe ne : AllNe) {
+                TShortfall &shortfall = point.shortfalls.emplace_back(TShortfall{target, ne, {}});
+                shortfall.share.share = ReadNumber(row[at++], line);
+            }
     return point;
 }
 
@@ -141,6 +155,8 @@ TSweepResult ReadSweep(const TTable &table)
     if (result.settings.axes.empty() || result.settings.axes.size() > 2)
         throw TStudyFileError("a sweep has one or two axes");
     result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    result.settings.summaryFrom = ReadSummaryFrom(table);
+    result.settings.targets = ReadTargets(table);
     const auto points = static_cast<std::size_t>(
         ReadSettingCount(table, "points", 1, std::numeric_limits<long long>::max()));
     if (points != SweepPointCount(result.settings))
@@ -180,7 +196,7 @@ void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads)
             const std::size_t to = std::min(points.size(), from + RowsAtOnce);
             TRows rows(std::move(runs[worker]));
             for (std::size_t i = from; i < to; ++i) {
-                WritePoint(rows, points[i], result.settings.replicates);
+                WritePoint(rows, points[i], result.settings);
                 rows.End();
             }
             runs[worker] = rows.Take();
@@ -222,7 +238,7 @@ void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStud
     const auto keep = [&](std::size_t k, TSweepPoint &&point) {
         std::string &slot = rows[k - batchFirst];
         TRows row(std::move(slot));
-        WritePoint(row, point, settings.replicates);
+        WritePoint(row, point, settings);
         row.End();
         slot = row.Take();
     };

@@ -64,11 +64,13 @@ QString GroupsAnswer(const Studies::TGroupsResult &study)
 {
     const QString summary = Utf8(Studies::NeName(study.settings.summary));
     const QString target = TargetText(study.settings.target);
+    const QString sure =
+        study.settings.assurance ? QString(" in %1 % of the replicates").arg(100 * *study.settings.assurance) : "";
     if (!study.reached)
-        return QString("No number of groups up to %1 gives %2 ≥ %3").arg(Studies::MaxGroups).arg(summary, target);
-    QString answer = QString("At least %1 groups (%2) give %3 ≥ %4; Ne/N = %5")
+        return QString("No number of groups up to %1 gives %2 ≥ %3%4").arg(Studies::MaxGroups).arg(summary, target, sure);
+    QString answer = QString("At least %1 groups (%2) give %3 ≥ %4%5; Ne/N = %6")
                          .arg(study.wholeGroups)
-                         .arg(QString::number(study.groups, 'f', 3), summary, target,
+                         .arg(QString::number(study.groups, 'f', 3), summary, target, sure,
                               QString::number(study.ne / study.census, 'f', 2));
     if (study.beyondForm)
         answer += QString(" (beyond the form's limit of %1 groups)").arg(FormLimit(study));

@@ -199,8 +199,10 @@ QChart *TornadoChart(const QString &title, const QString &valueTitle, const TTor
     QChart *chart = NewStudyChart(title);
     auto *bars = new QHorizontalBarSeries;
     double low = 0, high = 0;
-    // A horizontal bar chart draws its first category at the bottom.
-    for (int set = 0; set < tornado.sets.size(); ++set) {
+    // A horizontal bar chart draws its first category at the bottom, and
+    // within one its first set: the sets go in last first, so that they
+    // read from the top as the legend, reversed back, reads from the left.
+    for (int set = static_cast<int>(tornado.sets.size()) - 1; set >= 0; --set) {
         auto *barSet = new QBarSet(tornado.sets[set]);
         barSet->setColor(Chartfrm::SeriesColour(set));
         for (auto value = tornado.values[set].rbegin(); value != tornado.values[set].rend(); ++value) {
@@ -213,6 +215,7 @@ QChart *TornadoChart(const QString &title, const QString &valueTitle, const TTor
     }
     chart->addSeries(bars);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
+    chart->legend()->setReverseMarkers(true);
     // The styled chart's left axis gives way to the base values.
     QCategoryAxis *styledAxis = Chartfrm::ChartAxis(*chart, Qt::Vertical);
     chart->removeAxis(styledAxis);

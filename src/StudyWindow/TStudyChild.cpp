@@ -9,7 +9,7 @@
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/TEcoDocument.h"
 #include "Ecoform/ui/Hint.h"
-#include "Ecoform/ui/MenuBuilder.h"
+#include "Ecoform/ui/FileMenu.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/StandardDialogs.h"
@@ -36,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace StudyWindow {
 
@@ -87,13 +88,14 @@ Chartfrm::PictureSize ViewPictureSize(const QChartView &view)
 
 } // namespace
 
-TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem, TStudyRunner runner,
-                         const QString &caption, QWidget *parent)
+TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
+                         const Ecoform::TSharedFileItems &fileItems, TStudyRunner runner, const QString &caption,
+                         QWidget *parent)
     : QWidget(parent), m_dialogs(dialogs), m_fileSystem(fileSystem), m_runner(std::move(runner)), m_caption(caption)
 {
     setObjectName("StudyChild");
     setWindowTitle(caption);
-    BuildMenus();
+    BuildMenus(fileItems);
     m_results = new TStudyResults(this);
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName("StudyStatus");
@@ -111,64 +113,48 @@ TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileS
 
 TStudyChild::~TStudyChild() = default;
 
-void TStudyChild::BuildMenus()
+void TStudyChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
 {
-    // The keys of a document window's File menu, where the platform has none.
-    const auto action = [this](const char *name, const char *text, const char *hint,
-                               QKeySequence::StandardKey key = QKeySequence::UnknownKey,
-                               const QKeySequence &otherwise = {}) {
-        auto *item = new QAction(text, this);
-        item->setObjectName(name);
-        item->setShortcuts(Ecoform::KeysOf(key, otherwise));
-        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        Ecoform::SetHint(item, hint);
-        addAction(item);
-        return item;
+    using Entry = Ecoform::TMenuItem<TStudyCommand>;
+    const Entry separator{};
+    m_menus.file = Ecoform::BuildFileMenu(
+        this, fileItems,
+        {
+            Entry{TStudyCommand::FileSaveItem, "&Save", "Save the study as a tab-separated table", QKeySequence::Save},
+            Entry{TStudyCommand::FileSaveAsItem, "Save &As...", "Save the study under another name",
+                 QKeySequence::SaveAs, Ecoform::SaveAsKey},
+            separator,
+            Entry{TStudyCommand::ExportItem, "&Export...", "Export the active chart as a picture or table as text"},
+            Entry{TStudyCommand::Print1, "&Print ...", "Print the active chart or table", QKeySequence::Print},
+        },
+        m_items);
+    m_menus.edit = Ecoform::BuildMenu(this, "Edit1", "&Edit", "",
+                                      {
+                                          Entry{TStudyCommand::CopyItem, "&Copy",
+                                               "Copy the active chart as a picture or table as text",
+                                               QKeySequence::Copy},
+                                      },
+                                      m_items);
+    m_menus.study = Ecoform::BuildMenu(
+        this, "Study1", "&Study", "",
+        {
+            Entry{TStudyCommand::RunAgainItem, "&Run Again", "Run the study again with the same settings"},
+            Entry{TStudyCommand::CancelStudyItem, "&Cancel Study", "Stop the study; nothing of it is kept",
+                 QKeySequence::UnknownKey, QKeySequence(Qt::Key_Escape)},
+        },
+        m_items);
+
+    const std::pair<TStudyCommand, std::function<void()>> commands[] = {
+        {TStudyCommand::FileSaveItem, [this] { Save(); }},
+        {TStudyCommand::FileSaveAsItem, [this] { SaveAs(); }},
+        {TStudyCommand::ExportItem, [this] { Export(); }},
+        {TStudyCommand::Print1, [this] { Print(); }},
+        {TStudyCommand::CopyItem, [this] { Copy(); }},
+        {TStudyCommand::RunAgainItem, [this] { RunAgain(); }},
+        {TStudyCommand::CancelStudyItem, [this] { CancelStudy(); }},
     };
-    m_newAction = action("FileNewItem", "&New", "Create a new file", QKeySequence::New);
-    m_openAction = action("FileOpenItem", "&Open", "Open an existing file", QKeySequence::Open);
-    m_closeAction = action("FileCloseItem", "&Close", "Close current file", QKeySequence::Close);
-    m_saveAction = action("FileSaveItem", "&Save", "Save the study as a tab-separated table", QKeySequence::Save);
-    m_saveAsAction = action("FileSaveAsItem", "Save &As...", "Save the study under another name", QKeySequence::SaveAs,
-                            Ecoform::SaveAsKey);
-    m_exportAction = action("ExportItem", "&Export...", "Export the active chart as a picture or table as text");
-    m_printAction = action("Print1", "&Print ...", "Print the active chart or table", QKeySequence::Print);
-    m_exitAction = action("FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit, Ecoform::QuitKey);
-    m_copyAction = action("CopyItem", "&Copy", "Copy the active chart as a picture or table as text",
-                        QKeySequence::Copy);
-    m_runAgainAction = action("RunAgainItem", "&Run Again", "Run the study again with the same settings");
-    m_cancelAction = action("CancelStudyItem", "&Cancel Study", "Stop the study; nothing of it is kept",
-                          QKeySequence::UnknownKey, QKeySequence(Qt::Key_Escape));
-
-    m_menus.file = new QMenu("&File", this);
-    m_menus.file->setObjectName("File1Menu");
-    m_menus.file->menuAction()->setObjectName("File1");
-    m_menus.file->addActions({m_newAction, m_openAction, m_closeAction, m_saveAction, m_saveAsAction});
-    m_menus.open = m_openAction;
-    m_menus.file->addSeparator();
-    m_menus.file->addActions({m_exportAction, m_printAction});
-    m_menus.file->addSeparator();
-    m_menus.file->addAction(m_exitAction);
-    m_menus.edit = new QMenu("&Edit", this);
-    m_menus.edit->setObjectName("Edit1Menu");
-    m_menus.edit->menuAction()->setObjectName("Edit1");
-    m_menus.edit->addAction(m_copyAction);
-    m_menus.study = new QMenu("&Study", this);
-    m_menus.study->setObjectName("StudyMenu");
-    m_menus.study->menuAction()->setObjectName("Study1");
-    m_menus.study->addActions({m_runAgainAction, m_cancelAction});
-
-    connect(m_newAction, &QAction::triggered, this, &TStudyChild::FileNewRequested);
-    connect(m_openAction, &QAction::triggered, this, &TStudyChild::FileOpenRequested);
-    connect(m_closeAction, &QAction::triggered, this, &TStudyChild::FileCloseRequested);
-    connect(m_exitAction, &QAction::triggered, this, &TStudyChild::FileExitRequested);
-    connect(m_saveAction, &QAction::triggered, this, &TStudyChild::Save);
-    connect(m_saveAsAction, &QAction::triggered, this, &TStudyChild::SaveAs);
-    connect(m_exportAction, &QAction::triggered, this, &TStudyChild::Export);
-    connect(m_printAction, &QAction::triggered, this, &TStudyChild::Print);
-    connect(m_copyAction, &QAction::triggered, this, &TStudyChild::Copy);
-    connect(m_runAgainAction, &QAction::triggered, this, &TStudyChild::RunAgain);
-    connect(m_cancelAction, &QAction::triggered, this, &TStudyChild::CancelStudy);
+    for (const auto &[command, handler] : commands)
+        connect(Item(command), &QAction::triggered, this, handler);
 }
 
 QWidget *TStudyChild::BuildProgressPanel()
@@ -181,8 +167,8 @@ QWidget *TStudyChild::BuildProgressPanel()
     m_timeLabel->setObjectName("StudyTime");
     auto *cancel = new QPushButton("Cancel", m_progressPanel);
     cancel->setObjectName("CancelButton");
-    connect(cancel, &QPushButton::clicked, m_cancelAction, &QAction::trigger);
-    connect(m_cancelAction, &QAction::enabledChanged, cancel, &QPushButton::setEnabled);
+    connect(cancel, &QPushButton::clicked, Item(TStudyCommand::CancelStudyItem), &QAction::trigger);
+    connect(Item(TStudyCommand::CancelStudyItem), &QAction::enabledChanged, cancel, &QPushButton::setEnabled);
     auto *layout = new QHBoxLayout(m_progressPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_progressBar, 1);
@@ -208,6 +194,7 @@ void TStudyChild::Start(TStudySettings studySettings)
     const QString unit = ProgressUnit(KindOf(*m_settings));
     m_progressBar->setAccessibleName(unit.left(1).toUpper() + unit.mid(1) + " done");
     m_progressBar->setRange(0, 0);
+    m_progressBar->setAccessibleDescription(QString());
     m_timeLabel->clear();
     m_statusLabel->setText("Running...");
     m_progressPanel->show();
@@ -225,7 +212,10 @@ void TStudyChild::ShowProgress(qulonglong done, qulonglong total)
     // every pass of a replicates study, to end once.
     m_progressBar->setRange(0, static_cast<int>(total));
     m_progressBar->setValue(static_cast<int>(done));
-    m_progressBar->setFormat(ProgressText(*m_settings, done, total));
+    const QString text = ProgressText(*m_settings, done, total);
+    m_progressBar->setFormat(text);
+    // The bar exposes only its value; a screen reader reads the count here.
+    m_progressBar->setAccessibleDescription(text);
     ShowTimes();
 }
 
@@ -313,10 +303,11 @@ void TStudyChild::UpdateCommands()
 {
     const bool running = Running();
     const bool shown = m_study.has_value();
-    m_runAgainAction->setEnabled(!running && m_settings.has_value());
-    m_cancelAction->setEnabled(running);
-    for (QAction *item : {m_saveAction, m_saveAsAction, m_exportAction, m_printAction, m_copyAction})
-        item->setEnabled(shown && !running);
+    Item(TStudyCommand::RunAgainItem)->setEnabled(!running && m_settings.has_value());
+    Item(TStudyCommand::CancelStudyItem)->setEnabled(running);
+    for (TStudyCommand command : {TStudyCommand::FileSaveItem, TStudyCommand::FileSaveAsItem,
+                                  TStudyCommand::ExportItem, TStudyCommand::Print1, TStudyCommand::CopyItem})
+        Item(command)->setEnabled(shown && !running);
 }
 
 void TStudyChild::RunAgain()

@@ -4,9 +4,11 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 
+#include "StudyCommands.h"
 #include "StudyKind.h"
 #include "TStudyRun.h"
 
@@ -18,6 +20,7 @@ class QProgressBar;
 namespace Ecoform {
 class TDialogs;
 class TFileSystem;
+struct TSharedFileItems;
 } // namespace Ecoform
 
 namespace StudyWindow {
@@ -28,7 +31,6 @@ class TStudyResults;
 // study window is active.
 struct TStudyMenus {
     QMenu *file = nullptr;
-    QAction *open = nullptr; // the frame's Reopen goes after it
     QMenu *edit = nullptr;
     QMenu *study = nullptr;
 };
@@ -40,8 +42,9 @@ struct TStudyMenus {
 class TStudyChild : public QWidget {
     Q_OBJECT
 public:
-    TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem, TStudyRunner runner,
-                const QString &caption, QWidget *parent = nullptr);
+    // The File menu shows the frame's fileItems beside the window's own.
+    TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem, const Ecoform::TSharedFileItems &fileItems,
+                TStudyRunner runner, const QString &caption, QWidget *parent = nullptr);
     ~TStudyChild() override;
 
     // Runs the study; its results replace those shown when it finishes.
@@ -66,11 +69,6 @@ public:
     void Copy();
 
 signals:
-    // The commands the frame carries out for the window.
-    void FileNewRequested();
-    void FileOpenRequested();
-    void FileCloseRequested();
-    void FileExitRequested();
     // The study finished, was cancelled or failed; the window shows which.
     void StudyEnded();
     // Results replaced those shown, and the window may need more room.
@@ -80,7 +78,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void BuildMenus();
+    void BuildMenus(const Ecoform::TSharedFileItems &fileItems);
+    QAction *Item(TStudyCommand command) const { return m_items[static_cast<std::size_t>(command)]; }
     QWidget *BuildProgressPanel();
     void ShowProgress(qulonglong done, qulonglong total);
     void ShowTimes();
@@ -111,17 +110,7 @@ private:
     qulonglong m_pointsDone = 0, m_pointsTotal = 0;
 
     TStudyMenus m_menus;
-    QAction *m_newAction = nullptr;
-    QAction *m_openAction = nullptr;
-    QAction *m_closeAction = nullptr;
-    QAction *m_saveAction = nullptr;
-    QAction *m_saveAsAction = nullptr;
-    QAction *m_exportAction = nullptr;
-    QAction *m_printAction = nullptr;
-    QAction *m_exitAction = nullptr;
-    QAction *m_copyAction = nullptr;
-    QAction *m_runAgainAction = nullptr;
-    QAction *m_cancelAction = nullptr;
+    std::array<QAction *, StudyCommandCount> m_items{};
     QWidget *m_progressPanel = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_timeLabel = nullptr;

@@ -7,6 +7,7 @@
 #include "Chartfrm/ChartDrawing.h"
 
 #include <QApplication>
+#include <QLegend>
 #include <QChartView>
 #include <QLabel>
 #include <QAbstractBarSeries>
@@ -15,6 +16,7 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace StudyWindow {
 
@@ -41,8 +43,12 @@ QString ChartInWords(const QChart &chart)
     QStringList names;
     for (QAbstractSeries *series : chart.series()) {
         if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
+            QStringList labels;
             for (QBarSet *set : bars->barSets())
-                names << set->label();
+                labels << set->label();
+            if (chart.legend()->reverseMarkers())
+                std::reverse(labels.begin(), labels.end());
+            names << labels;
         } else if (!Chartfrm::IsLeftOutOfLegend(*series) && !series->name().isEmpty()) {
             names << series->name();
         }
@@ -69,6 +75,16 @@ void ShareWidth(QSplitter &page)
         shares << share * 1000;
     }
     page.setSizes(shares);
+}
+
+// The splitter keeps its children in an order of its own, which a screen
+// reader follows; raised in turn they come in the order shown.
+void AddView(QSplitter &page, QWidget *view)
+{
+    page.addWidget(view);
+    ShareWidth(page);
+    for (int i = 0; i < page.count(); ++i)
+        page.widget(i)->raise();
 }
 
 } // namespace
@@ -113,8 +129,7 @@ QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart
     view->setRenderHint(QPainter::Antialiasing);
     view->setFocusPolicy(Qt::StrongFocus);
     view->setMinimumSize(160, 120);
-    page->addWidget(view);
-    ShareWidth(*page);
+    AddView(*page, view);
     return view;
 }
 
@@ -129,8 +144,7 @@ TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTabl
     // Named as its page: export offers the name as the file's.
     table->setAccessibleName(tabText(indexOf(page->parentWidget())));
     table->setMinimumSize(120, 80);
-    page->addWidget(table);
-    ShareWidth(*page);
+    AddView(*page, table);
     return table;
 }
 

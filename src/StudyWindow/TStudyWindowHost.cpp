@@ -20,14 +20,14 @@ constexpr QSize StudyWindowSize{900, 640};
 } // namespace
 
 TStudyWindowHost::TStudyWindowHost(QMdiArea &mdiArea, Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
-                                   QObject *parent)
-    : QObject(parent), m_mdiArea(mdiArea), m_dialogs(dialogs), m_fileSystem(fileSystem)
+                                   const Ecoform::TSharedFileItems &fileItems, QObject *parent)
+    : QObject(parent), m_mdiArea(mdiArea), m_dialogs(dialogs), m_fileSystem(fileSystem), m_fileItems(fileItems)
 {
 }
 
 TStudyChild *TStudyWindowHost::NewStudyChild(const QString &caption)
 {
-    return new TStudyChild(m_dialogs, m_fileSystem, runner, caption);
+    return new TStudyChild(m_dialogs, m_fileSystem, m_fileItems, runner, caption);
 }
 
 void TStudyWindowHost::ShowStudyWindow(TStudyChild *child)

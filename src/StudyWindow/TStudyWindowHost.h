@@ -10,6 +10,7 @@ class QMdiArea;
 namespace Ecoform {
 class TDialogs;
 class TFileSystem;
+struct TSharedFileItems;
 } // namespace Ecoform
 
 namespace StudyWindow {
@@ -21,8 +22,9 @@ class TStudyChild;
 class TStudyWindowHost : public QObject {
     Q_OBJECT
 public:
+    // Each study window's File menu shows the frame's fileItems.
     TStudyWindowHost(QMdiArea &mdiArea, Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
-                     QObject *parent = nullptr);
+                     const Ecoform::TSharedFileItems &fileItems, QObject *parent = nullptr);
 
     // What runs a study; a test may put a study of its own in its place.
     TStudyRunner runner = RunStudy;
@@ -45,6 +47,7 @@ private:
     QMdiArea &m_mdiArea;
     Ecoform::TDialogs &m_dialogs;
     Ecoform::TFileSystem &m_fileSystem;
+    const Ecoform::TSharedFileItems &m_fileItems;
 };
 
 } // namespace StudyWindow

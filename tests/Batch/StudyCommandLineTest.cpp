@@ -62,6 +62,13 @@ TEST(StudyCommandLine, EachCommandTakesItsOperandsAndOptions)
     EXPECT_EQ(groups.summary, Studies::TNe::Nea);
     EXPECT_EQ(groups.curve, "c.tsv");
 
+    const TStudyRequest decisions =
+        Parsed({"replicates", "10", "--target", "50", "--target=500.5", "--summary-from", "40"});
+    EXPECT_EQ(decisions.targets, (std::vector<double>{50, 500.5}));
+    EXPECT_EQ(decisions.summaryFrom, 40);
+    EXPECT_EQ(Parsed({"groups", "50", "--assurance", "0.9"}).assurance, 0.9);
+    EXPECT_FALSE(groups.assurance);
+    EXPECT_EQ(groups.summaryFrom, 3);
     EXPECT_EQ(Parsed({"merge", "a.tsv", "b.tsv", "--out", "all.tsv"}).shardFiles,
               (std::vector<std::string>{"a.tsv", "b.tsv"}));
     EXPECT_EQ(std::get<TInformation>(ParseStudyCommandLine({"sweep", "--help"})), TInformation::Help);
@@ -111,10 +118,16 @@ TEST(StudyCommandLine, AMistakeIsOneLineThatSaysWhat)
         {{"sensitivity", "--step", "0"}, "not '0'"},
         {{"sensitivity", "--curve", "c.tsv"}, "--curve is not an option of sensitivity"},
         {{"groups", "50", "--summary", "Ne"}, "--summary needs NeI, Net or Nea, not 'Ne'"},
-        {{"groups", "50", "--out", "x.tsv", "--curve", "x.tsv"}, "--out and --curve name the same file 'x.tsv'"},
+        {{"replicates", "5", "--out", "a.tsv", "--out=b.tsv"}, "more than one --out: 'a.tsv' and 'b.tsv'"},
+        {{"groups", "50", "--curve", "c.tsv", "--curve", "c.tsv"}, "more than one --curve: 'c.tsv' and 'c.tsv'"},
         {{"merge"}, "merge needs the SHARD files of one sweep"},
-        {{"replicates", "5", "base.BAS", "--out", "base.BAS"}, "--out would write over 'base.BAS', which the study reads"},
-        {{"merge", "a.tsv", "b.tsv", "--out", "b.tsv"}, "--out would write over 'b.tsv', which the study reads"},
+        {{"replicates", "5", "--target", "x"}, "--target needs an effective size, a number, not 'x'"},
+        {{"groups", "50", "--target", "5"}, "--target is not an option of groups"},
+        {{"groups", "50", "--assurance", "1"}, "--assurance needs A, a share between 0 and 1, not '1'"},
+        {{"groups", "50", "--assurance", "0"}, "not '0'"},
+        {{"sweep", "s=1,2", "--assurance", "0.5"}, "--assurance is not an option of sweep"},
+        {{"sensitivity", "--summary-from", "2"}, "--summary-from needs a whole number from 3 to 250, not '2'"},
+        {{"merge", "a.tsv", "--summary-from", "5"}, "--summary-from is not an option of merge"},
         {{"merge", "a.tsv", "--set", "n=3"}, "--set is not an option of merge"},
         {{"merge", "a.tsv", "--threads", "2"}, "--threads is not an option of merge"},
     };

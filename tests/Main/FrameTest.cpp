@@ -166,12 +166,31 @@ private slots:
     void fileNewAfterACloseReusesTheCount()
     {
         TUiFixture ui;
-        ControlOf<QAction>(ui.Document(), "FileNewItem")->trigger();
+        MenuItemOf(ui.Document(), "FileNewItem")->trigger();
         QCOMPARE(ui.Document()->windowTitle(), QString("Breeding Group Data -- 2"));
         ui.Children().constFirst()->close();
         TUiFixture::Settle();
-        ControlOf<QAction>(ui.Document(), "FileNewItem")->trigger();
+        MenuItemOf(ui.Document(), "FileNewItem")->trigger();
         QCOMPARE(Captions(ui.Children()), (QStringList{"Breeding Group Data -- 2", "Breeding Group Data -- 2"}));
+    }
+
+    // New, Open, Reopen, Close and Exit are the frame's, made once: every
+    // File menu shows the same items, and a document's File New leaves it
+    // without a file name, so that its next Save asks for one.
+    void everyFileMenuShowsTheFramesOwnFileItems()
+    {
+        TUiFixture ui;
+        TEcoChild *first = ui.Document();
+        first->Document().SetFileName("first.BAS");
+        MenuItemOf(first, "FileNewItem")->trigger();
+        QVERIFY(first->Document().FileName().empty());
+        AddChart(*ui.frame);
+        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileExitItem"}) {
+            QCOMPARE(ui.frame->findChildren<QAction *>(name).size(), 1);
+            for (QMdiSubWindow *document : ui.Children().mid(0, 2))
+                QCOMPARE(MenuItemOf(document->widget(), name), FrameItem(*ui.frame, name));
+        }
+        QCOMPARE(ui.frame->findChildren<QMenu *>("ReopenItemMenu").size(), 1);
     }
 
     void statusLineShowsTheHintUnderThePointer()

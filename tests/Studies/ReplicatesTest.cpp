@@ -115,6 +115,8 @@ TEST(Replicates, EachIsThePressOfRunInAFreshProgram)
         // Every cell describes exactly the pressed runs' values.
         ASSERT_EQ(result.generations.size(), std::size_t(last) * Series);
         for (const Studies::TGenerationStatistics &cell : result.generations) {
+            if (cell.t == 1 && cell.series >= TSeries::NeI)
+                continue; // no size yet: see the next test
             std::vector<double> values;
             for (int i = 0; i < count; ++i)
                 if (pressed.summaries[i].generations >= cell.t) {
@@ -122,6 +124,25 @@ TEST(Replicates, EachIsThePressOfRunInAFreshProgram)
                     values.push_back(cell.series == TSeries::Nea && v > 9e29 ? std::numeric_limits<double>::infinity() : v);
                 }
             ExpectSameDistribution(cell.values, Studies::Describe(values), cell.t, cell.series);
+        }
+    }
+}
+
+// An effective size needs the change from the generation before: the
+// engine's zero at generation 1 is no value to describe.
+TEST(Replicates, SizesAreNotDescribedBeforeTheirFirstGeneration)
+{
+    for (const Studies::TStudyForm &form : {VariedForm(), Studies::DefaultStudyForm()}) {
+        const TReplicatesResult result = Replicates(form, 7);
+        for (const Studies::TGenerationStatistics &cell : result.generations) {
+            if (cell.t > 2)
+                break;
+            const Studies::TDistribution &d = cell.values;
+            EXPECT_EQ(d.reached, 7u);
+            const bool defined = cell.t == 2 || cell.series < TSeries::NeI;
+            for (double figure : {d.mean, d.sd, d.min, d.q2_5, d.q25, d.median, d.q75, d.q97_5, d.max})
+                EXPECT_EQ(std::isnan(figure), !defined)
+                    << "t " << cell.t << " " << Studies::SeriesName(cell.series) << " varied " << result.varied;
         }
     }
 }

@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QPushButton>
+#include <QSplitter>
 
 using StudyWindow::TStudyChild;
 using StudyWindow::TStudyTable;
@@ -233,6 +234,9 @@ private slots:
         QCOMPARE(progress->maximum(), 10);
         QCOMPARE(progress->text(), QString("5 of 10 runs"));
         QCOMPARE(progress->accessibleName(), QString("Runs done"));
+        // A screen reader reads the count the bar shows, not only its value.
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(progress);
+        QCOMPARE(bar->text(QAccessible::Description), QString("5 of 10 runs"));
         QVERIFY(ControlOf<QLabel>(study, "StudyTime")->text().contains("remaining"));
 
         // The document window works on while the study runs.
@@ -268,7 +272,8 @@ private slots:
     }
 
     // A study window's File menu stands in for the frame's: Reopen after
-    // Open, and every key a document window's File menu has.
+    // Open, the frame's own New, Open, Close and Exit, and every key a
+    // document window's File menu has.
     void aStudysFileMenuHasReopenAndTheDocumentsKeys()
     {
         TUiFixture ui;
@@ -283,8 +288,12 @@ private slots:
         QVERIFY(open != items.end() && open + 1 != items.end());
         QVERIFY((*(open + 1))->menu());
         QCOMPARE((*(open + 1))->menu()->objectName(), QString("ReopenItemMenu"));
-        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileSaveItem", "FileSaveAsItem",
-                                 "Print1", "FileExitItem"})
+        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileExitItem"}) {
+            QAction *shared = MenuItemOf(study, name);
+            QCOMPARE(shared, MenuItemOf(document, name));
+            QCOMPARE(shared->parent(), ui.frame.get());
+        }
+        for (const char *name : {"FileSaveItem", "FileSaveAsItem", "Print1"})
             QCOMPARE(ControlOf<QAction>(study, name)->shortcuts(), ControlOf<QAction>(document, name)->shortcuts());
     }
 
@@ -457,6 +466,31 @@ private slots:
         QCOMPARE(Cell(points, 23, 10), QString("0.21"));
     }
 
+    // A screen reader meets a page's views in the order the splitter shows
+    // them, left to right.
+    void viewsReadInTheOrderTheyAreShown()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        ui.dialogs.answer = [](QDialog &) { return int(QDialog::Accepted); }; // every dialog as it opens
+        const StudyWindow::TStudyMenu &menu = StudyMenuOf(ui.Document());
+        for (QAction *item : {menu.ReplicatesItem(), menu.SensitivityItem(), menu.GroupsItem()}) {
+            TStudyChild *study = RunFromMenu(ui, item);
+            QVERIFY(study);
+            for (QSplitter *page : study->findChildren<QSplitter *>()) {
+                QStringList shown, read;
+                for (int i = 0; i < page->count(); ++i)
+                    shown << page->widget(i)->objectName();
+                QAccessibleInterface *splitter = QAccessible::queryAccessibleInterface(page);
+                for (int i = 0; i < splitter->childCount(); ++i)
+                    if (QObject *child = splitter->child(i)->object();
+                        !qobject_cast<QSplitterHandle *>(child) && page->indexOf(qobject_cast<QWidget *>(child)) >= 0)
+                        read << child->objectName();
+                QCOMPARE(read, shown);
+            }
+        }
+    }
+
     void sensitivityShowsATornadoInTheStudysOrder()
     {
         TUiFixture ui;
@@ -467,9 +501,14 @@ private slots:
         auto *bars = qobject_cast<QHorizontalBarSeries *>(ChartOf(study, "TornadoChart")->series().first());
         QVERIFY(bars);
         QCOMPARE(bars->barSets().size(), 3);
-        // Drawn from the bottom up, so the largest elasticity is on top.
-        QCOMPARE(bars->barSets()[0]->at(0), -0.25);
-        QCOMPARE(bars->barSets()[0]->at(1), 1.0);
+        // Drawn from the bottom up, so the largest elasticity is on top, and
+        // within a base value NeI on top, Net and Nea below it, as the
+        // legend reads them from the left.
+        QCOMPARE(bars->barSets()[2]->label(), QString("NeI"));
+        QCOMPARE(bars->barSets()[0]->label(), QString("Nea"));
+        QVERIFY(ChartOf(study, "TornadoChart")->legend()->reverseMarkers());
+        QCOMPARE(bars->barSets()[2]->at(0), -0.25);
+        QCOMPARE(bars->barSets()[2]->at(1), 1.0);
         // A screen reader hears what the chart shows: the axis runs a little
         // past the longest bars.
         auto *tornado = ControlOf<QChartView>(study, "TornadoChart");
@@ -777,6 +816,15 @@ private slots:
             QCOMPARE(Cell(summary, row, 3), StudyWindow::StudyNumber(s.q2_5));
             QCOMPARE(Cell(summary, row, 4), StudyWindow::StudyNumber(s.q97_5));
         }
+        // The sizes begin at generation 2, the first that has them; the
+        // correlations at generation 1.
+        for (QAbstractSeries *series : ChartOf(study, "EffectiveSizesChart")->series()) {
+            const QList<QPointF> points = series->type() == QAbstractSeries::SeriesTypeArea
+                                              ? qobject_cast<QAreaSeries *>(series)->upperSeries()->points()
+                                              : Points(series);
+            QVERIFY2(!points.isEmpty() && points.first().x() == 2, qPrintable(series->name()));
+        }
+        QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
     }
 
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()

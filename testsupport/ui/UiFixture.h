@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -56,6 +57,19 @@ template <class Control> Control *ControlOf(QWidget *window, const char *name)
     if (!control)
         qFatal("no control named %s", name);
     return control;
+}
+
+// A command of the window's menus, its own or one of the frame's shared File
+// items that its File menu shows.
+inline QAction *MenuItemOf(QWidget *window, const char *name)
+{
+    if (auto *own = window->findChild<QAction *>(name))
+        return own;
+    for (const QMenu *menu : window->findChildren<QMenu *>())
+        for (QAction *item : menu->actions())
+            if (item->objectName() == QLatin1String(name))
+                return item;
+    qFatal("no menu item named %s", name);
 }
 
 // Types the text into the edit as a person would, replacing what was there.

@@ -23,9 +23,7 @@ template <typename Control> int Index(Control control) { return static_cast<int>
 constexpr TCommand ResultCommands[] = {
     TCommand::GeneCorrelations1, TCommand::FixationIndices1, TCommand::EffectiveSizes1,
     TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::SelectAll1, TCommand::Font1,
-    TCommand::SaveBtn, TCommand::CopyBtn, TCommand::CutBtn, TCommand::PasteBtn, TCommand::PrintBtn,
-    TCommand::FontBtn, TCommand::ChartBtn, TCommand::FileSaveItem, TCommand::FileSaveAsItem,
-    TCommand::Print1, TCommand::PrintPreview1,
+    TCommand::ChartBtn, TCommand::FileSaveItem, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
 };
 
 constexpr TCheck CycleChecks[] = {TCheck::CycleNCheck, TCheck::CycleMCheck, TCheck::CyclePCheck,

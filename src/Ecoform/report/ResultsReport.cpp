@@ -44,7 +44,10 @@ void AppendReport(std::string &out, const TReportSeries &series, int generations
     }
 }
 
-std::array<Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int generationsRun)
+namespace {
+
+// What the captions show: the harmonic means as they are.
+std::array<Extended, 3> CaptionValues(const GeneEng::TGeneEng &engine, int generationsRun)
 {
     const GeneEng::TGeneData &d = *engine.Data;
     if (!engine.Converged)
@@ -55,9 +58,20 @@ std::array<Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int gener
     return {d.NeI[last], d.Net[last], IsInfiniteSize(nea) ? std::numeric_limits<Extended>::infinity() : nea};
 }
 
+} // namespace
+
+std::array<Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int generationsRun)
+{
+    std::array<Extended, 3> values = CaptionValues(engine, generationsRun);
+    for (Extended &value : values)
+        if (IsInfiniteSize(value))
+            value = std::numeric_limits<Extended>::infinity();
+    return values;
+}
+
 std::array<std::string, 3> SummaryCaptions(const GeneEng::TGeneEng &engine, int generationsRun)
 {
-    const std::array<Extended, 3> values = SummaryValues(engine, generationsRun);
+    const std::array<Extended, 3> values = CaptionValues(engine, generationsRun);
     const std::string kind = engine.Converged ? "Final " : "Harmonic ";
     const auto text = [](Extended value) { return std::isinf(value) ? std::string("Infinity") : FormatFixed(value, 3); };
     return {kind + "NeI = " + text(values[0]), kind + "Net = " + text(values[1]), kind + "Nea = " + text(values[2])};

@@ -24,9 +24,10 @@ void AppendReport(std::string &out, const TReportSeries &series, int generations
 // stored Nea.
 inline bool IsInfiniteSize(GeneEng::Extended size) { return size > 9e29L; }
 
-// NeI, Net and Nea as the summary captions show them: the final sizes of a
-// run at equilibrium, otherwise the harmonic means; a final Nea the caption
-// calls "Infinity" is +infinity.
+// NeI, Net and Nea as outputs for other programs give them: the final sizes
+// of a run at equilibrium, otherwise the harmonic means; a size the report
+// would call "Infinity" is +infinity, also a harmonic mean of the marker,
+// which the captions show as its long number.
 std::array<GeneEng::Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int generationsRun);
 
 // NeIharm, Netharm and Neaharm.

@@ -39,15 +39,11 @@ struct TCommandBinding {
 };
 
 constexpr TCommandBinding CommandBindings[] = {
-    {TCommand::FileNewItem, &TEcoChild::FileNewItemClick},
-    {TCommand::FileOpenItem, &TEcoChild::FileOpenRequested},
-    {TCommand::FileCloseItem, &TEcoChild::FileCloseRequested},
     {TCommand::FileSaveItem, &TEcoChild::FileSaveItemClick},
     {TCommand::FileSaveAsItem, &TEcoChild::FileSaveAsItemClick},
     {TCommand::Print1, &TEcoChild::Print1Click},
     {TCommand::PrintPreview1, &TEcoChild::PrintPreview1Click},
     {TCommand::PrintSetup1, &TEcoChild::PrintSetup1Click},
-    {TCommand::FileExitItem, &TEcoChild::FileExitRequested},
     {TCommand::CutItem, &TEcoChild::CutItemClick},
     {TCommand::CopyItem, &TEcoChild::CopyItemClick},
     {TCommand::PasteItem, &TEcoChild::PasteItemClick},
@@ -66,7 +62,7 @@ constexpr TCommandBinding CommandBindings[] = {
 } // namespace
 
 TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramState &program, TFileSystem &files,
-                     QWidget *parent)
+                     const TSharedFileItems &fileItems, QWidget *parent)
     : QWidget(parent), m_dialogs(dialogs), m_chartHost(chartHost),
       m_document(std::make_unique<TEcoDocument>(static_cast<TDocumentUser &>(*this), program, files))
 {
@@ -84,9 +80,9 @@ TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramStat
     formArea->setWidget(m_form.form);
     formArea->setFixedWidth(m_form.form->sizeHint().width() + formArea->verticalScrollBar()->sizeHint().width());
     m_results = BuildResultsSide(this);
-    m_menus = BuildEcoMenus(this);
+    m_menus = BuildEcoMenus(this, fileItems);
     m_actions = m_menus.items;
-    m_speedPanel = BuildSpeedPanel(this, m_actions);
+    m_speedPanel = BuildSpeedPanel(this, m_actions, fileItems);
     m_shown = {m_form.cyclePanel,         m_form.stochasticPanel,  m_form.edits[Index(TEdit::CorrelationValue)],
              m_form.timeCaption,        m_form.edits[Index(TEdit::GenerationTime)], m_results.outputPanel,
              m_results.dataOutput,      m_results.meansPanel};
@@ -291,12 +287,6 @@ void TEcoChild::EcoForm1Cancel()
 {
     m_document->EcoForm1Cancel();
     Refresh();
-}
-
-void TEcoChild::FileNewItemClick()
-{
-    emit FileNewRequested();
-    m_document->SetFileName({});
 }
 
 void TEcoChild::FileSaveItemClick()

@@ -40,16 +40,13 @@ protected:
 };
 
 constexpr TCommand ResultCommands[] = {
-    TCommand::FileSaveItem, TCommand::SaveBtn, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
-    TCommand::PrintBtn, TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::CutBtn,
-    TCommand::CopyBtn, TCommand::PasteBtn, TCommand::SelectAll1, TCommand::Font1, TCommand::FontBtn,
+    TCommand::FileSaveItem, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
+    TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::SelectAll1, TCommand::Font1,
     TCommand::GeneCorrelations1, TCommand::FixationIndices1, TCommand::EffectiveSizes1, TCommand::ChartBtn,
 };
 
 constexpr TCommand AlwaysAvailable[] = {
-    TCommand::FileNewItem, TCommand::FileOpenItem, TCommand::FileCloseItem, TCommand::PrintSetup1,
-    TCommand::PrintSetupBtn, TCommand::FileExitItem, TCommand::ExitBtn, TCommand::OpenBtn,
-    TCommand::BitBtn3, TCommand::Chart1,
+    TCommand::PrintSetup1, TCommand::BitBtn3, TCommand::Chart1,
 };
 
 void ExpectResultCommands(const TEcoDocument &doc, bool enabled)

@@ -96,7 +96,7 @@ private slots:
         TUiFixture ui;
         ui.dialogs.answer = ChooseFile(path);
 
-        ControlOf<QAction>(ui.Document(), "FileOpenItem")->trigger();
+        MenuItemOf(ui.Document(), "FileOpenItem")->trigger();
 
         QCOMPARE(ui.dialogs.seen.size(), 1);
         QCOMPARE(ui.dialogs.seen.constFirst().objectName, QString("OpenDialog"));

@@ -28,9 +28,9 @@ constexpr const char *AlwaysCommands[] = {
 
 bool IsEnabled(TEcoChild *document, const char *name)
 {
-    if (auto *item = document->findChild<QAction *>(name))
-        return item->isEnabled();
-    return ControlOf<QWidget>(document, name)->isEnabled();
+    if (auto *button = document->findChild<QWidget *>(name))
+        return button->isEnabled();
+    return MenuItemOf(document, name)->isEnabled();
 }
 
 void CheckAvailability(TEcoChild *document, bool withResults)
@@ -284,7 +284,7 @@ private slots:
         };
         for (const auto &pair : pairs) {
             auto *button = ControlOf<QToolButton>(document, pair.button);
-            QCOMPARE(button->defaultAction(), ControlOf<QAction>(document, pair.item));
+            QCOMPARE(button->defaultAction(), MenuItemOf(document, pair.item));
             QCOMPARE(button->toolTip(), QString(pair.hint));
             QCOMPARE(button->statusTip(), QString(pair.hint));
         }
