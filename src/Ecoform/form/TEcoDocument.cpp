@@ -452,7 +452,7 @@ void TEcoDocument::ShowResults()
 {
     // A file reader may show a report below one already shown.
     WritePendingReport();
-    m_pendingReport = std::make_unique<TPendingReport>(ReportSeriesOf(m_engine), m_program.GenerationsRun);
+    m_pendingReport = std::make_unique<TPendingReport>(TPendingReport{ReportSeriesOf(m_engine), m_program.GenerationsRun});
     m_modified = true;
     m_summaryCaptions = SummaryCaptions(m_engine, m_program.GenerationsRun);
     for (TShown control : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
