@@ -3,6 +3,8 @@
 
 #include <QTabWidget>
 
+#include "Studies/ResultTable.h"
+
 class QChart;
 class QChartView;
 class QSplitter;
@@ -14,8 +16,6 @@ class ShownResult;
 namespace StudyWindow {
 
 class TStudyTable;
-struct TTableData;
-struct TTableSource;
 
 // The results of a finished study: pages of charts and tables. Print, Copy
 // and Export act on the active view: the one with the focus, or else the
@@ -28,8 +28,7 @@ public:
     // A page with an optional line of text above its views, side by side.
     QSplitter *AddPage(const QString &name, const QString &title, const QString &note = {});
     QChartView *AddChart(QSplitter *page, const QString &name, QChart *chart);
-    TStudyTable *AddTable(QSplitter *page, const QString &name, TTableSource source);
-    TStudyTable *AddTable(QSplitter *page, const QString &name, TTableData data);
+    TStudyTable *AddTable(QSplitter *page, const QString &name, Studies::TResultTable source);
 
     // The chart or table acted on, or null when there are no results.
     Chartfrm::ShownResult *ActiveView() const;
