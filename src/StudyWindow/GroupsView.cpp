@@ -117,6 +117,11 @@ void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &stud
     AddAxes(*chart, "Groups (s)", summary, true);
     results.AddChart(page, "GroupsChart", chart);
     results.AddTable(page, "CurveTable", CurveTable(study));
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TGroupsPoint &point : study.curve)
+        for (double figure : point.ne)
+            sizes.Add(figure);
+    results.AddSizesNote(page, sizes);
 }
 
 } // namespace StudyWindow

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace StudyWindow {
@@ -151,6 +152,20 @@ TTableSource PointTable(const Studies::TSweepResult &study)
     return {header, static_cast<int>(study.points.size()), cell};
 }
 
+// What the points show of one size, or of all three.
+Ecoform::TUnusualSizes PointSizes(const Studies::TSweepResult &study, std::optional<TNe> only = std::nullopt)
+{
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TSweepPoint &point : study.points)
+        for (TNe ne : Studies::AllNe)
+            if (!only || ne == *only) {
+                const Studies::TSummaryStatistics &s = point.summaries[static_cast<std::size_t>(ne)];
+                for (double figure : {Studies::At(point.run.ne, ne), s.median, s.q2_5, s.q97_5})
+                    sizes.Add(figure);
+            }
+    return sizes;
+}
+
 } // namespace
 
 void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study)
@@ -180,8 +195,11 @@ void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study)
         results.AddChart(page, name + "Chart", chart);
         if (notRun.rows > 0)
             results.AddTable(page, name + "NotRunTable", notRun);
+        results.AddSizesNote(page, PointSizes(study, ne));
     }
-    results.AddTable(results.AddPage("Points", "Points"), "PointTable", PointTable(study));
+    QSplitter *points = results.AddPage("Points", "Points");
+    results.AddTable(points, "PointTable", PointTable(study));
+    results.AddSizesNote(points, PointSizes(study));
 }
 
 } // namespace StudyWindow

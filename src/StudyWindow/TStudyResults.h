@@ -3,6 +3,8 @@
 
 #include <QTabWidget>
 
+#include "Ecoform/report/UnusualSizes.h"
+
 class QChart;
 class QChartView;
 class QSplitter;
@@ -26,9 +28,16 @@ public:
     QChartView *AddChart(QSplitter *page, const QString &name, QChart *chart);
     TStudyTable *AddTable(QSplitter *page, const QString &name, TTableSource source);
     TStudyTable *AddTable(QSplitter *page, const QString &name, TTableData data);
+    // Above the page's views, when the sizes they show hold a negative or
+    // an infinite one: what that means, with a link to the User's Guide.
+    void AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes);
 
     // A QChartView or a TStudyTable, or null when there are no results.
     QWidget *ActiveView() const;
+
+signals:
+    // A link to a section of the User's Guide, by its name.
+    void GuideRequested(const QString &section);
 };
 
 } // namespace StudyWindow
