@@ -13,6 +13,7 @@ packages=(
   xvfb xauth fonts-dejavu-core poppler-utils parallel
   hicolor-icon-theme adwaita-icon-theme
   desktop-file-utils appstream shared-mime-info groff-base
+  python3
 )
 
 missing=()

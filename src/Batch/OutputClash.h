@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Ecoform/files/TFileSystem.h"
 #include "StudyCommandLine.h"
@@ -13,5 +15,11 @@ namespace Batch {
 // that is a file the study reads, which the table would replace, or one that
 // another output names too, which would lose a table. nullopt when nothing is.
 std::optional<std::string> OutputClash(const TStudyRequest &request, Ecoform::TFileSystem &files);
+
+// The same for any program: its outputs, the files it reads, and who reads
+// them for the message ("the study").
+std::optional<std::string> OutputClash(const std::vector<TNamedOutput> &outputs,
+                                       const std::vector<std::string> &inputs, Ecoform::TFileSystem &files,
+                                       std::string_view reader);
 
 } // namespace Batch

@@ -233,9 +233,8 @@ void TStudyChild::ShowTimes()
 
 void TStudyChild::OnFinished()
 {
-    // The tables read the study they show: they go before it does.
     ClearResults();
-    m_study = m_run->TakeResult();
+    m_study = std::make_shared<const Studies::TStudyFile>(m_run->TakeResult());
     m_modified = true;
     ShowResults();
     EndRun(QString("Finished in %1 s.").arg(static_cast<double>(m_elapsed.elapsed()) / 1000, 0, 'f', 1));
@@ -255,7 +254,7 @@ void TStudyChild::ShowLoaded(Studies::TStudyFile loaded, const QString &name)
 {
     m_settings = SettingsOf(loaded);
     ClearResults();
-    m_study = std::move(loaded);
+    m_study = std::make_shared<const Studies::TStudyFile>(std::move(loaded));
     m_fileName = name;
     m_modified = false;
     NameAfterFile();
@@ -282,7 +281,7 @@ QString TStudyChild::OfferedName() const
 
 void TStudyChild::ShowResults()
 {
-    ShowStudy(*m_results, *m_study);
+    ShowStudy(*m_results, m_study);
     if (m_shownPage >= 0 && m_shownPage < m_results->count())
         m_results->setCurrentIndex(m_shownPage);
     emit ResultsShown();
@@ -303,7 +302,7 @@ void TStudyChild::ClearResults()
 void TStudyChild::UpdateCommands()
 {
     const bool running = Running();
-    const bool shown = m_study.has_value();
+    const bool shown = m_study != nullptr;
     Item(TStudyCommand::RunAgainItem)->setEnabled(!running && m_settings.has_value());
     Item(TStudyCommand::CancelStudyItem)->setEnabled(running);
     for (TStudyCommand command : {TStudyCommand::FileSaveItem, TStudyCommand::FileSaveAsItem,

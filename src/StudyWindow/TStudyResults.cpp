@@ -134,12 +134,7 @@ QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart
     return view;
 }
 
-TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTableData data)
-{
-    return AddTable(page, name, SourceOf(std::move(data)));
-}
-
-TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTableSource source)
+TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, Studies::TResultTable source)
 {
     auto *table = new TStudyTable(name, std::move(source), page);
     // Named as its page: export offers the name as the file's.

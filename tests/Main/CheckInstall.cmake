@@ -15,10 +15,12 @@ set(expected
   bin/quillmere
   bin/quillmere-run
   bin/quillmere-study
+  bin/quillmere-records
   share/applications/quillmere.desktop
   share/bash-completion/completions/quillmere
   share/bash-completion/completions/quillmere-run
   share/bash-completion/completions/quillmere-study
+  share/bash-completion/completions/quillmere-records
   share/doc/quillmere/CITATION.cff
   share/doc/quillmere/LICENSE
   share/doc/quillmere/README.md
@@ -26,6 +28,7 @@ set(expected
   share/man/man1/quillmere.1
   share/man/man1/quillmere-run.1
   share/man/man1/quillmere-study.1
+  share/man/man1/quillmere-records.1
   share/metainfo/${APPSTREAM_ID}.metainfo.xml
   share/mime/packages/quillmere.xml
   share/quillmere/help/StudyGuide.html
@@ -51,10 +54,12 @@ execute_process(COMMAND "${PREFIX}/bin/quillmere-run" --version OUTPUT_VARIABLE 
 if(NOT result EQUAL 0 OR NOT version MATCHES "^quillmere-run ")
   message(FATAL_ERROR "the installed quillmere-run does not run: ${result} ${version}")
 endif()
-execute_process(COMMAND "${PREFIX}/bin/quillmere-study" --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
-if(NOT result EQUAL 0 OR NOT version MATCHES "^quillmere-study ")
-  message(FATAL_ERROR "the installed quillmere-study does not run: ${result} ${version}")
-endif()
+foreach(program IN ITEMS quillmere-study quillmere-records)
+  execute_process(COMMAND "${PREFIX}/bin/${program}" --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT version MATCHES "^${program} ")
+    message(FATAL_ERROR "the installed ${program} does not run: ${result} ${version}")
+  endif()
+endforeach()
 # man reads the installed page without a complaint from the formatter.
 file(GLOB pages "${PREFIX}/share/man/man1/*.1")
 # Each page names the User's Guide where this install put it, in roff's

@@ -453,7 +453,7 @@ void TEcoDocument::ShowResults()
 {
     // A file reader may show a report below one already shown.
     WritePendingReport();
-    m_pendingReport = std::make_unique<TPendingReport>(ReportSeriesOf(m_engine), m_program.GenerationsRun);
+    m_pendingReport = std::make_unique<TPendingReport>(TPendingReport{ReportSeriesOf(m_engine), m_program.GenerationsRun});
     m_modified = true;
     m_summaryCaptions = SummaryCaptions(m_engine, m_program.GenerationsRun);
     m_sizesNote = UnusualSizesNote(ReportedUnusualSizes(m_engine, m_program.GenerationsRun));

@@ -48,6 +48,27 @@ TEST(SaveFileSafelyTest, ReplacesTheFileFromBesideIt)
     EXPECT_EQ(fileSystem.openHandles, 0);
 }
 
+// Several files that must all appear or none: the new contents wait beside
+// each file until they are committed, and a pending save given up leaves
+// the old file and nothing beside it.
+TEST(SaveFileSafelyTest, APendingSaveReplacesTheFileOnlyWhenCommitted)
+{
+    TMemoryFileSystem fileSystem;
+    fileSystem.files["runs/a.tsv"] = fileSystem.files["runs/b.tsv"] = "old contents";
+    {
+        TPendingSave givenUp(fileSystem, "runs/a.tsv", "new contents");
+        EXPECT_EQ(fileSystem.files["runs/a.tsv"], "old contents");
+        EXPECT_EQ(fileSystem.files.size(), 3u);
+    }
+    EXPECT_EQ(fileSystem.files, (std::map<std::string, std::string>{{"runs/a.tsv", "old contents"},
+                                                                     {"runs/b.tsv", "old contents"}}));
+    TPendingSave committed(fileSystem, "runs/b.tsv", "new contents");
+    committed.Commit();
+    EXPECT_EQ(fileSystem.files, (std::map<std::string, std::string>{{"runs/a.tsv", "old contents"},
+                                                                     {"runs/b.tsv", "new contents"}}));
+    EXPECT_EQ(fileSystem.openHandles, 0);
+}
+
 TEST(SaveFileSafelyTest, RealFilesKeepTheirPermissions)
 {
     TPosixFileSystem realFiles;
