@@ -57,6 +57,7 @@ TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileS
     setWindowTitle(caption);
     BuildMenus(fileItems);
     m_results = new TStudyResults(this);
+    connect(m_results, &TStudyResults::GuideRequested, this, &TStudyChild::GuideRequested);
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName("StudyStatus");
     m_statusLabel->setWordWrap(true);

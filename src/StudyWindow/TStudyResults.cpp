@@ -6,6 +6,7 @@
 
 #include "Chartfrm/ChartAccessibility.h"
 #include "Chartfrm/ChartDrawing.h"
+#include "Ecoform/ui/SizesNote.h"
 
 #include <QApplication>
 #include <QLegend>
@@ -128,6 +129,18 @@ TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, Studi
     table->setMinimumSize(120, 80);
     AddView(*page, table);
     return table;
+}
+
+void TStudyResults::AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes)
+{
+    if (!sizes.Any())
+        return;
+    QWidget *shown = page->parentWidget();
+    QLabel *note = Ecoform::NewSizesNote(shown, page->objectName() + "SizesNote");
+    Ecoform::SetSizesNote(*note, QString::fromStdString(Ecoform::UnusualSizesNote(sizes)));
+    connect(note, &QLabel::linkActivated, this, &TStudyResults::GuideRequested);
+    auto *layout = static_cast<QVBoxLayout *>(shown->layout());
+    layout->insertWidget(layout->indexOf(page), note);
 }
 
 Chartfrm::ShownResult *TStudyResults::ActiveView() const

@@ -886,6 +886,32 @@ private slots:
         QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
     }
 
+    // Without dispersal Nea is infinite: the pages that show the sizes say
+    // what that means and link to the User's Guide; the others do not.
+    void pagesWithInfiniteSizesSayWhatTheyMean()
+    {
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(5);
+        Ecoform::TEcoChild *document = ui.Document();
+        TypeInto(document, "MaleDispersal", "0");
+        FocusOn(document, "FemaleDispersal");
+        TypeInto(document, "FemaleDispersal", "0");
+        FocusOn(document, "GroupSize");
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        for (const char *page : {"EffectiveSizes", "Histograms", "Summary", "Generations"}) {
+            auto *note = study->findChild<QLabel *>(QString(page) + "ViewsSizesNote");
+            QVERIFY2(note && note->text().startsWith("An infinite Nea means"), page);
+            QVERIFY(note->text().contains("href=\"unusual-sizes\""));
+        }
+        QVERIFY(!study->findChild<QLabel *>("GeneCorrelationsViewsSizesNote"));
+        QSignalSpy guide(study, &TStudyChild::GuideRequested);
+        emit study->findChild<QLabel *>("SummaryViewsSizesNote")->linkActivated("unusual-sizes");
+        QCOMPARE(guide.size(), 1);
+        QCOMPARE(guide.first().first().toString(), QString("unusual-sizes"));
+    }
+
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()
     {
         TUiFixture ui;
