@@ -773,6 +773,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(csv.readAll()), table->Text(u','));
         study->Copy();
         QCOMPARE(QApplication::clipboard()->text(), table->Text(u'\t'));
+        // A write that fails is reported, as a chart window's is.
+        ui.dialogs.answer = ChooseFile(folder.filePath("missing/elasticities.tsv"));
+        study->Export();
+        QVERIFY2(ui.dialogs.Texts().constLast().startsWith(folder.filePath("missing/elasticities.tsv") +
+                                                           " could not be written: "),
+                 qPrintable(ui.dialogs.Texts().constLast()));
 
         ControlOf<QChartView>(study, "TornadoChart")->setFocus();
         ui.dialogs.answer = [&](QDialog &dialog) {
@@ -885,6 +891,32 @@ private slots:
             QVERIFY2(!points.isEmpty() && points.first().x() == 2, qPrintable(series->name()));
         }
         QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
+    }
+
+    // Without dispersal Nea is infinite: the pages that show the sizes say
+    // what that means and link to the User's Guide; the others do not.
+    void pagesWithInfiniteSizesSayWhatTheyMean()
+    {
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(5);
+        Ecoform::TEcoChild *document = ui.Document();
+        TypeInto(document, "MaleDispersal", "0");
+        FocusOn(document, "FemaleDispersal");
+        TypeInto(document, "FemaleDispersal", "0");
+        FocusOn(document, "GroupSize");
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        for (const char *page : {"EffectiveSizes", "Histograms", "Summary", "Generations"}) {
+            auto *note = study->findChild<QLabel *>(QString(page) + "ViewsSizesNote");
+            QVERIFY2(note && note->text().startsWith("An infinite Nea means"), page);
+            QVERIFY(note->text().contains("href=\"unusual-sizes\""));
+        }
+        QVERIFY(!study->findChild<QLabel *>("GeneCorrelationsViewsSizesNote"));
+        QSignalSpy guide(study, &TStudyChild::GuideRequested);
+        emit study->findChild<QLabel *>("SummaryViewsSizesNote")->linkActivated("unusual-sizes");
+        QCOMPARE(guide.size(), 1);
+        QCOMPARE(guide.first().first().toString(), QString("unusual-sizes"));
     }
 
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()
