@@ -54,6 +54,20 @@ const TOptionTable<TStudyRequest> &StudyOptions()
              WholeNumberRange(1, MostThreads),
              WholeNumberInto(&R::threads, 1, MostThreads),
              AllStudies},
+            {{{"--memory SIZE"},
+              "use at most about SIZE of memory (bytes, or with K, M, G or T for powers of 1024); by default what "
+              "the machine, its memory cgroup and the process's resource limits allow. Less memory makes a large "
+              "replicates study run its replicates again; the figures do not depend on it",
+              {Program + " replicates 1000000 --memory 2G stochastic.BAS"}},
+             "a size of 1M or more, such as 512M or 2G",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const std::optional<std::size_t> bytes = ByteSize(value.text);
+                 if (!bytes)
+                     return value.Refused();
+                 request.memory = *bytes;
+                 return std::nullopt;
+             },
+             AllStudies},
             OutputRow<R>({{"--out FILE"},
                           "write the table into FILE instead of standard output; it appears complete or not at all, "
                           "and a study that fails or is interrupted leaves no file",
@@ -442,7 +456,7 @@ TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &ar
 CommandHelp::THelpPage StudyHelpPage()
 {
     const std::string documentOptions = "[FILE] [--set NAME=VALUE]... [--check BOX]... [--clear BOX]...";
-    const std::string common = "[--summary-from G] [--threads T] [--out FILE] [--progress]";
+    const std::string common = "[--summary-from G] [--threads T] [--memory SIZE] [--out FILE] [--progress]";
     std::vector<std::string> assignments;
     for (int edit = 0; edit < Ecoform::EditCount; ++edit) {
         const auto each = static_cast<Ecoform::TEdit>(edit);

@@ -31,6 +31,7 @@ struct TStudyRequest {
     std::vector<std::string> shardFiles; // merge
 
     unsigned threads = 0; // 0: one per core
+    std::size_t memory = 0; // bytes; 0: what the machine and the process's limits allow
     bool progress = false;
     std::optional<std::string> out;
     std::optional<std::string> perReplicate;

@@ -129,7 +129,7 @@ int TStudyRun::Run()
     std::vector<TOutput> outputs;
     try {
         TProgressLine progress(m_request, m_err, m_progressShown);
-        Studies::TStudyControl control{m_request.threads, m_stop, {}};
+        Studies::TStudyControl control{m_request.threads, m_stop, {}, m_request.memory};
         if (m_request.progress)
             control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
         Studies::TStudySettings settings = *m_request.study;

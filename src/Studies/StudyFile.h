@@ -2,7 +2,6 @@
 #pragma once
 
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,6 +9,7 @@
 #include "GroupsNeeded.h"
 #include "Replicates.h"
 #include "Sensitivity.h"
+#include "StudyFileError.h"
 #include "Sweep.h"
 #include "Uncertainty.h"
 
@@ -72,12 +72,6 @@ void WriteUncertaintySummaries(std::ostream &out, const TUncertaintyResult &resu
 // summary, parameter, prcc, rank: the partial rank correlations, largest
 // first within each summary.
 void WriteUncertaintyCorrelations(std::ostream &out, const TUncertaintyResult &result);
-
-// A study file that cannot be read back: one line saying where and why.
-class TStudyFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 using TStudyFile =
     std::variant<TReplicatesResult, TSweepResult, TSensitivityResult, TGroupsResult, TUncertaintyResult>;

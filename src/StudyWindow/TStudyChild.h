@@ -74,6 +74,8 @@ signals:
     void StudyEnded();
     // Results replaced those shown, and the window may need more room.
     void ResultsShown();
+    // A link to a section of the User's Guide, by its name.
+    void GuideRequested(const QString &section);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -33,6 +33,12 @@ TEST(StudyCommandLine, EachCommandTakesItsOperandsAndOptions)
     EXPECT_EQ(replicates.perReplicate, "runs.tsv");
     EXPECT_EQ(replicates.summaryOut, "summary.tsv");
     EXPECT_EQ(replicates.threads, 3u);
+    EXPECT_EQ(replicates.memory, 0u);
+    const std::pair<const char *, std::size_t> sizes[] = {
+        {"2G", std::size_t{2} << 30}, {"1.5GiB", std::size_t{3} << 29}, {"512MB", std::size_t{512} << 20},
+        {"1048576", std::size_t{1} << 20}, {"1T", std::size_t{1} << 40}};
+    for (const auto &[text, bytes] : sizes)
+        EXPECT_EQ(Parsed({"sweep", "s=1,2", "--memory", text}).memory, bytes) << text;
     EXPECT_EQ(replicates.out, "r.tsv");
     EXPECT_TRUE(replicates.progress);
 
@@ -121,6 +127,12 @@ TEST(StudyCommandLine, AMistakeIsOneLineThatSaysWhat)
         {{"replicates", "5", "--bogus"}, "unknown option '--bogus'"},
         {{"replicates", "5", "--threads", "0"}, "--threads needs a whole number from 1 to 1024, not '0'"},
         {{"replicates", "5", "--threads"}, "--threads needs a whole number from 1 to 1024"},
+        {{"replicates", "5", "--memory", "512K"}, "--memory needs a size of 1M or more, such as 512M or 2G, not '512K'"},
+        {{"replicates", "5", "--memory", "2X"}, "not '2X'"},
+        {{"replicates", "5", "--memory", "GiB"}, "not 'GiB'"},
+        {{"replicates", "5", "--memory=-3G"}, "not '-3G'"},
+        {{"replicates", "5", "--memory", "2iB"}, "not '2iB'"},
+        {{"merge", "a.tsv", "--memory", "2G"}, "--memory is not an option of merge"},
         {{"replicates", "5", "--out", "--progress"}, "--out needs a FILE, not the option '--progress'"},
         {{"replicates", "5", "--out="}, "--out needs a FILE, not ''"},
         {{"replicates", "5", "--set", "n"}, "--set needs NAME=VALUE"},

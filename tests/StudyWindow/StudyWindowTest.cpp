@@ -15,6 +15,7 @@
 #include "StudyWindow/TStudyTable.h"
 #include "StudyWindow/TStudyWindowHost.h"
 #include "Ecoform/report/ResultsReport.h"
+#include "Ecoform/report/TableNumbers.h"
 #include "Studies/StudyForm.h"
 
 #include <QAccessible>
@@ -115,6 +116,12 @@ std::string Written(void (*write)(std::ostream &, const Result &), const Studies
     std::ostringstream out;
     write(out, std::get<Result>(study));
     return std::move(out).str();
+}
+
+// A figure as the study files write it.
+QString TableNumber(double value)
+{
+    return QString::fromStdString(Ecoform::TableNumber(value));
 }
 
 QChart *ChartOf(TStudyChild *study, const char *name)
@@ -766,6 +773,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(csv.readAll()), table->Text(u','));
         study->Copy();
         QCOMPARE(QApplication::clipboard()->text(), table->Text(u'\t'));
+        // A write that fails is reported, as a chart window's is.
+        ui.dialogs.answer = ChooseFile(folder.filePath("missing/elasticities.tsv"));
+        study->Export();
+        QVERIFY2(ui.dialogs.Texts().constLast().startsWith(folder.filePath("missing/elasticities.tsv") +
+                                                           " could not be written: "),
+                 qPrintable(ui.dialogs.Texts().constLast()));
 
         ControlOf<QChartView>(study, "TornadoChart")->setFocus();
         ui.dialogs.answer = [&](QDialog &dialog) {
@@ -864,10 +877,10 @@ private slots:
         for (Studies::TNe ne : Studies::AllNe) {
             const Studies::TSummaryStatistics &s = expected.summaries[static_cast<int>(ne)];
             const int row = static_cast<int>(ne);
-            QCOMPARE(Cell(summary, row, 1), StudyWindow::StudyNumber(s.mean));
-            QCOMPARE(Cell(summary, row, 2), StudyWindow::StudyNumber(s.median));
-            QCOMPARE(Cell(summary, row, 3), StudyWindow::StudyNumber(s.q2_5));
-            QCOMPARE(Cell(summary, row, 4), StudyWindow::StudyNumber(s.q97_5));
+            QCOMPARE(Cell(summary, row, 1), TableNumber(s.mean));
+            QCOMPARE(Cell(summary, row, 2), TableNumber(s.median));
+            QCOMPARE(Cell(summary, row, 3), TableNumber(s.q2_5));
+            QCOMPARE(Cell(summary, row, 4), TableNumber(s.q97_5));
         }
         // The sizes begin at generation 2, the first that has them; the
         // correlations at generation 1.
@@ -878,6 +891,32 @@ private slots:
             QVERIFY2(!points.isEmpty() && points.first().x() == 2, qPrintable(series->name()));
         }
         QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
+    }
+
+    // Without dispersal Nea is infinite: the pages that show the sizes say
+    // what that means and link to the User's Guide; the others do not.
+    void pagesWithInfiniteSizesSayWhatTheyMean()
+    {
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(5);
+        Ecoform::TEcoChild *document = ui.Document();
+        TypeInto(document, "MaleDispersal", "0");
+        FocusOn(document, "FemaleDispersal");
+        TypeInto(document, "FemaleDispersal", "0");
+        FocusOn(document, "GroupSize");
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        for (const char *page : {"EffectiveSizes", "Histograms", "Summary", "Generations"}) {
+            auto *note = study->findChild<QLabel *>(QString(page) + "ViewsSizesNote");
+            QVERIFY2(note && note->text().startsWith("An infinite Nea means"), page);
+            QVERIFY(note->text().contains("href=\"unusual-sizes\""));
+        }
+        QVERIFY(!study->findChild<QLabel *>("GeneCorrelationsViewsSizesNote"));
+        QSignalSpy guide(study, &TStudyChild::GuideRequested);
+        emit study->findChild<QLabel *>("SummaryViewsSizesNote")->linkActivated("unusual-sizes");
+        QCOMPARE(guide.size(), 1);
+        QCOMPARE(guide.first().first().toString(), QString("unusual-sizes"));
     }
 
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()
@@ -896,7 +935,7 @@ private slots:
         for (int row = 0; row < table->model()->rowCount(); ++row) {
             const Studies::TElasticity &value = elasticities.values[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(table, row, 0), StudyWindow::Utf8(value.parameter));
-            QCOMPARE(Cell(table, row, 4), StudyWindow::StudyNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
+            QCOMPARE(Cell(table, row, 4), TableNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
         }
 
         TStudyChild *groups = RunFromMenu(ui, menu.GroupsItem());
@@ -913,7 +952,7 @@ private slots:
         for (int row = 0; row < points->model()->rowCount(); ++row) {
             const Studies::TSweepPoint &point = swept.points[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(points, row, 0), StudyWindow::Utf8(point.texts[0]));
-            QCOMPARE(Cell(points, row, 5), StudyWindow::StudyNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
+            QCOMPARE(Cell(points, row, 5), TableNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
         }
     }
 
