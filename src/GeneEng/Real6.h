@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "Extended.h"
 
@@ -36,10 +35,13 @@ private:
     double m_value = 0.0;
 };
 
-// Every store goes through here, so it is kept inline and cheap: rounded
-// at the 41st bit of the 64-bit significand with integer arithmetic, ties
-// away from zero and lower bits ignored, then written as the double whose
-// value it is (its 13 lowest fraction bits 0).
+// Every store goes through here, so it is kept inline and cheap. The double
+// nearest to x holds its top 53 bits. Only where the double's 12 bits below
+// the 41st are all 0 can it have rounded x up across the 41st bit; there the
+// sign of the exact residual says so, and a borrow restores x's own bits.
+// Rounding at the 41st bit, ties away from zero and lower bits ignored, then
+// works on the double's bits. Reading x's own significand instead would be
+// slower: a load from the 80-bit store that holds it waits for that store.
 inline double Real6::round(Extended x)
 {
 #ifdef QUILLMERE_PLAIN_STORES
@@ -47,28 +49,39 @@ inline double Real6::round(Extended x)
     // code with a plain conversion.
     return static_cast<double>(x);
 #endif
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    static_assert(sizeof(Extended) >= 10);
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&x) + sizeof significand, sizeof signAndExponent);
-    constexpr int ExtendedBias = 16383;
-    int exponent = signAndExponent & 0x7fff;
-    if (exponent < ExtendedBias - 128) // below 2^-128, zeros and subnormals too
+    const double nearest = static_cast<double>(x);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(nearest);
+    const std::uint64_t sign = bits & 0x8000000000000000u;
+    const std::uint64_t magnitude = bits & 0x7fffffffffffffffu;
+
+    constexpr std::uint64_t smallest = std::uint64_t{1023 - 128} << 52; // 2^-128
+    // (2 - 2^-40) 2^126 and above round to 2^127 or beyond, unless x lies
+    // below its double.
+    constexpr std::uint64_t roundsOver = ((std::uint64_t{1023 + 127} << 39) - 1) << 13 | std::uint64_t{1} << 12;
+    // The common case in one test: within range, and the double did not
+    // round x across the 41st bit.
+    if (magnitude - smallest < roundsOver - smallest && (magnitude & 0xfff) != 0)
+        return std::bit_cast<double>(sign | (((magnitude >> 12) + 1) >> 1) << 13);
+
+    if (magnitude < smallest)
         return 0.0;
-    if (exponent == 0x7fff) // infinity, or NaN with fraction bits below the integer bit
-        throw FloatError((significand << 1) != 0 ? FloatError::Kind::Invalid : FloatError::Kind::Overflow);
-    // The leading 1 and 39 fraction bits, plus the 41st bit.
-    std::uint64_t kept = (significand >> 24) + ((significand >> 23) & 1);
-    if (kept >> 40) { // the carry moves into the exponent; the bits below are all 0
-        kept >>= 1;
-        ++exponent;
+    if (magnitude >= 0x7ff0000000000000u)
+        throw FloatError(x != x ? FloatError::Kind::Invalid : FloatError::Kind::Overflow);
+
+    // Exponent and 40 fraction bits: the lowest is the 41st significant bit.
+    std::uint64_t truncated = magnitude >> 12;
+    if ((magnitude & 0xfff) == 0) {
+        const Extended residual = x - static_cast<Extended>(nearest);
+        if (sign ? residual > 0 : residual < 0) {
+            if (magnitude == smallest)
+                return 0.0;
+            --truncated;
+        }
     }
-    if (exponent >= ExtendedBias + 127)
+    const std::uint64_t rounded = (truncated + 1) >> 1; // a carry moves into the exponent
+    if ((rounded >> 39) >= 1023 + 127)
         throw FloatError(FloatError::Kind::Overflow);
-    const std::uint64_t sign = static_cast<std::uint64_t>(signAndExponent >> 15) << 63;
-    const auto doubleExponent = static_cast<std::uint64_t>(exponent - ExtendedBias + 1023);
-    return std::bit_cast<double>(sign | doubleExponent << 52 | (kept & ((std::uint64_t{1} << 39) - 1)) << 13);
+    return std::bit_cast<double>(sign | rounded << 13);
 }
 
 // 1 + 55 * 2^-39, the Real6 nearest to 1.0000000001: replaces a 1 that would
