@@ -209,6 +209,7 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(TEcoChild::FormSize);
     connect(child, &TEcoChild::HelpRequested, this, &TMainForm::UsersGuide1Click);
+    connect(child, &TEcoChild::GuideRequested, this, &TMainForm::ShowUsersGuideSection);
     child->SetStudyMenu((new StudyWindow::TStudyMenu(*child, m_dialogs, *m_studyHost))->Menu());
     FollowChild(window);
     window->show();
@@ -219,6 +220,7 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
 void TMainForm::FollowStudyWindow(StudyWindow::TStudyChild *child)
 {
     using StudyWindow::TStudyChild;
+    connect(child, &TStudyChild::GuideRequested, this, &TMainForm::ShowUsersGuideSection);
     if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget())) {
         FollowChild(window);
         // A study's results come after the window; it is fitted to them once
@@ -375,16 +377,21 @@ void TMainForm::UsersGuide1Click()
     ShowGuide(UsersGuideFile);
 }
 
+void TMainForm::ShowUsersGuideSection(const QString &section)
+{
+    ShowGuide(UsersGuideFile, section);
+}
+
 void TMainForm::StudyGuide1Click()
 {
     ShowGuide(StudyGuideFile);
 }
 
-void TMainForm::ShowGuide(const char *fileName)
+void TMainForm::ShowGuide(const char *fileName, const QString &section)
 {
     if (!m_helpViewer)
         m_helpViewer = new THelpViewer(this);
-    if (!m_helpViewer->ShowGuide(fileName))
+    if (!m_helpViewer->ShowGuide(fileName, section))
         Ecoform::ShowErrorBox(m_dialogs, this, QString("The help file %1 was not found").arg(fileName));
 }
 

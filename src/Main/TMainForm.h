@@ -100,7 +100,9 @@ private:
     void OnSubWindowActivated(QMdiSubWindow *window);
     void MergeMenus();
     void FillWindowMenu();
-    void ShowGuide(const char *fileName);
+    void ShowUsersGuideSection(const QString &section);
+    // At its first page, or at the section of that name.
+    void ShowGuide(const char *fileName, const QString &section = {});
     void HintToStatusLine(const QString &hint);
     QAction *ItemOf(TFrameCommand command) const { return m_items[static_cast<std::size_t>(command)]; }
 

@@ -111,6 +111,11 @@ void ShowGroupsNeeded(TStudyResults &results, std::shared_ptr<const Studies::TGr
     AddAxes(*chart, "Groups (s)", summary, true);
     results.AddChart(page, "GroupsChart", chart);
     results.AddTable(page, "CurveTable", Studies::CurveTable(shared));
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TGroupsPoint &point : study.curve)
+        for (double figure : point.ne)
+            sizes.Add(figure);
+    results.AddSizesNote(page, sizes);
 }
 
 } // namespace StudyWindow

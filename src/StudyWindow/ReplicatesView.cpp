@@ -52,6 +52,31 @@ TBand BandOf(const Studies::TReplicatesResult &study, TSeries series)
 
 QString NeTitle(Studies::TNe ne) { return Utf8(Studies::NeName(ne)); }
 
+bool IsSize(TSeries series) { return series >= TSeries::NeI; }
+
+// What the per-generation views show of the sizes.
+Ecoform::TUnusualSizes GenerationSizes(const Studies::TReplicatesResult &study)
+{
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TGenerationStatistics &row : study.generations)
+        if (IsSize(row.series))
+            for (double figure : {row.values.mean, row.values.min, row.values.max})
+                sizes.Add(figure);
+    return sizes;
+}
+
+Ecoform::TUnusualSizes SummarySizes(const Studies::TReplicatesResult &study)
+{
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TSummaryStatistics &s : study.summaries)
+        for (double figure : {s.mean, s.q2_5, s.q97_5})
+            sizes.Add(figure);
+    for (const Studies::TRunSummary &run : study.replicates)
+        for (double figure : run.ne)
+            sizes.Add(figure);
+    return sizes;
+}
+
 } // namespace
 
 void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TReplicatesResult> shared)
@@ -72,6 +97,8 @@ void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TRepl
         }
         AddAxes(*chart, "Generation", group.yTitle, true);
         results.AddChart(page, QString(group.name) + "Chart", chart);
+        if (IsSize(group.series.front()))
+            results.AddSizesNote(page, GenerationSizes(study));
     }
 
     QSplitter *histograms = results.AddPage(
@@ -86,13 +113,16 @@ void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TRepl
         results.AddChart(histograms, NeTitle(ne) + "Histogram",
                          HistogramChart(NeTitle(ne) + " over replicates", NeTitle(ne), values));
     }
+    results.AddSizesNote(histograms, SummarySizes(study));
 
     QSplitter *summary = results.AddPage(
         "Summary", "Summary",
         QString("%1 replicates; N = s (n + m) = %2").arg(study.settings.replicates).arg(study.census));
     results.AddTable(summary, "SummaryTable", Studies::ReplicateSummaryTable(shared));
+    results.AddSizesNote(summary, SummarySizes(study));
     QSplitter *generations = results.AddPage("Generations", "Per Generation");
     results.AddTable(generations, "GenerationTable", Studies::GenerationTable(shared));
+    results.AddSizesNote(generations, GenerationSizes(study));
 }
 
 } // namespace StudyWindow

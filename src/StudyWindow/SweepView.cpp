@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace StudyWindow {
@@ -82,6 +83,20 @@ std::vector<TBand> LinesOf(const Studies::TSweepResult &study, TNe ne)
     return lines;
 }
 
+// What the points show of one size, or of all three.
+Ecoform::TUnusualSizes PointSizes(const Studies::TSweepResult &study, std::optional<TNe> only = std::nullopt)
+{
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TSweepPoint &point : study.points)
+        for (TNe ne : Studies::AllNe)
+            if (!only || ne == *only) {
+                const Studies::TSummaryStatistics &s = point.summaries[static_cast<std::size_t>(ne)];
+                for (double figure : {Studies::At(point.run.ne, ne), s.median, s.q2_5, s.q97_5})
+                    sizes.Add(figure);
+            }
+    return sizes;
+}
+
 } // namespace
 
 void ShowSweep(TStudyResults &results, std::shared_ptr<const Studies::TSweepResult> shared)
@@ -112,8 +127,11 @@ void ShowSweep(TStudyResults &results, std::shared_ptr<const Studies::TSweepResu
         results.AddChart(page, name + "Chart", chart);
         if (notRun.rows > 0)
             results.AddTable(page, name + "NotRunTable", notRun);
+        results.AddSizesNote(page, PointSizes(study, ne));
     }
-    results.AddTable(results.AddPage("Points", "Points"), "PointTable", Studies::PointTable(shared));
+    QSplitter *points = results.AddPage("Points", "Points");
+    results.AddTable(points, "PointTable", Studies::PointTable(shared));
+    results.AddSizesNote(points, PointSizes(study));
 }
 
 } // namespace StudyWindow

@@ -16,6 +16,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QPushButton;
 
 namespace Ecoform {
 class TDialogs;
@@ -74,6 +75,8 @@ signals:
     void StudyEnded();
     // Results replaced those shown, and the window may need more room.
     void ResultsShown();
+    // A link to a section of the User's Guide, by its name.
+    void GuideRequested(const QString &section);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -116,6 +119,7 @@ private:
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_timeLabel = nullptr;
     QLabel *m_statusLabel = nullptr;
+    QPushButton *m_runAgainButton = nullptr;
     TStudyResults *m_results = nullptr;
     int m_shownPage = -1;
 };

@@ -8,7 +8,8 @@
 #include "Ecoform/report/NumberText.h"
 #include "Ecoform/form/PhiFromEdits.h"
 #include "Ecoform/report/ResultsReport.h"
-#include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/TableNumbers.h"
+#include "Ecoform/report/UnusualSizes.h"
 
 namespace Ecoform {
 
@@ -140,7 +141,7 @@ std::string TEcoDocument::PhiJustOutside(TPhiPanel panel) const
     const std::string shown = FormatFixed(phi, 3);
     if (IsProbability(phi) || (shown != "0.000" && shown != "-0.000" && shown != "1.000"))
         return {};
-    return std::string(PhiNames[Index(panel)]) + " lies just outside [0, 1]: " + ShortestText(phi.toDouble());
+    return std::string(PhiNames[Index(panel)]) + " lies just outside [0, 1]: " + TableNumber(phi.toDouble());
 }
 
 const std::string &TEcoDocument::SummaryCaption(TSummary summary) const
@@ -455,6 +456,7 @@ void TEcoDocument::ShowResults()
     m_pendingReport = std::make_unique<TPendingReport>(TPendingReport{ReportSeriesOf(m_engine), m_program.GenerationsRun});
     m_modified = true;
     m_summaryCaptions = SummaryCaptions(m_engine, m_program.GenerationsRun);
+    m_sizesNote = UnusualSizesNote(ReportedUnusualSizes(m_engine, m_program.GenerationsRun));
     for (TShown control : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
         m_shown[Index(control)] = true;
     SetResultCommands(true);
