@@ -30,6 +30,10 @@ class TStudyChild;
 class TStudyWindowHost;
 } // namespace StudyWindow
 
+namespace RecordsWindow {
+class TRecordsChild;
+} // namespace RecordsWindow
+
 namespace Main {
 
 class THelpViewer;
@@ -66,6 +70,8 @@ public:
     // A file named on the command line or chosen from Reopen: opened as File
     // Open opens it, or, when it is not there, reported and dropped from Reopen.
     Ecoform::TEcoChild *OpenNamedFile(const QString &name);
+    // File > Import Field Records...: the records window it opened, if any.
+    RecordsWindow::TRecordsChild *FileImportRecordsItemClick();
     void FileCloseItemClick();
     void FileExitItemClick();
     void WindowCascadeItemClick();

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TRecordsChild.h"
+
+#include <sstream>
+
+#include "Chartfrm/ChartDialogs.h"
+#include "Ecoform/files/DocumentKind.h"
+#include "Ecoform/files/FileError.h"
+#include "Ecoform/files/SaveFileSafely.h"
+#include "Ecoform/ui/FileMenu.h"
+#include "Ecoform/ui/MessageBoxes.h"
+#include "Ecoform/ui/RememberedSettings.h"
+#include "Ecoform/ui/StandardDialogs.h"
+#include "Ecoform/ui/TDialogs.h"
+#include "Ecoform/ui/TPrinterTextOutput.h"
+#include "Records/EstimatesTable.h"
+#include "StudyWindow/StudyNumber.h"
+#include "StudyWindow/TStudyTable.h"
+#include "TRecordsDialog.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace RecordsWindow {
+
+namespace {
+
+using StudyWindow::Utf8;
+
+constexpr const char *Program = "quillmere-records " QUILLMERE_VERSION;
+
+// The estimates table as the command line writes it, and the shown table as CSV.
+const Chartfrm::FileKind TableKinds[] = {
+    {"Tab-separated values (*.tsv)", "tsv"},
+    {"Comma-separated values (*.csv)", "csv"},
+};
+
+QVariant NumberCell(const std::optional<double> &value)
+{
+    return value ? *value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The columns and texts the command line writes, numbers kept as numbers so
+// that they sort as numbers.
+StudyWindow::TTableData TableOf(const Records::TRecordsImport &import)
+{
+    StudyWindow::TTableData data;
+    for (const std::string &column : Records::EstimateColumns)
+        data.header << Utf8(column);
+    for (const Records::TEstimateRow &row : import.rows) {
+        const std::vector<std::string> fields = Records::EstimateFields(row);
+        data.rows.append({Utf8(fields[0]), Utf8(fields[1]), NumberCell(row.estimate), NumberCell(row.standardError),
+                          QVariant::fromValue(static_cast<int>(row.observations)), Utf8(fields[5]),
+                          Utf8(fields[6])});
+    }
+    return data;
+}
+
+QString FormLine(const Records::TEstimatesForm &form)
+{
+    QString line = "The estimates over all seasons in the form: " + Utf8(Records::FormState(form));
+    if (const auto refused = form.Typing().refused)
+        line += "\n" + Utf8(std::string(Ecoform::EditSymbol(Records::Parameters[*refused]))) + " = "
+                + Utf8(form.Typing().typed[*refused]) + " refused: " + Utf8(form.Refusal());
+    return line;
+}
+
+} // namespace
+
+TRecordsChild::TRecordsChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &files,
+                             const Ecoform::TSharedFileItems &fileItems, Records::TRecordsImport import,
+                             QWidget *parent)
+    : QWidget(parent), m_dialogs(dialogs), m_files(files), m_import(std::move(import))
+{
+    setObjectName("RecordsChild");
+    setWindowTitle("Field Records -- " + OfferedName());
+    BuildMenus(fileItems);
+
+    QString sources;
+    for (const std::string &line : Records::ProvenanceLines(m_import, Program))
+        if (!line.starts_with("form: ") && line != Program)
+            sources += (sources.isEmpty() ? "" : "\n") + Utf8(line);
+    auto *sourcesLabel = new QLabel(sources, this);
+    sourcesLabel->setObjectName("RecordsSources");
+    sourcesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sourcesLabel->setWordWrap(true);
+
+    auto *formLabel = new QLabel(FormLine(*m_import.form), this);
+    formLabel->setObjectName("RecordsFormState");
+    formLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    formLabel->setWordWrap(true);
+
+    m_table = new StudyWindow::TStudyTable("RecordsTable", StudyWindow::SourceOf(TableOf(m_import)), this);
+    m_table->setAccessibleName("Estimates");
+    m_table->setAccessibleDescription("Each parameter per season and over all seasons, with its standard error, "
+                                      "sample size, the text typed into the form and a note");
+
+    auto *newDocument = new QPushButton("New &Document", this);
+    newDocument->setObjectName("NewDocumentBtn");
+    newDocument->setToolTip(Item(TRecordsItem::NewDocumentItem)->statusTip());
+    newDocument->setStatusTip(Item(TRecordsItem::NewDocumentItem)->statusTip());
+    connect(newDocument, &QPushButton::clicked, Item(TRecordsItem::NewDocumentItem), &QAction::trigger);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(sourcesLabel);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(formLabel);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(newDocument);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    setFocusProxy(m_table);
+}
+
+TRecordsChild::~TRecordsChild() = default;
+
+void TRecordsChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
+{
+    using Entry = Ecoform::TMenuItem<TRecordsItem>;
+    const Entry separator{};
+    m_menus.file = Ecoform::BuildFileMenu(
+        this, fileItems,
+        {
+            Entry{TRecordsItem::NewDocumentItem, "New &Document from Estimates",
+                  "Open a new document window with the estimates over all seasons typed in"},
+            separator,
+            Entry{TRecordsItem::ExportItem, "&Export...", "Export the table of estimates as text"},
+            Entry{TRecordsItem::Print1, "&Print ...", "Print the table of estimates", QKeySequence::Print},
+        },
+        m_items);
+    m_menus.edit = Ecoform::BuildMenu(this, "Edit1", "&Edit", "",
+                                      {
+                                          Entry{TRecordsItem::CopyItem, "&Copy",
+                                                "Copy the selected estimates, or all, as text",
+                                                QKeySequence::Copy},
+                                      },
+                                      m_items);
+    const std::pair<TRecordsItem, std::function<void()>> commands[] = {
+        {TRecordsItem::NewDocumentItem, [this] { NewDocument(); }},
+        {TRecordsItem::ExportItem, [this] { Export(); }},
+        {TRecordsItem::Print1, [this] { Print(); }},
+        {TRecordsItem::CopyItem, [this] { Copy(); }},
+    };
+    for (const auto &[item, handler] : commands)
+        connect(Item(item), &QAction::triggered, this, handler);
+}
+
+QString TRecordsChild::OfferedName() const
+{
+    return QFileInfo(QString::fromStdString(m_import.breeders.name)).completeBaseName();
+}
+
+bool TRecordsChild::WriteFile(const QString &name, const QByteArray &bytes)
+{
+    try {
+        Ecoform::SaveFileSafely(m_files, name.toStdString(),
+                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        Ecoform::RememberedSettings::RememberFolderOf(name);
+        return true;
+    } catch (const Ecoform::FileError &error) {
+        Ecoform::ShowErrorBox(m_dialogs, this, QString("%1 could not be written: %2").arg(name, Utf8(error.what())));
+        return false;
+    }
+}
+
+void TRecordsChild::Export()
+{
+    const QString folder = QFileInfo(QString::fromStdString(m_import.breeders.name)).absolutePath();
+    const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportDataDlg", "Export table",
+                                              {std::begin(TableKinds), std::end(TableKinds)}, folder,
+                                              OfferedName() + " estimates");
+    if (!choice)
+        return;
+    if (choice->kind == 0) {
+        std::ostringstream table;
+        Records::WriteEstimatesTable(table, m_import, Program);
+        WriteFile(choice->name, QByteArray::fromStdString(table.str()));
+    } else {
+        WriteFile(choice->name, m_table->Text(u',').toUtf8());
+    }
+}
+
+void TRecordsChild::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!Ecoform::AskPrint(m_dialogs, this, printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Ecoform::ShowErrorBox(m_dialogs, this, "The printer could not be started");
+        return;
+    }
+    Ecoform::TPrinterTextOutput output(painter, printer, font());
+    for (const QString &line : m_table->Text(u'\t').split(u'\n'))
+        output.WriteLine(line);
+    painter.end();
+}
+
+void TRecordsChild::Copy() { m_table->CopySelection(); }
+
+void TRecordsChild::NewDocument()
+{
+    Records::TValues values;
+    for (const Records::TEstimateRow &row : m_import.rows)
+        if (row.season == Records::AllSeasons)
+            values[row.parameter] = row.estimate;
+    emit NewDocumentRequested(values);
+}
+
+TRecordsChild *ImportFieldRecords(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &files,
+                                  const Ecoform::TSharedFileItems &fileItems, QMdiArea &mdiArea, QWidget *parent)
+{
+    TRecordsDialog dialog(dialogs, files, parent);
+    if (dialogs.Exec(dialog) != QDialog::Accepted)
+        return nullptr;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto imported = Records::ImportRecords(dialog.Request(), files);
+    QApplication::restoreOverrideCursor();
+    if (const auto *refusal = std::get_if<Records::TImportRefusal>(&imported)) {
+        QString message;
+        for (const std::string &line : refusal->messages)
+            message += (message.isEmpty() ? "" : "\n") + Utf8(line);
+        Ecoform::ShowErrorBox(dialogs, parent, message);
+        return nullptr;
+    }
+    auto *child = new TRecordsChild(dialogs, files, fileItems, std::move(std::get<Records::TRecordsImport>(imported)));
+    QMdiSubWindow *window = mdiArea.addSubWindow(child);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(760, 560);
+    return child;
+}
+
+} // namespace RecordsWindow
