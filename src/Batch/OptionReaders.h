@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace Batch {
 std::optional<long long> WholeNumber(std::string_view text, long long low, long long high);
 // The finite number text spells.
 std::optional<double> Number(std::string_view text);
+// A size in bytes: a number, optionally with K, M, G or T for powers of
+// 1024 (and an optional "B" or "iB" after them), from 1 MiB to 2^60 bytes.
+std::optional<std::size_t> ByteSize(std::string_view text);
 // "a whole number from 1 to 1024", what a whole-number option needs.
 std::string WholeNumberRange(long long low, long long high);
 

@@ -18,26 +18,22 @@ using Studies::MaxReplicates;
 constexpr long long MostThreads = 1024;
 constexpr long long MostShards = 1000000;
 
+using Studies::TStudyKind;
+
 constexpr TKindSet RepeatedStudies =
-    KindBit(TStudyKind::Sweep) | KindBit(TStudyKind::Sensitivity) | KindBit(TStudyKind::Groups);
+    KindBit(TStudyKind::Sweep) | KindBit(TStudyKind::Sensitivity) | KindBit(TStudyKind::GroupsNeeded);
 constexpr TKindSet AllStudies = KindBit(TStudyKind::Replicates) | RepeatedStudies;
-constexpr TKindSet Every = AllStudies | KindBit(TStudyKind::Merge);
+constexpr TKindSet Every = AllStudies | MergeBit;
 
-struct TCommand {
-    std::string_view name;
-    TStudyKind kind;
-};
-constexpr TCommand Commands[] = {
-    {"replicates", TStudyKind::Replicates}, {"sweep", TStudyKind::Sweep},   {"sensitivity", TStudyKind::Sensitivity},
-    {"groups", TStudyKind::Groups},         {"merge", TStudyKind::Merge},
-};
+constexpr std::string_view MergeWord = "merge";
 
-std::string_view CommandName(TStudyKind kind)
+// "replicates, sweep, sensitivity, groups" and merge, joined by `last`.
+std::string CommandList(std::string_view last)
 {
-    for (const auto &[name, each] : Commands)
-        if (each == kind)
-            return name;
-    return {};
+    std::string list;
+    for (const Studies::TStudyKindRow &kind : Studies::StudyKinds())
+        list.append(kind.word).append(", ");
+    return list.substr(0, list.size() - 2) + " " + std::string(last) + " " + std::string(MergeWord);
 }
 
 const std::string Program = "quillmere-study";
@@ -55,6 +51,20 @@ const TOptionTable<TStudyRequest> &StudyOptions()
               {Program + " replicates 10000 --threads 4 stochastic.BAS"}},
              WholeNumberRange(1, MostThreads),
              WholeNumberInto(&R::threads, 1, MostThreads),
+             AllStudies},
+            {{{"--memory SIZE"},
+              "use at most about SIZE of memory (bytes, or with K, M, G or T for powers of 1024); by default what "
+              "the machine, its memory cgroup and the process's resource limits allow. Less memory makes a large "
+              "replicates study run its replicates again; the figures do not depend on it",
+              {Program + " replicates 1000000 --memory 2G stochastic.BAS"}},
+             "a size of 1M or more, such as 512M or 2G",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const std::optional<std::size_t> bytes = ByteSize(value.text);
+                 if (!bytes)
+                     return value.Refused();
+                 request.memory = *bytes;
+                 return std::nullopt;
+             },
              AllStudies},
             OutputRow<R>({{"--out FILE"},
                           "write the table into FILE instead of standard output; it appears complete or not at all, "
@@ -90,7 +100,16 @@ const TOptionTable<TStudyRequest> &StudyOptions()
               "sensitivity the elasticities of the mean summary, groups the median",
               {Program + " sweep s=5:50:5 --replicates 100 stochastic.BAS"}},
              WholeNumberRange(1, MaxReplicates),
-             WholeNumberInto(&R::replicates, 1, MaxReplicates),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto replicates = WholeNumber(value.text, 1, MaxReplicates);
+                 if (!replicates)
+                     return value.Refused();
+                 // Replicates takes its count as N; the check refuses the option there.
+                 if (request.study && !request.As<Studies::TReplicatesSettings>())
+                     std::visit([&](auto &settings) { settings.replicates = static_cast<int>(*replicates); },
+                                *request.study);
+                 return std::nullopt;
+             },
              RepeatedStudies},
             {{{"--shard K/M"},
               "(sweep) run only the points whose number i, counted from 0, has i mod M = K - 1; merge puts the M "
@@ -106,7 +125,8 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto shard = shards ? WholeNumber(text.substr(0, slash), 1, *shards) : std::nullopt;
                  if (!shard)
                      return value.Refused();
-                 request.shard = {static_cast<int>(*shard), static_cast<int>(*shards)};
+                 if (auto *settings = request.As<Studies::TSweepSettings>())
+                     settings->shard = {static_cast<int>(*shard), static_cast<int>(*shards)};
                  return std::nullopt;
              },
              KindBit(TStudyKind::Sweep)},
@@ -118,7 +138,8 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto step = Number(value.text);
                  if (!step || *step <= 0 || *step >= 1)
                      return value.Refused();
-                 request.step = *step;
+                 if (auto *settings = request.As<Studies::TSensitivitySettings>())
+                     settings->step = *step;
                  return std::nullopt;
              },
              KindBit(TStudyKind::Sensitivity)},
@@ -130,12 +151,13 @@ const TOptionTable<TStudyRequest> &StudyOptions()
              [](R &request, const TOptionValue &value) -> TOptionRefusal {
                  for (const Studies::TNe ne : Studies::AllNe)
                      if (Studies::NeName(ne) == value.text) {
-                         request.summary = ne;
+                         if (auto *settings = request.As<Studies::TGroupsSettings>())
+                             settings->summary = ne;
                          return std::nullopt;
                      }
                  return value.Refused();
              },
-             KindBit(TStudyKind::Groups)},
+             KindBit(TStudyKind::GroupsNeeded)},
             {{{"--target NE"},
               "(replicates, sweep) also give the share of the replicates whose summary lies below NE, for NeI, Net "
               "and Nea: as # lines and, with its 95 % Wilson interval, columns below_NE, below_NE_low and "
@@ -147,7 +169,10 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto target = Number(value.text);
                  if (!target)
                      return value.Refused();
-                 request.targets.push_back(*target);
+                 if (auto *settings = request.As<Studies::TReplicatesSettings>())
+                     settings->targets.push_back(*target);
+                 if (auto *settings = request.As<Studies::TSweepSettings>())
+                     settings->targets.push_back(*target);
                  return std::nullopt;
              },
              KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep)},
@@ -160,23 +185,31 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto assurance = Number(value.text);
                  if (!assurance || *assurance <= 0 || *assurance >= 1)
                      return value.Refused();
-                 request.assurance = *assurance;
+                 if (auto *settings = request.As<Studies::TGroupsSettings>())
+                     settings->assurance = *assurance;
                  return std::nullopt;
              },
-             KindBit(TStudyKind::Groups)},
+             KindBit(TStudyKind::GroupsNeeded)},
             {{{"--summary-from G"},
               "summarise a run that does not reach equilibrium by the harmonic means over generations G to its "
               "last (3 to 250; default 3, as the report), leaving out the first generations, in which the model "
               "has not yet settled; a run at equilibrium keeps its final values",
               {Program + " replicates 1000 --summary-from 50 stochastic.BAS"}},
              WholeNumberRange(Studies::ReportSummaryFrom, GeneEng::MaxGeneration),
-             WholeNumberInto(&R::summaryFrom, Studies::ReportSummaryFrom, GeneEng::MaxGeneration),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto from = WholeNumber(value.text, Studies::ReportSummaryFrom, GeneEng::MaxGeneration);
+                 if (!from)
+                     return value.Refused();
+                 if (request.study)
+                     std::visit([&](auto &settings) { settings.summaryFrom = static_cast<int>(*from); }, *request.study);
+                 return std::nullopt;
+             },
              AllStudies},
             OutputRow<R>({{"--curve FILE"},
                           "(groups) also write every number of groups tried: groups, NeI, Net, Nea",
                           {Program + " groups 500 --curve curve.tsv"},
                           {{}, true, {}}},
-                         &R::curve, KindBit(TStudyKind::Groups)),
+                         &R::curve, KindBit(TStudyKind::GroupsNeeded)),
         };
         rows.insert(rows.end(), own.begin(), own.end());
         for (auto &row : InformationRows<R>())
@@ -199,6 +232,11 @@ private:
     std::optional<TUsageError> Option(std::size_t &at);
     std::optional<TUsageError> Operand(const std::string &argument);
     std::optional<TUsageError> Check() const;
+    TKindSet Command() const { return m_request.study ? KindBit(Studies::KindOf(*m_request.study)) : MergeBit; }
+    std::string_view CommandWord() const
+    {
+        return m_request.study ? Studies::KindRow(Studies::KindOf(*m_request.study)).word : MergeWord;
+    }
 
     const std::vector<std::string> &m_arguments;
     TStudyRequest m_request;
@@ -216,13 +254,12 @@ TParsedStudyCommandLine TParser::Parse()
             return *information;
     }
     if (m_arguments.empty())
-        return TUsageError{"a command is needed: replicates, sweep, sensitivity, groups or merge"};
-    const auto command = std::find_if(std::begin(Commands), std::end(Commands),
-                                      [&](const TCommand &c) { return c.name == m_arguments[0]; });
-    if (command == std::end(Commands))
-        return TUsageError{"unknown command " + QuotedText(m_arguments[0])
-                           + "; the commands are replicates, sweep, sensitivity, groups and merge"};
-    m_request.kind = command->kind;
+        return TUsageError{"a command is needed: " + CommandList("or")};
+    const Studies::TStudyKindRow *kind = Studies::KindNamed(m_arguments[0]);
+    if (!kind && m_arguments[0] != MergeWord)
+        return TUsageError{"unknown command " + QuotedText(m_arguments[0]) + "; the commands are " + CommandList("and")};
+    if (kind)
+        m_request.study = kind->defaults();
     if (auto error = LeadingOperands())
         return *error;
 
@@ -250,24 +287,27 @@ std::optional<TUsageError> TParser::LeadingOperands()
     const std::string *first = m_arguments.size() > 1 && !LooksLikeOption(m_arguments[1]) ? &m_arguments[1] : nullptr;
     // What stands where the operand should, even when it looks like an option.
     const std::string given = m_arguments.size() > 1 ? ", not " + QuotedText(m_arguments[1]) : "";
-    switch (m_request.kind) {
+    if (!m_request.study)
+        return std::nullopt;
+    switch (Studies::KindOf(*m_request.study)) {
     case TStudyKind::Replicates: {
         const auto count = first ? WholeNumber(*first, 1, MaxReplicates) : std::nullopt;
         if (!count)
             return TUsageError{"replicates needs N, " + WholeNumberRange(1, MaxReplicates) + given};
-        m_request.replicates = static_cast<int>(*count);
+        m_request.As<Studies::TReplicatesSettings>()->replicates = static_cast<int>(*count);
         break;
     }
-    case TStudyKind::Groups: {
+    case TStudyKind::GroupsNeeded: {
         const auto target = first ? Number(*first) : std::nullopt;
         if (!target || *target <= 0)
             return TUsageError{"groups needs TARGET, the effective size to reach, a number above 0" + given};
-        m_request.target = *target;
+        m_request.As<Studies::TGroupsSettings>()->target = *target;
         break;
     }
     case TStudyKind::Sweep: {
         if (!first)
             return TUsageError{"sweep needs NAME=FROM:TO:STEP or NAME=V1,V2,..."};
+        std::vector<Studies::TSweepAxis> &axes = m_request.As<Studies::TSweepSettings>()->axes;
         for (std::size_t at = 1; at <= 2 && at < m_arguments.size(); ++at) {
             const std::string &assignment = m_arguments[at];
             const auto equals = assignment.find('=');
@@ -278,15 +318,14 @@ std::optional<TUsageError> TParser::LeadingOperands()
             auto axis = Studies::ParseSweepAxis(assignment);
             if (const auto *message = std::get_if<std::string>(&axis))
                 return TUsageError{*message};
-            m_request.axes.push_back(std::move(std::get<Studies::TSweepAxis>(axis)));
+            axes.push_back(std::move(std::get<Studies::TSweepAxis>(axis)));
         }
-        if (m_request.axes.size() == 2 && m_request.axes[0].edit == m_request.axes[1].edit)
+        if (axes.size() == 2 && axes[0].edit == axes[1].edit)
             return TUsageError{"the two swept edits are the same edit"};
-        m_next = 1 + m_request.axes.size();
+        m_next = 1 + axes.size();
         return std::nullopt;
     }
     case TStudyKind::Sensitivity:
-    case TStudyKind::Merge:
         return std::nullopt;
     }
     m_next = 2;
@@ -295,12 +334,12 @@ std::optional<TUsageError> TParser::LeadingOperands()
 
 std::optional<TUsageError> TParser::Operand(const std::string &argument)
 {
-    if (m_request.kind == TStudyKind::Merge) {
+    if (!m_request.study) {
         m_request.shardFiles.push_back(argument);
         return std::nullopt;
     }
     const auto equals = argument.find('=');
-    if (m_request.kind == TStudyKind::Sweep && equals != std::string::npos
+    if (m_request.As<Studies::TSweepSettings>() && equals != std::string::npos
         && Ecoform::EditNamedOrSymbol(std::string_view(argument).substr(0, equals)))
         return TUsageError{"a sweep has one or two swept edits, and " + QuotedText(argument) + " would be another"};
     if (m_request.file)
@@ -320,10 +359,9 @@ std::optional<TUsageError> TParser::Option(std::size_t &at)
 
 std::optional<TUsageError> TParser::Check() const
 {
-    const std::string_view command = CommandName(m_request.kind);
-    if (const auto option = StudyOptions().NotTaken(m_used, KindBit(m_request.kind)))
-        return TUsageError{std::string(*option) + " is not an option of " + std::string(command)};
-    if (m_request.kind == TStudyKind::Merge && m_request.shardFiles.empty())
+    if (const auto option = StudyOptions().NotTaken(m_used, Command()))
+        return TUsageError{std::string(*option) + " is not an option of " + std::string(CommandWord())};
+    if (!m_request.study && m_request.shardFiles.empty())
         return TUsageError{"merge needs the SHARD files of one sweep"};
     return std::nullopt;
 }
@@ -338,7 +376,7 @@ TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &ar
 CommandHelp::THelpPage StudyHelpPage()
 {
     const std::string documentOptions = "[FILE] [--set NAME=VALUE]... [--check BOX]... [--clear BOX]...";
-    const std::string common = "[--summary-from G] [--threads T] [--out FILE] [--progress]";
+    const std::string common = "[--summary-from G] [--threads T] [--memory SIZE] [--out FILE] [--progress]";
     std::vector<std::string> assignments;
     for (int edit = 0; edit < Ecoform::EditCount; ++edit) {
         const auto each = static_cast<Ecoform::TEdit>(edit);

@@ -87,13 +87,6 @@ struct TOutput {
     std::shared_ptr<const std::string> text = {};
 };
 
-// The writer of a table of a result that the outputs share.
-template <typename Result, typename Writer>
-std::function<void(std::ostream &)> Table(Writer write, const std::shared_ptr<const Result> &result)
-{
-    return [write, result](std::ostream &out) { write(out, *result); };
-}
-
 class TStudyRun {
 public:
     TStudyRun(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
@@ -108,7 +101,7 @@ public:
 private:
     int Merge();
     int OpenBase();
-    std::vector<TOutput> Study(const Studies::TStudyForm &form, const Studies::TStudyControl &control);
+    std::vector<TOutput> Study(Studies::TStudySettings settings, const Studies::TStudyControl &control);
     int Write(const std::vector<TOutput> &outputs);
     void PrintLine(std::string_view line) { m_err << Program << ": " << line << '\n'; }
 
@@ -127,7 +120,7 @@ int TStudyRun::Run()
         PrintLine(*clash);
         return Refused;
     }
-    if (m_request.kind == TStudyKind::Merge)
+    if (!m_request.study)
         return Merge();
     if (const int opened = OpenBase(); opened != Success)
         return opened;
@@ -135,10 +128,12 @@ int TStudyRun::Run()
     std::vector<TOutput> outputs;
     try {
         TProgressLine progress(m_request, m_err, m_progressShown);
-        Studies::TStudyControl control{m_request.threads, m_stop, {}};
+        Studies::TStudyControl control{m_request.threads, m_stop, {}, m_request.memory};
         if (m_request.progress)
             control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
-        outputs = Study(Studies::StudyFormOf(m_base.Document()), control);
+        Studies::TStudySettings settings = *m_request.study;
+        Studies::FormOf(settings) = Studies::StudyFormOf(m_base.Document());
+        outputs = Study(std::move(settings), control);
     } catch (const Studies::TStudyRefused &refused) {
         PrintLine(refused.what());
         return Refused;
@@ -169,46 +164,32 @@ int TStudyRun::OpenBase()
     return m_base.Open(m_request.file, m_request.changes);
 }
 
-std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Studies::TStudyControl &control)
+// The file an output of the study goes into: the one the option named for
+// it names, if any.
+std::optional<std::string> FileOf(const TStudyRequest &request, std::string_view output)
 {
-    using namespace Studies;
-    const TStudyRequest &r = m_request;
-    switch (r.kind) {
-    case TStudyKind::Replicates: {
-        const auto result = std::make_shared<const TReplicatesResult>(
-            RunReplicates({form, r.replicates, r.summaryFrom, r.targets}, control));
-        std::vector<TOutput> outputs;
-        if (r.perReplicate)
-            outputs.push_back({r.perReplicate, Table(WriteReplicateRuns, result)});
-        if (r.summaryOut)
-            outputs.push_back({r.summaryOut, Table(WriteReplicateSummaries, result)});
-        outputs.push_back({r.out, Table(WriteReplicates, result)});
-        return outputs;
-    }
-    case TStudyKind::Sweep: {
-        // Its rows are written as its points are made, on their threads: a
-        // million points' text is a third of what the points themselves take.
+    for (const TNamedOutput &named : StudyOptions().Outputs(request))
+        if (named.option.substr(2) == output)
+            return *named.file;
+    return std::nullopt;
+}
+
+std::vector<TOutput> TStudyRun::Study(Studies::TStudySettings settings, const Studies::TStudyControl &control)
+{
+    const Studies::TStudyKindRow &kind = Studies::KindRow(Studies::KindOf(settings));
+    if (kind.runInto && kind.outputs.size() == 1) {
         auto text = std::make_shared<std::string>();
-        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard, r.summaryFrom, r.targets}, control);
-        return {{r.out, {}, std::move(text)}};
+        kind.runInto(*text, settings, control);
+        return {{FileOf(m_request, Studies::MainOutput), {}, std::move(text)}};
     }
-    case TStudyKind::Sensitivity: {
-        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates, r.summaryFrom}, control));
-        return {{r.out, Table(WriteSensitivity, result)}};
+    const auto result = std::make_shared<const Studies::TStudyFile>(kind.run(settings, control));
+    std::vector<TOutput> outputs;
+    for (const Studies::TStudyOutput &output : kind.outputs) {
+        std::optional<std::string> file = FileOf(m_request, output.name);
+        if (file || output.name == Studies::MainOutput)
+            outputs.push_back({std::move(file), [write = output.write, result](std::ostream &out) { write(out, *result); }});
     }
-    case TStudyKind::Groups: {
-        const auto result =
-            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates, r.assurance, r.summaryFrom}, control));
-        std::vector<TOutput> outputs;
-        if (r.curve)
-            outputs.push_back({r.curve, Table(WriteGroupsCurve, result)});
-        outputs.push_back({r.out, Table(WriteGroups, result)});
-        return outputs;
-    }
-    case TStudyKind::Merge:
-        break;
-    }
-    return {};
+    return outputs;
 }
 
 int TStudyRun::Merge()
@@ -287,8 +268,8 @@ int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ost
 
 std::string ProgressLine(const TStudyRequest &request, std::size_t done, std::size_t total)
 {
-    const std::size_t perPass =
-        request.kind == TStudyKind::Replicates ? static_cast<std::size_t>(request.replicates) : 0;
+    const auto *replicates = request.As<Studies::TReplicatesSettings>();
+    const std::size_t perPass = replicates ? static_cast<std::size_t>(replicates->replicates) : 0;
     const Studies::TPassProgress progress = Studies::PassProgress(done, total, perPass);
     std::string line = std::to_string(progress.done) + " of " + std::to_string(progress.total) + " done";
     if (progress.passes > 1)

@@ -220,6 +220,7 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(TEcoChild::FormSize);
     connect(child, &TEcoChild::HelpRequested, this, &TMainForm::UsersGuide1Click);
+    connect(child, &TEcoChild::GuideRequested, this, &TMainForm::ShowUsersGuideSection);
     child->SetStudyMenu((new StudyWindow::TStudyMenu(*child, m_dialogs, *m_studyHost))->Menu());
     FollowChild(window);
     window->show();
@@ -230,6 +231,7 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
 void TMainForm::FollowStudyWindow(StudyWindow::TStudyChild *child)
 {
     using StudyWindow::TStudyChild;
+    connect(child, &TStudyChild::GuideRequested, this, &TMainForm::ShowUsersGuideSection);
     if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget())) {
         FollowChild(window);
         // A study's results come after the window; it is fitted to them once
@@ -268,18 +270,48 @@ TEcoChild *TMainForm::FileNewItemClick()
 void TMainForm::FileOpenItemClick()
 {
     if (const std::optional<QString> name = Ecoform::AskOpenFileName(m_dialogs, this))
-        OpenDocumentFile(*name);
+        OpenNamedFile(*name);
 }
 
-TEcoChild *TMainForm::OpenNamedFile(const QString &name)
+std::optional<QString> TMainForm::RefusalOf(const QString &name)
 {
     const QString fullName = QFileInfo(name).absoluteFilePath();
     if (!QFileInfo::exists(fullName)) {
         Ecoform::RememberedSettings::ForgetRecentFile(fullName);
-        Ecoform::ShowErrorBox(m_dialogs, this, QDir::toNativeSeparators(name) + ": File not found");
+        return QDir::toNativeSeparators(name) + ": File not found";
+    }
+    // Reading a FIFO waits for a writer, and a device may never end.
+    if (m_files.IsSpecialFile(fullName.toStdString()))
+        return QDir::toNativeSeparators(name) + ": Not a regular file";
+    return std::nullopt;
+}
+
+TEcoChild *TMainForm::OpenNamedFile(const QString &name)
+{
+    if (const std::optional<QString> refusal = RefusalOf(name)) {
+        Ecoform::ShowErrorBox(m_dialogs, this, *refusal);
         return nullptr;
     }
-    return OpenDocumentFile(fullName);
+    return OpenDocumentFile(QFileInfo(name).absoluteFilePath());
+}
+
+void TMainForm::OpenNamedFiles(const QStringList &names)
+{
+    // A box for each would keep a user clicking through as many boxes.
+    constexpr qsizetype MostListed = 12;
+    QStringList refused;
+    for (const QString &name : names) {
+        if (std::optional<QString> refusal = RefusalOf(name))
+            refused << *refusal;
+        else
+            OpenDocumentFile(QFileInfo(name).absoluteFilePath());
+    }
+    if (refused.isEmpty())
+        return;
+    QStringList listed = refused.mid(0, MostListed);
+    if (refused.size() > MostListed)
+        listed << QString("and %1 more").arg(refused.size() - MostListed);
+    Ecoform::ShowErrorBox(m_dialogs, this, listed.join(u'\n'));
 }
 
 TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
@@ -373,16 +405,21 @@ void TMainForm::UsersGuide1Click()
     ShowGuide(UsersGuideFile);
 }
 
+void TMainForm::ShowUsersGuideSection(const QString &section)
+{
+    ShowGuide(UsersGuideFile, section);
+}
+
 void TMainForm::StudyGuide1Click()
 {
     ShowGuide(StudyGuideFile);
 }
 
-void TMainForm::ShowGuide(const char *fileName)
+void TMainForm::ShowGuide(const char *fileName, const QString &section)
 {
     if (!m_helpViewer)
         m_helpViewer = new THelpViewer(this);
-    if (!m_helpViewer->ShowGuide(fileName))
+    if (!m_helpViewer->ShowGuide(fileName, section))
         Ecoform::ShowErrorBox(m_dialogs, this, QString("The help file %1 was not found").arg(fileName));
 }
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -67,9 +68,13 @@ public:
     // the reader its extension chooses. A study file opens in a study
     // window instead, and null is returned.
     Ecoform::TEcoChild *OpenDocumentFile(const QString &name);
-    // A file named on the command line or chosen from Reopen: opened as File
-    // Open opens it, or, when it is not there, reported and dropped from Reopen.
+    // A file chosen in the Open dialog or from Reopen: opened as above, or,
+    // when it is not there, reported and dropped from Reopen. A device, FIFO
+    // or socket is refused unread.
     Ecoform::TEcoChild *OpenNamedFile(const QString &name);
+    // The files named on the command line, each as OpenNamedFile opens it;
+    // those refused are reported together, in one box.
+    void OpenNamedFiles(const QStringList &names);
     // File > Import Field Records...: the records window it opened, if any.
     RecordsWindow::TRecordsChild *FileImportRecordsItemClick();
     void FileCloseItemClick();
@@ -91,6 +96,8 @@ protected:
 
 private:
     void BuildMenus();
+    // Why a named file is not opened, before anything of it is read.
+    std::optional<QString> RefusalOf(const QString &name);
     QWidget *BuildStatusPanel();
     Ecoform::TEcoChild *CreateDocument(const QString &caption);
     // The menus and items follow the children that come and go.
@@ -99,7 +106,9 @@ private:
     void OnSubWindowActivated(QMdiSubWindow *window);
     void MergeMenus();
     void FillWindowMenu();
-    void ShowGuide(const char *fileName);
+    void ShowUsersGuideSection(const QString &section);
+    // At its first page, or at the section of that name.
+    void ShowGuide(const char *fileName, const QString &section = {});
     void HintToStatusLine(const QString &hint);
     QAction *ItemOf(TFrameCommand command) const { return m_items[static_cast<std::size_t>(command)]; }
 

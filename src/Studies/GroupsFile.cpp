@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
+#include "StudyTables.h"
 
 namespace Studies {
 
@@ -10,15 +12,22 @@ namespace FileFormat {
 
 namespace {
 
-const std::vector<std::string> GroupsColumns = {"target", "summary", "groups",      "whole_groups", "Ne", "N",
-                                                "Ne_per_N", "beyond_form", "note", "monotone"};
-const std::vector<std::string> CurveColumns = {"groups", "NeI", "Net", "Nea"};
+
+TNe ReadNe(std::string_view name)
+{
+    for (TNe ne : AllNe)
+        if (NeName(ne) == name)
+            return ne;
+    throw TStudyFileError("no summary is called " + std::string(name));
+}
+
+} // namespace
 
 THeader GroupsHeader(const TGroupsSettings &settings)
 {
     const std::string target = Number(settings.target);
     const std::string summary(NeName(settings.summary));
-    THeader header{"groups " + target, settings.form, {}};
+    THeader header{std::string(KindRow(TStudyKind::GroupsNeeded).word) + " " + target, settings.form, {}};
     if (settings.summary != TGroupsSettings{}.summary)
         header.command += " --summary " + summary;
     if (settings.replicates != 1)
@@ -31,16 +40,6 @@ THeader GroupsHeader(const TGroupsSettings &settings)
     AddSummaryFrom(header, settings.summaryFrom);
     return header;
 }
-
-TNe ReadNe(std::string_view name)
-{
-    for (TNe ne : AllNe)
-        if (NeName(ne) == name)
-            return ne;
-    throw TStudyFileError("no summary is called " + std::string(name));
-}
-
-} // namespace
 
 TGroupsResult ReadGroups(const TTable &table)
 {
@@ -56,7 +55,7 @@ TGroupsResult ReadGroups(const TTable &table)
             throw TStudyFileError("its assurance is not a share between 0 and 1");
     }
     settings.summaryFrom = ReadSummaryFrom(table);
-    if (table.columns != GroupsColumns)
+    if (table.columns != GroupsTable(Borrowed(result)).ColumnNames())
         Fail(table.firstRowLine - 1, "not the columns of a groups study");
     if (table.rows.size() != 1)
         Fail(table.firstRowLine, "a groups study has one row");
@@ -84,26 +83,13 @@ using namespace FileFormat;
 void WriteGroups(std::ostream &out, const TGroupsResult &result)
 {
     WriteHeader(out, GroupsHeader(result.settings));
-    WriteRow(out, GroupsColumns);
-    const std::string na = "NA";
-    const bool reached = result.reached;
-    WriteRow(out, {Number(result.settings.target), std::string(NeName(result.settings.summary)),
-                   reached ? Number(result.groups) : na, reached ? std::to_string(result.wholeGroups) : na,
-                   reached ? Number(result.ne) : na, reached ? Number(result.census) : na,
-                   reached ? Number(result.ne / result.census) : na, reached ? std::string(Flag(result.beyondForm)) : na,
-                   Cell(result.note), std::string(Flag(result.monotone))});
+    WriteTableRows(out, GroupsTable(Borrowed(result)));
 }
 
 void WriteGroupsCurve(std::ostream &out, const TGroupsResult &result)
 {
     WriteHeader(out, GroupsHeader(result.settings));
-    WriteRow(out, CurveColumns);
-    for (const TGroupsPoint &point : result.curve) {
-        std::vector<std::string> cells = {Number(point.groups)};
-        for (TNe ne : AllNe)
-            cells.push_back(Number(At(point.ne, ne)));
-        WriteRow(out, cells);
-    }
+    WriteTableRows(out, CurveTable(Borrowed(result)));
 }
 
 } // namespace Studies

@@ -13,6 +13,12 @@ TSweepResult ReadSweep(const TTable &table);
 TSensitivityResult ReadSensitivity(const TTable &table);
 TGroupsResult ReadGroups(const TTable &table);
 
+// The '#' lines each kind's files begin with.
+THeader ReplicatesHeader(const TReplicatesResult &result);
+THeader SweepHeader(const TSweepSettings &settings);
+THeader SensitivityHeader(const TSensitivityResult &result);
+THeader GroupsHeader(const TGroupsSettings &settings);
+
 // "mean X, median X, q2.5 X, q97.5 X", the summaries of a figure over runs.
 std::string SummaryText(const TSummaryStatistics &summary, double divisor = 1);
 TSummaryStatistics ReadSummaryText(std::string_view text);

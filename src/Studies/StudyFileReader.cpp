@@ -3,6 +3,7 @@
 
 #include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
 
 namespace Studies {
 
@@ -49,14 +50,8 @@ TStudyFile ReadStudyFile(std::string_view text)
 {
     const FileFormat::TTable table = FileFormat::ReadTable(text);
     const std::string kind = table.Kind();
-    if (kind == "replicates")
-        return FileFormat::ReadReplicates(table);
-    if (kind == "sweep")
-        return FileFormat::ReadSweep(table);
-    if (kind == "sensitivity")
-        return FileFormat::ReadSensitivity(table);
-    if (kind == "groups")
-        return FileFormat::ReadGroups(table);
+    if (const TStudyKindRow *row = KindNamed(kind))
+        return row->read(table);
     throw TStudyFileError("no study is called " + kind);
 }
 

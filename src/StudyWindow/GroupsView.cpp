@@ -9,6 +9,8 @@
 #include "TStudyResults.h"
 #include "TStudyTable.h"
 
+#include "Studies/StudyTables.h"
+
 #include <QChart>
 #include <QSplitter>
 #include <algorithm>
@@ -35,15 +37,6 @@ QString TargetText(double target)
     if (text.endsWith(u'.'))
         text.chop(1);
     return text;
-}
-
-TTableData CurveTable(const Studies::TGroupsResult &study)
-{
-    TTableData table{{"groups", "NeI", "Net", "Nea"}, {}};
-    for (const Studies::TGroupsPoint &point : study.curve)
-        table.rows.append({point.groups, Studies::At(point.ne, Studies::TNe::NeI),
-                           Studies::At(point.ne, Studies::TNe::Net), Studies::At(point.ne, Studies::TNe::Nea)});
-    return table;
 }
 
 std::pair<double, double> FiniteRange(const std::vector<double> &values)
@@ -79,8 +72,9 @@ QString GroupsAnswer(const Studies::TGroupsResult &study)
     return answer;
 }
 
-void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &study)
+void ShowGroupsNeeded(TStudyResults &results, std::shared_ptr<const Studies::TGroupsResult> shared)
 {
+    const Studies::TGroupsResult &study = *shared;
     const QString summary = Utf8(Studies::NeName(study.settings.summary));
     // A study file keeps the answer; the curve is kept apart, or not at all.
     if (study.curve.empty()) {
@@ -116,7 +110,12 @@ void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &stud
                   study.groups, study.ne, Chartfrm::SeriesColour(2));
     AddAxes(*chart, "Groups (s)", summary, true);
     results.AddChart(page, "GroupsChart", chart);
-    results.AddTable(page, "CurveTable", CurveTable(study));
+    results.AddTable(page, "CurveTable", Studies::CurveTable(shared));
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TGroupsPoint &point : study.curve)
+        for (double figure : point.ne)
+            sizes.Add(figure);
+    results.AddSizesNote(page, sizes);
 }
 
 } // namespace StudyWindow

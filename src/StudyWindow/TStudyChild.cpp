@@ -2,9 +2,8 @@
 #include "TStudyChild.h"
 
 #include "Chartfrm/ChartDialogs.h"
-#include "Chartfrm/ChartDrawing.h"
-#include "Chartfrm/ChartPictures.h"
-#include "Chartfrm/PictureSizeDialog.h"
+#include "Chartfrm/ShownResult.h"
+#include "Chartfrm/ResultExport.h"
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/TEcoDocument.h"
@@ -14,16 +13,11 @@
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/StandardDialogs.h"
 #include "Ecoform/ui/TDialogs.h"
-#include "Ecoform/ui/TPrinterTextOutput.h"
 #include "ResultViews.h"
 #include "StudyProgress.h"
 #include "TStudyResults.h"
-#include "TStudyTable.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QChartView>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -53,39 +46,6 @@ QString Duration(qint64 milliseconds)
 
 const Chartfrm::FileKind StudyFileKind{"Study (*.tsv)", "tsv"};
 
-struct TPictureKind {
-    Chartfrm::PictureFormat format;
-    Chartfrm::FileKind file;
-};
-const TPictureKind PictureKinds[] = {
-    {Chartfrm::PictureFormat::Png, {"PNG picture (*.png)", "png"}},
-    {Chartfrm::PictureFormat::Svg, {"SVG drawing (*.svg)", "svg"}},
-    {Chartfrm::PictureFormat::Pdf, {"PDF document (*.pdf)", "pdf"}},
-};
-
-struct TTableKind {
-    QChar separator;
-    Chartfrm::FileKind file;
-};
-const TTableKind TableKinds[] = {
-    {u'\t', {"Tab-separated values (*.tsv)", "tsv"}},
-    {u',', {"Comma-separated values (*.csv)", "csv"}},
-};
-
-template <typename Kinds>
-QList<Chartfrm::FileKind> FilesOf(const Kinds &kinds)
-{
-    QList<Chartfrm::FileKind> files;
-    for (const auto &kind : kinds)
-        files << kind.file;
-    return files;
-}
-
-Chartfrm::PictureSize ViewPictureSize(const QChartView &view)
-{
-    return Chartfrm::WindowPictureSize(view.viewport()->size(), view.devicePixelRatioF());
-}
-
 } // namespace
 
 TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
@@ -97,6 +57,7 @@ TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileS
     setWindowTitle(caption);
     BuildMenus(fileItems);
     m_results = new TStudyResults(this);
+    connect(m_results, &TStudyResults::GuideRequested, this, &TStudyChild::GuideRequested);
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName("StudyStatus");
     m_statusLabel->setWordWrap(true);
@@ -232,9 +193,8 @@ void TStudyChild::ShowTimes()
 
 void TStudyChild::OnFinished()
 {
-    // The tables read the study they show: they go before it does.
     ClearResults();
-    m_study = m_run->TakeResult();
+    m_study = std::make_shared<const Studies::TStudyFile>(m_run->TakeResult());
     m_modified = true;
     ShowResults();
     EndRun(QString("Finished in %1 s.").arg(static_cast<double>(m_elapsed.elapsed()) / 1000, 0, 'f', 1));
@@ -254,7 +214,7 @@ void TStudyChild::ShowLoaded(Studies::TStudyFile loaded, const QString &name)
 {
     m_settings = SettingsOf(loaded);
     ClearResults();
-    m_study = std::move(loaded);
+    m_study = std::make_shared<const Studies::TStudyFile>(std::move(loaded));
     m_fileName = name;
     m_modified = false;
     NameAfterFile();
@@ -281,7 +241,7 @@ QString TStudyChild::OfferedName() const
 
 void TStudyChild::ShowResults()
 {
-    ShowStudy(*m_results, *m_study);
+    ShowStudy(*m_results, m_study);
     if (m_shownPage >= 0 && m_shownPage < m_results->count())
         m_results->setCurrentIndex(m_shownPage);
     emit ResultsShown();
@@ -302,7 +262,7 @@ void TStudyChild::ClearResults()
 void TStudyChild::UpdateCommands()
 {
     const bool running = Running();
-    const bool shown = m_study.has_value();
+    const bool shown = m_study != nullptr;
     Item(TStudyCommand::RunAgainItem)->setEnabled(!running && m_settings.has_value());
     Item(TStudyCommand::CancelStudyItem)->setEnabled(running);
     for (TStudyCommand command : {TStudyCommand::FileSaveItem, TStudyCommand::FileSaveAsItem,
@@ -370,58 +330,25 @@ bool TStudyChild::SaveAs()
 
 void TStudyChild::Export()
 {
-    QWidget *view = m_results->ActiveView();
-    if (auto *chart = qobject_cast<QChartView *>(view)) {
-        const QString title = OfferedName() + " " + Chartfrm::ChartTitle(*chart->chart());
-        const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportPictureDlg", "Export chart",
-                                                  FilesOf(PictureKinds), SaveFolder(), title);
-        if (!choice)
-            return;
-        Chartfrm::PictureSizeDialog sizeDialog(ViewPictureSize(*chart), this);
-        if (m_dialogs.Exec(sizeDialog) != QDialog::Accepted)
-            return;
-        WriteFile(choice->name, Chartfrm::ChartPicture(*chart->chart(), PictureKinds[choice->kind].format, title,
-                                                       sizeDialog.Size()));
-    } else if (auto *table = qobject_cast<TStudyTable *>(view)) {
-        const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportDataDlg", "Export table", FilesOf(TableKinds),
-                                                  SaveFolder(), OfferedName() + " " + table->accessibleName());
-        if (choice)
-            WriteFile(choice->name, table->Text(TableKinds[choice->kind].separator).toUtf8());
-    }
+    if (const Chartfrm::ShownResult *shown = m_results->ActiveView())
+        shown->Export({m_dialogs, this, SaveFolder(), OfferedName()});
 }
 
 void TStudyChild::Print()
 {
-    QWidget *view = m_results->ActiveView();
-    if (!view)
+    const Chartfrm::ShownResult *shown = m_results->ActiveView();
+    if (!shown)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(OfferedName());
-    if (!Ecoform::AskPrint(m_dialogs, this, printer))
-        return;
-    if (auto *chart = qobject_cast<QChartView *>(view)) {
-        printer.setColorMode(QPrinter::Color);
-        Chartfrm::PrintChart(*chart->chart(), chart->viewport()->size(), printer);
-        return;
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (Ecoform::AskPrint(m_dialogs, this, printer) && !shown->Print(printer))
         ShowError("The printer could not be started");
-        return;
-    }
-    Ecoform::TPrinterTextOutput output(painter, printer, font());
-    for (const QString &line : static_cast<TStudyTable *>(view)->Text(u'\t').split(u'\n'))
-        output.WriteLine(line);
-    painter.end();
 }
 
 void TStudyChild::Copy()
 {
-    QWidget *view = m_results->ActiveView();
-    if (auto *chart = qobject_cast<QChartView *>(view))
-        QApplication::clipboard()->setImage(Chartfrm::ChartImage(*chart->chart(), ViewPictureSize(*chart)));
-    else if (auto *table = qobject_cast<TStudyTable *>(view))
-        table->CopySelection();
+    if (const Chartfrm::ShownResult *shown = m_results->ActiveView())
+        shown->Copy();
 }
 
 void TStudyChild::ShowError(const QString &message)

@@ -54,7 +54,8 @@ public:
 
     bool Running() const { return m_run != nullptr; }
     bool Modified() const { return m_modified; }
-    const std::optional<Studies::TStudyFile> &Study() const { return m_study; }
+    // Shared by every table that shows it.
+    const std::shared_ptr<const Studies::TStudyFile> &Study() const { return m_study; }
     const std::optional<TStudySettings> &Settings() const { return m_settings; }
     TStudyResults &Results() const { return *m_results; }
     TStudyMenus Menus() const { return m_menus; }
@@ -73,6 +74,8 @@ signals:
     void StudyEnded();
     // Results replaced those shown, and the window may need more room.
     void ResultsShown();
+    // A link to a section of the User's Guide, by its name.
+    void GuideRequested(const QString &section);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,7 +104,7 @@ private:
     TStudyRunner m_runner;
     QString m_caption;
     std::optional<TStudySettings> m_settings;
-    std::optional<Studies::TStudyFile> m_study;
+    std::shared_ptr<const Studies::TStudyFile> m_study;
     std::unique_ptr<TStudyRun> m_run;
     bool m_modified = false;
     QString m_fileName;

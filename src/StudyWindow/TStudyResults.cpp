@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TStudyResults.h"
 
+#include "TStudyChartView.h"
 #include "TStudyTable.h"
 
 #include "Chartfrm/ChartAccessibility.h"
 #include "Chartfrm/ChartDrawing.h"
+#include "Ecoform/ui/SizesNote.h"
 
 #include <QApplication>
 #include <QLegend>
@@ -13,7 +15,6 @@
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QValueAxis>
-#include <QResizeEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,19 +22,6 @@
 namespace StudyWindow {
 
 namespace {
-
-// Keeps a chart readable in a small window, as the chart windows do.
-class TFittedChartView : public QChartView {
-public:
-    using QChartView::QChartView;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        Chartfrm::FitChartToSize(*chart(), event->size());
-        QChartView::resizeEvent(event);
-    }
-};
 
 // What a screen reader says of a chart: its series and the axes' spans.
 QString ChartInWords(const QChart &chart)
@@ -61,7 +49,7 @@ QString ChartInWords(const QChart &chart)
     return words;
 }
 
-bool IsView(const QWidget *widget) { return qobject_cast<const QChartView *>(widget) || qobject_cast<const TStudyTable *>(widget); }
+Chartfrm::ShownResult *ResultIn(QWidget *widget) { return dynamic_cast<Chartfrm::ShownResult *>(widget); }
 
 // A chart gets twice a table's width: a table's wide columns would
 // otherwise take most of the page. The stretch keeps the shares as the
@@ -122,7 +110,7 @@ QSplitter *TStudyResults::AddPage(const QString &name, const QString &title, con
 QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart *chart)
 {
     Chartfrm::InstallChartAccessibility();
-    auto *view = new TFittedChartView(chart, page);
+    auto *view = new TStudyChartView(chart, page);
     view->setObjectName(name);
     view->setAccessibleName(Chartfrm::ChartTitle(*chart));
     view->setAccessibleDescription(ChartInWords(*chart));
@@ -133,12 +121,7 @@ QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart
     return view;
 }
 
-TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTableData data)
-{
-    return AddTable(page, name, SourceOf(std::move(data)));
-}
-
-TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTableSource source)
+TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, Studies::TResultTable source)
 {
     auto *table = new TStudyTable(name, std::move(source), page);
     // Named as its page: export offers the name as the file's.
@@ -148,18 +131,30 @@ TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTabl
     return table;
 }
 
-QWidget *TStudyResults::ActiveView() const
+void TStudyResults::AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes)
+{
+    if (!sizes.Any())
+        return;
+    QWidget *shown = page->parentWidget();
+    QLabel *note = Ecoform::NewSizesNote(shown, page->objectName() + "SizesNote");
+    Ecoform::SetSizesNote(*note, QString::fromStdString(Ecoform::UnusualSizesNote(sizes)));
+    connect(note, &QLabel::linkActivated, this, &TStudyResults::GuideRequested);
+    auto *layout = static_cast<QVBoxLayout *>(shown->layout());
+    layout->insertWidget(layout->indexOf(page), note);
+}
+
+Chartfrm::ShownResult *TStudyResults::ActiveView() const
 {
     for (QWidget *focused = QApplication::focusWidget(); focused; focused = focused->parentWidget()) {
-        if (IsView(focused) && isAncestorOf(focused))
-            return focused;
+        if (Chartfrm::ShownResult *shown = ResultIn(focused); shown && isAncestorOf(focused))
+            return shown;
     }
     QWidget *page = currentWidget();
     if (!page)
         return nullptr;
     for (QWidget *child : page->findChildren<QWidget *>())
-        if (IsView(child))
-            return child;
+        if (Chartfrm::ShownResult *shown = ResultIn(child))
+            return shown;
     return nullptr;
 }
 

@@ -26,45 +26,57 @@ TEST(StudyCommandLine, EachCommandTakesItsOperandsAndOptions)
     const TStudyRequest replicates = Parsed({"replicates", "250", "base.BAS", "--set", "n=3", "--check",
                                              "StochasticCheckBox", "--per-replicate=runs.tsv", "--summary-out",
                                              "summary.tsv", "--threads", "3", "--out", "r.tsv", "--progress"});
-    EXPECT_EQ(replicates.kind, TStudyKind::Replicates);
-    EXPECT_EQ(replicates.replicates, 250);
+    ASSERT_TRUE(replicates.As<Studies::TReplicatesSettings>());
+    EXPECT_EQ(replicates.As<Studies::TReplicatesSettings>()->replicates, 250);
     EXPECT_EQ(replicates.file, "base.BAS");
     EXPECT_EQ(replicates.changes.size(), 2u);
     EXPECT_EQ(replicates.perReplicate, "runs.tsv");
     EXPECT_EQ(replicates.summaryOut, "summary.tsv");
     EXPECT_EQ(replicates.threads, 3u);
+    EXPECT_EQ(replicates.memory, 0u);
+    const std::pair<const char *, std::size_t> sizes[] = {
+        {"2G", std::size_t{2} << 30}, {"1.5GiB", std::size_t{3} << 29}, {"512MB", std::size_t{512} << 20},
+        {"1048576", std::size_t{1} << 20}, {"1T", std::size_t{1} << 40}};
+    for (const auto &[text, bytes] : sizes)
+        EXPECT_EQ(Parsed({"sweep", "s=1,2", "--memory", text}).memory, bytes) << text;
     EXPECT_EQ(replicates.out, "r.tsv");
     EXPECT_TRUE(replicates.progress);
 
-    const TStudyRequest sweep = Parsed({"sweep", "s=1:3:1", "Females=2,3", "--replicates", "5", "--shard", "2/4"});
+    const TStudyRequest swept = Parsed({"sweep", "s=1:3:1", "Females=2,3", "--replicates", "5", "--shard", "2/4"});
+    ASSERT_TRUE(swept.As<Studies::TSweepSettings>());
+    const Studies::TSweepSettings &sweep = *swept.As<Studies::TSweepSettings>();
     ASSERT_EQ(sweep.axes.size(), 2u);
     EXPECT_EQ(sweep.axes[1].texts, (std::vector<std::string>{"2", "3"}));
     EXPECT_EQ(sweep.replicates, 5);
     EXPECT_EQ(sweep.shard.index, 2);
     EXPECT_EQ(sweep.shard.count, 4);
-    EXPECT_FALSE(sweep.file);
+    EXPECT_FALSE(swept.file);
     // After one swept edit, an argument that names no edit is the FILE.
     EXPECT_EQ(Parsed({"sweep", "s=1,2", "run=1.BAS"}).file, "run=1.BAS");
     EXPECT_EQ(Parsed({"sweep", "s=1,2", "--", "-odd.BAS"}).file, "-odd.BAS");
 
     const TStudyRequest sensitivity = Parsed({"sensitivity", "--step", "0.1"});
-    EXPECT_EQ(sensitivity.step, 0.1);
-    EXPECT_EQ(sensitivity.replicates, 1);
+    ASSERT_TRUE(sensitivity.As<Studies::TSensitivitySettings>());
+    EXPECT_EQ(sensitivity.As<Studies::TSensitivitySettings>()->step, 0.1);
+    EXPECT_EQ(sensitivity.As<Studies::TSensitivitySettings>()->replicates, 1);
 
     const TStudyRequest groups = Parsed({"groups", "50", "--summary", "Nea", "--curve", "c.tsv"});
-    EXPECT_EQ(groups.target, 50);
-    EXPECT_EQ(groups.summary, Studies::TNe::Nea);
+    ASSERT_TRUE(groups.As<Studies::TGroupsSettings>());
+    EXPECT_EQ(groups.As<Studies::TGroupsSettings>()->target, 50);
+    EXPECT_EQ(groups.As<Studies::TGroupsSettings>()->summary, Studies::TNe::Nea);
     EXPECT_EQ(groups.curve, "c.tsv");
 
     const TStudyRequest decisions =
         Parsed({"replicates", "10", "--target", "50", "--target=500.5", "--summary-from", "40"});
-    EXPECT_EQ(decisions.targets, (std::vector<double>{50, 500.5}));
-    EXPECT_EQ(decisions.summaryFrom, 40);
-    EXPECT_EQ(Parsed({"groups", "50", "--assurance", "0.9"}).assurance, 0.9);
-    EXPECT_FALSE(groups.assurance);
-    EXPECT_EQ(groups.summaryFrom, 3);
-    EXPECT_EQ(Parsed({"merge", "a.tsv", "b.tsv", "--out", "all.tsv"}).shardFiles,
-              (std::vector<std::string>{"a.tsv", "b.tsv"}));
+    ASSERT_TRUE(decisions.As<Studies::TReplicatesSettings>());
+    EXPECT_EQ(decisions.As<Studies::TReplicatesSettings>()->targets, (std::vector<double>{50, 500.5}));
+    EXPECT_EQ(decisions.As<Studies::TReplicatesSettings>()->summaryFrom, 40);
+    EXPECT_EQ(Parsed({"groups", "50", "--assurance", "0.9"}).As<Studies::TGroupsSettings>()->assurance, 0.9);
+    EXPECT_FALSE(groups.As<Studies::TGroupsSettings>()->assurance);
+    EXPECT_EQ(groups.As<Studies::TGroupsSettings>()->summaryFrom, 3);
+    const TStudyRequest merge = Parsed({"merge", "a.tsv", "b.tsv", "--out", "all.tsv"});
+    EXPECT_FALSE(merge.study);
+    EXPECT_EQ(merge.shardFiles, (std::vector<std::string>{"a.tsv", "b.tsv"}));
     EXPECT_EQ(std::get<TInformation>(ParseStudyCommandLine({"sweep", "--help"})), TInformation::Help);
     EXPECT_EQ(std::get<TInformation>(ParseStudyCommandLine({"--version"})), TInformation::Version);
 }
@@ -92,6 +104,12 @@ TEST(StudyCommandLine, AMistakeIsOneLineThatSaysWhat)
         {{"replicates", "5", "--bogus"}, "unknown option '--bogus'"},
         {{"replicates", "5", "--threads", "0"}, "--threads needs a whole number from 1 to 1024, not '0'"},
         {{"replicates", "5", "--threads"}, "--threads needs a whole number from 1 to 1024"},
+        {{"replicates", "5", "--memory", "512K"}, "--memory needs a size of 1M or more, such as 512M or 2G, not '512K'"},
+        {{"replicates", "5", "--memory", "2X"}, "not '2X'"},
+        {{"replicates", "5", "--memory", "GiB"}, "not 'GiB'"},
+        {{"replicates", "5", "--memory=-3G"}, "not '-3G'"},
+        {{"replicates", "5", "--memory", "2iB"}, "not '2iB'"},
+        {{"merge", "a.tsv", "--memory", "2G"}, "--memory is not an option of merge"},
         {{"replicates", "5", "--out", "--progress"}, "--out needs a FILE, not the option '--progress'"},
         {{"replicates", "5", "--out="}, "--out needs a FILE, not ''"},
         {{"replicates", "5", "--set", "n"}, "--set needs NAME=VALUE"},

@@ -96,6 +96,21 @@ TEST(StudyRun, TablesGoWhereTheOptionsSayAndStandardOutputLast)
     EXPECT_EQ(toOutput.out, files.files["r.tsv"]);
 }
 
+// Too little memory for every generation's values at once: the replicates
+// run again, and the table is the same.
+TEST(StudyRun, LessMemoryGivesTheSameTable)
+{
+    Ecoform::TMemoryFileSystem files;
+    const std::vector<std::string> study{"replicates", "40", "--check", "StochasticCheckBox", "--check",
+                                         "StochasticNCheck", "--set", "StochasticVariance=10"};
+    const TOutcome plenty = RunCommand(study, files);
+    std::vector<std::string> little = study;
+    little.insert(little.end(), {"--memory", "1M"});
+    const TOutcome sliced = RunCommand(little, files);
+    EXPECT_EQ(sliced.status, Success) << sliced.err;
+    EXPECT_EQ(sliced.out, plenty.out);
+}
+
 TEST(StudyRun, AFailedWriteLeavesNoFileAndSaysWhichFile)
 {
     for (const auto step : {Ecoform::TMemoryFileSystem::TStep::Write, Ecoform::TMemoryFileSystem::TStep::Rename}) {

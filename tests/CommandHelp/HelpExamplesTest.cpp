@@ -104,16 +104,15 @@ TEST(HelpExamples, TheSynopsisShowsEveryOptionOfEachCommand)
     EXPECT_EQ(OptionsShown(records.synopsis.front()), OptionsTaken(records, Batch::RecordsOptions(), Batch::EveryKind));
 
     const CommandHelp::THelpPage study = Batch::StudyHelpPage();
-    const std::pair<std::string, Batch::TStudyKind> commands[] = {
-        {"replicates", Batch::TStudyKind::Replicates}, {"sweep", Batch::TStudyKind::Sweep},
-        {"sensitivity", Batch::TStudyKind::Sensitivity}, {"groups", Batch::TStudyKind::Groups},
-        {"merge", Batch::TStudyKind::Merge}};
+    std::vector<std::pair<std::string, Batch::TKindSet>> commands;
+    for (const Studies::TStudyKindRow &kind : Studies::StudyKinds())
+        commands.emplace_back(kind.word, Batch::KindBit(kind.kind));
+    commands.emplace_back("merge", Batch::MergeBit);
     ASSERT_EQ(study.synopsis.size(), std::size(commands) + 1);
     for (std::size_t i = 0; i < std::size(commands); ++i) {
-        const auto &[word, kind] = commands[i];
+        const auto &[word, kinds] = commands[i];
         ASSERT_TRUE(study.synopsis[i].starts_with(word + " ")) << study.synopsis[i];
-        EXPECT_EQ(OptionsShown(study.synopsis[i]), OptionsTaken(study, Batch::StudyOptions(), Batch::KindBit(kind)))
-            << word;
+        EXPECT_EQ(OptionsShown(study.synopsis[i]), OptionsTaken(study, Batch::StudyOptions(), kinds)) << word;
     }
 }
 

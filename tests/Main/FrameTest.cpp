@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 
@@ -306,6 +308,34 @@ private slots:
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(viewer->Browser()->source().fileName(), guide);
         QVERIFY(!viewer->Browser()->toPlainText().isEmpty());
+    }
+
+    // A run whose sizes are no number of animals says what they mean under
+    // its summaries, and the note's link opens the User's Guide there.
+    void aNoteUnderTheSummariesLinksToWhatUnusualSizesMean()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        auto *note = ControlOf<QLabel>(document, "SizesNote");
+        const auto run = [document] { QTest::mouseClick(ControlOf<QWidget>(document, "BitBtn1"), Qt::LeftButton); };
+        run();
+        QVERIFY(note->isHidden());
+        TypeInto(document, "MaleDispersal", "0");
+        FocusOn(document, "FemaleDispersal");
+        TypeInto(document, "FemaleDispersal", "0");
+        run();
+        QVERIFY(!note->isHidden());
+        QVERIFY2(note->text().startsWith("An infinite Nea means that Alpha did not change"), qPrintable(note->text()));
+        QVERIFY(note->text().contains("href=\"unusual-sizes\""));
+
+        emit note->linkActivated("unusual-sizes");
+        Main::THelpViewer *viewer = ui.frame->HelpViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->Browser()->source().fileName(), QString("UsersGuide.html"));
+        QVERIFY(viewer->Browser()->verticalScrollBar()->value() > 0);
+
+        ControlOf<QPushButton>(document, "BitBtn2")->click(); // Reset
+        QVERIFY(note->isHidden());
     }
 
     void helpWindowClosesWithTheKeyboard_data()

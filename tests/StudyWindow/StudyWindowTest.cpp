@@ -39,6 +39,7 @@
 #include <QValueAxis>
 #include <QPushButton>
 #include <QSplitter>
+#include <sstream>
 
 using StudyWindow::TStudyChild;
 using StudyWindow::TStudyTable;
@@ -65,6 +66,55 @@ TStudyTable *TableOf(TStudyChild *study, const char *name)
 QString Cell(TStudyTable *table, int row, int column)
 {
     return table->model()->index(row, column).data().toString();
+}
+
+// A table of the cells given, each column captioned as named.
+Studies::TResultTable CellTable(const std::vector<std::pair<std::string, Studies::TCellKind>> &columns,
+                                std::vector<std::vector<Studies::TCell>> rows)
+{
+    Studies::TResultTable table;
+    for (const auto &[caption, kind] : columns)
+        table.columns.push_back({caption, caption, kind});
+    table.rows = rows.size();
+    table.cell = [rows = std::move(rows)](std::size_t row, std::size_t column) { return rows[row][column]; };
+    return table;
+}
+
+// The rows of cells of a study file's table, its '#' lines left out.
+std::vector<QStringList> FileRows(const std::string &text)
+{
+    std::vector<QStringList> rows;
+    for (const QString &line : QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts))
+        if (!line.startsWith(u'#'))
+            rows.push_back(line.split(u'\t'));
+    return rows;
+}
+
+// Every cell the table shows is the cell of the file's table, row by row
+// in the file's order; the header row of the file names the columns.
+void ExpectCellsOfFile(TStudyTable *table, const std::string &file, const char *what)
+{
+    const std::vector<QStringList> rows = FileRows(file);
+    QVERIFY2(!rows.empty(), what);
+    const QAbstractItemModel *model = table->model();
+    QCOMPARE(model->rowCount(), static_cast<int>(rows.size()) - 1);
+    QCOMPARE(model->columnCount(), static_cast<int>(rows[0].size()));
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (Cell(table, row, column) != rows[static_cast<std::size_t>(row) + 1][column])
+                QFAIL(qPrintable(QString("%1: row %2, column %3 shows '%4', the file holds '%5'")
+                                     .arg(what)
+                                     .arg(row + 1)
+                                     .arg(rows[0][column], Cell(table, row, column),
+                                          rows[static_cast<std::size_t>(row) + 1][column])));
+}
+
+template <typename Result>
+std::string Written(void (*write)(std::ostream &, const Result &), const Studies::TStudyFile &study)
+{
+    std::ostringstream out;
+    write(out, std::get<Result>(study));
+    return std::move(out).str();
 }
 
 QChart *ChartOf(TStudyChild *study, const char *name)
@@ -422,7 +472,7 @@ private slots:
         // The refused point has no place on the line.
         QCOMPARE(Points(ChartOf(study, "NeIChart")->series()[0]), (QList<QPointF>{{10, 10}, {20, 20}}));
         TStudyTable *points = TableOf(study, "PointTable");
-        QCOMPARE(Cell(points, 1, points->model()->columnCount() - 3), QString("0.25")); // NeI/N = 20 / 80
+        QCOMPARE(Cell(points, 1, points->model()->columnCount() - 4), QString("0.25")); // NeI_per_N = 20 / 80
         QCOMPARE(Cell(points, 2, 5), QString("NA"));
     }
 
@@ -637,8 +687,10 @@ private slots:
 
     void tablesSortAndCopyAsTabText()
     {
-        StudyWindow::TTableData data{{"name", "value"}, {{"b", 10.0}, {"a", 9.0}, {"c", 100.0}}};
-        TStudyTable table("Table", StudyWindow::SourceOf(data));
+        TStudyTable table("Table", CellTable({{"name", Studies::TCellKind::Text}, {"value", Studies::TCellKind::Number}},
+                                             {{Studies::TCell::Text("b"), Studies::TCell::Number(10)},
+                                              {Studies::TCell::Text("a"), Studies::TCell::Number(9)},
+                                              {Studies::TCell::Text("c"), Studies::TCell::Number(100)}}));
         table.sortByColumn(1, Qt::AscendingOrder);
         QCOMPARE(table.Text(u'\t'), QString("name\tvalue\na\t9\nb\t10\nc\t100\n"));
         table.sortByColumn(0, Qt::DescendingOrder);
@@ -646,8 +698,9 @@ private slots:
         table.selectionModel()->select(table.model()->index(2, 1), QItemSelectionModel::Select);
         QTest::keySequence(&table, QKeySequence::Copy);
         QCOMPARE(QApplication::clipboard()->text(), QString("value\n10\n9\n"));
-        StudyWindow::TTableData quoted{{"message"}, {{"Value, as typed \"x\""}}};
-        QCOMPARE(TStudyTable("Quoted", StudyWindow::SourceOf(quoted)).Text(u','), QString("message\n\"Value, as typed \"\"x\"\"\"\n"));
+        const Studies::TResultTable quoted =
+            CellTable({{"Value, as \"typed\"", Studies::TCellKind::Text}}, {{Studies::TCell::Text("s, n")}});
+        QCOMPARE(TStudyTable("Quoted", quoted).Text(u','), QString("\"Value, as \"\"typed\"\"\"\n\"s, n\"\n"));
     }
 
     // A document saved under a name ending in .tsv opens again as the
@@ -713,6 +766,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(csv.readAll()), table->Text(u','));
         study->Copy();
         QCOMPARE(QApplication::clipboard()->text(), table->Text(u'\t'));
+        // A write that fails is reported, as a chart window's is.
+        ui.dialogs.answer = ChooseFile(folder.filePath("missing/elasticities.tsv"));
+        study->Export();
+        QVERIFY2(ui.dialogs.Texts().constLast().startsWith(folder.filePath("missing/elasticities.tsv") +
+                                                           " could not be written: "),
+                 qPrintable(ui.dialogs.Texts().constLast()));
 
         ControlOf<QChartView>(study, "TornadoChart")->setFocus();
         ui.dialogs.answer = [&](QDialog &dialog) {
@@ -827,6 +886,32 @@ private slots:
         QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
     }
 
+    // Without dispersal Nea is infinite: the pages that show the sizes say
+    // what that means and link to the User's Guide; the others do not.
+    void pagesWithInfiniteSizesSayWhatTheyMean()
+    {
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(5);
+        Ecoform::TEcoChild *document = ui.Document();
+        TypeInto(document, "MaleDispersal", "0");
+        FocusOn(document, "FemaleDispersal");
+        TypeInto(document, "FemaleDispersal", "0");
+        FocusOn(document, "GroupSize");
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        for (const char *page : {"EffectiveSizes", "Histograms", "Summary", "Generations"}) {
+            auto *note = study->findChild<QLabel *>(QString(page) + "ViewsSizesNote");
+            QVERIFY2(note && note->text().startsWith("An infinite Nea means"), page);
+            QVERIFY(note->text().contains("href=\"unusual-sizes\""));
+        }
+        QVERIFY(!study->findChild<QLabel *>("GeneCorrelationsViewsSizesNote"));
+        QSignalSpy guide(study, &TStudyChild::GuideRequested);
+        emit study->findChild<QLabel *>("SummaryViewsSizesNote")->linkActivated("unusual-sizes");
+        QCOMPARE(guide.size(), 1);
+        QCOMPARE(guide.first().first().toString(), QString("unusual-sizes"));
+    }
+
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()
     {
         TUiFixture ui;
@@ -861,6 +946,67 @@ private slots:
             const Studies::TSweepPoint &point = swept.points[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(points, row, 0), StudyWindow::Utf8(point.texts[0]));
             QCOMPARE(Cell(points, row, 5), StudyWindow::StudyNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
+        }
+    }
+
+    // With replicates, each kind's window shows the cells of the file it
+    // saves (and of the tables quillmere-study writes beside it), read
+    // through the table models: the saved table and the screen agree.
+    void everyShownCellIsTheCellOfTheSavedFile()
+    {
+        TUiFixture ui;
+        Ecoform::TEcoChild *document = ui.Document();
+        for (const char *box : {"StochasticCheckBox", "StochasticNCheck"})
+            ControlOf<QCheckBox>(document, box)->click();
+        const Studies::TStudyForm form = Studies::StudyFormOf(document->Document());
+        Studies::TSweepSettings sweep{form, {}, 3, {}};
+        for (const char *axis : {"s=10:12:1", "n=2,3"})
+            sweep.axes.push_back(std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis(axis)));
+        const StudyWindow::TStudySettings kinds[] = {
+            Studies::TReplicatesSettings{form, 20},
+            sweep,
+            Studies::TSensitivitySettings{form, 0.05, 2},
+            Studies::TGroupsSettings{form, 50, Studies::TNe::NeI, 2},
+        };
+        QTemporaryDir folder;
+        for (const StudyWindow::TStudySettings &settings : kinds) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(60000));
+            QVERIFY(study->Study());
+            const QString name = folder.filePath(StudyWindow::KindCaption(StudyWindow::KindOf(settings)) + ".tsv");
+            ui.dialogs.answer = ChooseFile(name);
+            QVERIFY(study->SaveAs());
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const std::string saved = file.readAll().toStdString();
+            const Studies::TStudyFile &result = *study->Study();
+            switch (StudyWindow::KindOf(settings)) {
+            case StudyWindow::TStudyKind::Replicates:
+                ExpectCellsOfFile(TableOf(study, "GenerationTable"), saved, "generations");
+                ExpectCellsOfFile(TableOf(study, "SummaryTable"),
+                                  Written(Studies::WriteReplicateSummaries, result), "summaries");
+                break;
+            case StudyWindow::TStudyKind::Sweep:
+                ExpectCellsOfFile(TableOf(study, "PointTable"), saved, "points");
+                break;
+            case StudyWindow::TStudyKind::Sensitivity:
+                ExpectCellsOfFile(TableOf(study, "ElasticityTable"), saved, "elasticities");
+                break;
+            case StudyWindow::TStudyKind::GroupsNeeded:
+                ExpectCellsOfFile(TableOf(study, "CurveTable"), Written(Studies::WriteGroupsCurve, result), "curve");
+                break;
+            }
+            if (QTest::currentTestFailed())
+                return;
+            // Each setting shown is a '#' line of the file.
+            TStudyTable *shown = TableOf(study, "SettingsTable");
+            QVERIFY(shown->model()->rowCount() > Ecoform::EditCount + Ecoform::CheckCount);
+            const QString lines = QString::fromStdString(saved);
+            for (int row = 0; row < shown->model()->rowCount(); ++row) {
+                const QString line = "\n# " + Cell(shown, row, 0) + ": " + Cell(shown, row, 1) + "\n";
+                QVERIFY2(lines.contains(line), qPrintable(line));
+            }
         }
     }
 

@@ -9,6 +9,7 @@
 #include "Ecoform/form/PhiFromEdits.h"
 #include "Ecoform/report/ResultsReport.h"
 #include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/UnusualSizes.h"
 
 namespace Ecoform {
 
@@ -455,6 +456,7 @@ void TEcoDocument::ShowResults()
     m_pendingReport = std::make_unique<TPendingReport>(TPendingReport{ReportSeriesOf(m_engine), m_program.GenerationsRun});
     m_modified = true;
     m_summaryCaptions = SummaryCaptions(m_engine, m_program.GenerationsRun);
+    m_sizesNote = UnusualSizesNote(ReportedUnusualSizes(m_engine, m_program.GenerationsRun));
     for (TShown control : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
         m_shown[Index(control)] = true;
     SetResultCommands(true);

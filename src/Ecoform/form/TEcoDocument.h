@@ -76,6 +76,9 @@ public:
     // range that its caption rounds into it; empty for any other.
     std::string PhiJustOutside(TPhiPanel panel) const;
     const std::string &SummaryCaption(TSummary summary) const;
+    // Under the summaries, while they are shown: what a negative or an
+    // infinite size among the results means; empty when there is none.
+    const std::string &SizesNote() const { return m_sizesNote; }
 
     // The results memo: one line after another, each ended by '\n'. Its
     // modified flag is the document's.
@@ -172,6 +175,7 @@ private:
     mutable std::array<std::string, 3> m_phiCaptions;
     mutable bool m_phiCaptionsStale = false;
     std::array<std::string, 3> m_summaryCaptions;
+    std::string m_sizesNote;
     // The memo's lines. The report of the last ShowResults is written into
     // them only once something reads them: a run whose report nobody shows
     // (a runner's table, a study) does not pay for its text.

@@ -47,13 +47,15 @@ struct TParameterForm {
 };
 TParameterForm BuildParameterForm(QWidget *parent);
 
-// The right half: the "Results" caption bar, the memo and the summary bar.
+// The right half: the "Results" caption bar, the memo, the summary bar and
+// the note under it.
 struct TResultsSide {
     QWidget *side = nullptr;
     QLabel *outputPanel = nullptr;
     QPlainTextEdit *dataOutput = nullptr;
     QWidget *meansPanel = nullptr;
     std::array<QLabel *, 3> summaries{};
+    QLabel *sizesNote = nullptr;
 };
 TResultsSide BuildResultsSide(QWidget *parent);
 

@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "RememberedSettings.h"
 #include "SaveAsDialog.h"
+#include "SizesNote.h"
 #include "StandardDialogs.h"
 #include "TDialogs.h"
 #include "TPrinterTextOutput.h"
@@ -137,6 +138,7 @@ void TEcoChild::ConnectControls()
     }
     connect(qApp, &QApplication::focusChanged, this, &TEcoChild::OnFocusChanged);
     connect(m_results.dataOutput, &QPlainTextEdit::textChanged, this, &TEcoChild::OnMemoEdited);
+    connect(m_results.sizesNote, &QLabel::linkActivated, this, &TEcoChild::GuideRequested);
 
     for (const QKeySequence &key : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}) {
         auto *shortcut = new QShortcut(key, this);
@@ -188,6 +190,9 @@ void TEcoChild::Refresh()
         SetHint(m_speedPanel.phiPanels[i], QString::fromStdString(m_document->PhiJustOutside(panel)));
         m_results.summaries[i]->setText(QString::fromStdString(m_document->SummaryCaption(static_cast<TSummary>(i))));
     }
+    SetSizesNote(*m_results.sizesNote, m_document->Shown(TShown::MeansPanel)
+                                           ? QString::fromStdString(m_document->SizesNote())
+                                           : QString());
     const QString memoText = QString::fromStdString(m_document->MemoText());
     if (m_results.dataOutput->toPlainText() != memoText)
         m_results.dataOutput->setPlainText(memoText);

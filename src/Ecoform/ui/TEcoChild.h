@@ -88,6 +88,8 @@ public:
 signals:
     // The Help button, whose guide the frame shows.
     void HelpRequested();
+    // A link to a section of the User's Guide, by its name.
+    void GuideRequested(const QString &section);
     // The widgets show the model's state anew, availability of Run included.
     void Refreshed();
 

@@ -279,6 +279,31 @@ TEST_F(DocumentTest, ResetAfterARunEmptiesTheResultsAndDisablesTheirCommands)
     EXPECT_EQ(program.GenerationsRun, 14); // the engine keeps its results
 }
 
+// A note under the summaries says what a negative or an infinite size among
+// the results means, and is there only while one is.
+TEST_F(DocumentTest, ANoteExplainsNegativeAndInfiniteSizesAmongTheResults)
+{
+    doc.EcoForm1OK();
+    EXPECT_EQ(doc.SizesNote(), "");
+
+    // Noise in the number of females lowers Theta in some generations.
+    doc.SetChecked(TCheck::StochasticCheckBox, true);
+    doc.SetChecked(TCheck::StochasticNCheck, true);
+    ASSERT_EQ(Enter(TEdit::StochasticVariance, "10"), TExitCheck::Accepted);
+    ASSERT_EQ(doc.EcoForm1OK().outcome, TRunOutcome::Completed);
+    EXPECT_TRUE(doc.SizesNote().starts_with("A negative effective size means")) << doc.SizesNote();
+    EXPECT_EQ(doc.SizesNote().find("infinite"), std::string::npos);
+
+    doc.SetChecked(TCheck::StochasticCheckBox, false);
+    ASSERT_EQ(Enter(TEdit::MaleDispersal, "0"), TExitCheck::Accepted);
+    ASSERT_EQ(Enter(TEdit::FemaleDispersal, "0"), TExitCheck::Accepted);
+    ASSERT_EQ(doc.EcoForm1OK().outcome, TRunOutcome::Completed);
+    EXPECT_EQ(doc.SizesNote(), "An infinite Nea means that Alpha did not change, as when no one disperses.");
+
+    doc.EcoForm1Cancel();
+    EXPECT_FALSE(doc.Shown(TShown::MeansPanel)); // and the note with it
+}
+
 TEST_F(DocumentTest, TheMemoShowsTheReportWithoutItsLastLineBreakAndAnEditComesBackWhole)
 {
     doc.EcoForm1OK();

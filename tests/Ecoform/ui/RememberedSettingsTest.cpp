@@ -14,7 +14,10 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using Ecoform::TEcoChild;
 namespace RememberedSettings = Ecoform::RememberedSettings;
@@ -177,6 +180,80 @@ private slots:
         QCOMPARE(ui.dialogs.seen.constFirst().title, QString("Tessaline"));
         QCOMPARE(ui.Children().size(), 1);
         QVERIFY(RememberedSettings::RecentFiles().isEmpty());
+    }
+
+    // Named on the command line, a thousand missing files make one box, and
+    // a FIFO (whose reading would wait for a writer) is refused unopened.
+    void namedFilesThatCannotBeOpenedAreReportedTogether()
+    {
+        TUiFixture ui;
+        const QString pipe = files->filePath("pipe.BAS");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe), 0600) == 0);
+        const QString studyPipe = files->filePath("pipe.tsv");
+        QVERIFY(::mkfifo(QFile::encodeName(studyPipe), 0600) == 0);
+        QStringList names{pipe, studyPipe};
+        for (int i = 0; i < 1000; ++i)
+            names << files->filePath(QString("missing%1.ECO").arg(i));
+
+        ui.frame->OpenNamedFiles(names);
+
+        QCOMPARE(ui.dialogs.seen.size(), 1);
+        const QStringList lines = ui.dialogs.Texts().constFirst().split(u'\n');
+        QCOMPARE(lines.mid(0, 3), (QStringList{pipe + ": Not a regular file", studyPipe + ": Not a regular file",
+                                               files->filePath("missing0.ECO") + ": File not found"}));
+        QVERIFY2(lines.size() < 20, qPrintable(QString::number(lines.size())));
+        QCOMPARE(lines.constLast(), QString("and 990 more"));
+        QCOMPARE(ui.Children().size(), 1);
+
+        // From the Open dialog too.
+        ui.dialogs.seen.clear();
+        ui.dialogs.answer = ChooseFile(pipe);
+        MenuItemOf(ui.Document(), "FileOpenItem")->trigger();
+        QCOMPARE(ui.dialogs.Texts().constLast(), pipe + ": Not a regular file");
+        QCOMPARE(ui.Children().size(), 1);
+    }
+
+    // Reopen shows absolute names only, each cut in the middle when long.
+    void reopenShowsOnlyWhatItCanOpen()
+    {
+        const QString longName = "/data/" + QString(5000, u'x') + ".BAS";
+        QSettings().setValue("RecentFiles", QStringList{"", "relative.BAS", longName, "/data/short.BAS"});
+        TUiFixture ui;
+        const QStringList captions = ReopenCaptions(ui);
+        QCOMPARE(captions.size(), 2);
+        QVERIFY2(captions[0].size() < 80, qPrintable(captions[0]));
+        QVERIFY(captions[0].startsWith("&1 xxx") && captions[0].endsWith("xxx.BAS"));
+        QVERIFY(captions[0].contains(QChar(0x2026)));
+        QCOMPARE(captions[1], QString("&2 short.BAS"));
+        QCOMPARE(RememberedSettings::RecentFiles(), (QStringList{longName, "/data/short.BAS"}));
+    }
+
+    // A settings file linked to a device (to keep a program from remembering)
+    // or made a FIFO is left as it is: nothing read from it, nothing written.
+    void aSettingsFileThatIsNoRegularFileIsLeftAlone()
+    {
+        const QString folder = settingsFolder->filePath("quillmere");
+        const QString settingsFile = folder + "/quillmere.conf";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::mkfifo(QFile::encodeName(settingsFile), 0600) == 0);
+        RememberedSettings::AddRecentFile("/data/one.BAS");
+        QCOMPARE(RememberedSettings::RecentFiles(), QStringList{"/data/one.BAS"});
+        QVERIFY(QFileInfo(settingsFile).exists() && !QFileInfo(settingsFile).isFile());
+
+        // A null device of the test's own, in place of the system's, which a
+        // failing test must not replace.
+        QVERIFY(QFile::remove(settingsFile));
+        const QByteArray device = QFile::encodeName(files->filePath("null"));
+        if (::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("making a device needs the right to");
+        QVERIFY(QFile::link(files->filePath("null"), settingsFile));
+        RememberedSettings::KeepSettingsIn(settingsFolder->path());
+        RememberedSettings::AddRecentFile("/data/two.BAS");
+        TUiFixture{}.frame->close();
+        struct stat info{};
+        QVERIFY(::stat(device.constData(), &info) == 0 && S_ISCHR(info.st_mode));
+        QVERIFY(QFileInfo(settingsFile).isSymLink());
+        QCOMPARE(RememberedSettings::RecentFiles(), QStringList{"/data/two.BAS"});
     }
 
     void reopenListsTheLastEightFilesAcrossStarts()
