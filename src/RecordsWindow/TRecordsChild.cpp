@@ -3,16 +3,11 @@
 
 #include <sstream>
 
-#include "Chartfrm/ChartDialogs.h"
-#include "Ecoform/files/DocumentKind.h"
-#include "Ecoform/files/FileError.h"
-#include "Ecoform/files/SaveFileSafely.h"
+#include "Chartfrm/ResultExport.h"
 #include "Ecoform/ui/FileMenu.h"
 #include "Ecoform/ui/MessageBoxes.h"
-#include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/StandardDialogs.h"
 #include "Ecoform/ui/TDialogs.h"
-#include "Ecoform/ui/TPrinterTextOutput.h"
 #include "Records/EstimatesTable.h"
 #include "StudyWindow/StudyNumber.h"
 #include "StudyWindow/TStudyTable.h"
@@ -23,7 +18,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,12 +32,6 @@ namespace {
 using StudyWindow::Utf8;
 
 constexpr const char *Program = "quillmere-records " QUILLMERE_VERSION;
-
-// The estimates table as the command line writes it, and the shown table as CSV.
-const Chartfrm::FileKind TableKinds[] = {
-    {"Tab-separated values (*.tsv)", "tsv"},
-    {"Comma-separated values (*.csv)", "csv"},
-};
 
 QVariant NumberCell(const std::optional<double> &value)
 {
@@ -77,10 +65,9 @@ QString FormLine(const Records::TEstimatesForm &form)
 
 } // namespace
 
-TRecordsChild::TRecordsChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &files,
-                             const Ecoform::TSharedFileItems &fileItems, Records::TRecordsImport import,
-                             QWidget *parent)
-    : QWidget(parent), m_dialogs(dialogs), m_files(files), m_import(std::move(import))
+TRecordsChild::TRecordsChild(Ecoform::TDialogs &dialogs, const Ecoform::TSharedFileItems &fileItems,
+                             Records::TRecordsImport import, QWidget *parent)
+    : QWidget(parent), m_dialogs(dialogs), m_import(std::move(import))
 {
     setObjectName("RecordsChild");
     setWindowTitle("Field Records -- " + OfferedName());
@@ -161,54 +148,28 @@ QString TRecordsChild::OfferedName() const
     return QFileInfo(QString::fromStdString(m_import.breeders.name)).completeBaseName();
 }
 
-bool TRecordsChild::WriteFile(const QString &name, const QByteArray &bytes)
-{
-    try {
-        Ecoform::SaveFileSafely(m_files, name.toStdString(),
-                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        Ecoform::RememberedSettings::RememberFolderOf(name);
-        return true;
-    } catch (const Ecoform::FileError &error) {
-        Ecoform::ShowErrorBox(m_dialogs, this, QString("%1 could not be written: %2").arg(name, Utf8(error.what())));
-        return false;
-    }
-}
-
 void TRecordsChild::Export()
 {
     const QString folder = QFileInfo(QString::fromStdString(m_import.breeders.name)).absolutePath();
-    const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportDataDlg", "Export table",
-                                              {std::begin(TableKinds), std::end(TableKinds)}, folder,
-                                              OfferedName() + " estimates");
-    if (!choice)
-        return;
-    if (choice->kind == 0) {
-        std::ostringstream table;
-        Records::WriteEstimatesTable(table, m_import, Program);
-        WriteFile(choice->name, QByteArray::fromStdString(table.str()));
-    } else {
-        WriteFile(choice->name, m_table->Text(u',').toUtf8());
-    }
+    Chartfrm::ExportTable({m_dialogs, this, folder, OfferedName() + " estimates"}, "Export table",
+                          [this](Chartfrm::DataFormat format) {
+                              if (format == Chartfrm::DataFormat::Csv)
+                                  return m_table->Text(u',').toUtf8();
+                              std::ostringstream table;
+                              Records::WriteEstimatesTable(table, m_import, Program);
+                              return QByteArray::fromStdString(table.str());
+                          });
 }
 
 void TRecordsChild::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    if (!Ecoform::AskPrint(m_dialogs, this, printer))
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (Ecoform::AskPrint(m_dialogs, this, printer) && !m_table->Print(printer))
         Ecoform::ShowErrorBox(m_dialogs, this, "The printer could not be started");
-        return;
-    }
-    Ecoform::TPrinterTextOutput output(painter, printer, font());
-    for (const QString &line : m_table->Text(u'\t').split(u'\n'))
-        output.WriteLine(line);
-    painter.end();
 }
 
-void TRecordsChild::Copy() { m_table->CopySelection(); }
+void TRecordsChild::Copy() { m_table->Copy(); }
 
 void TRecordsChild::NewDocument()
 {
@@ -235,7 +196,7 @@ TRecordsChild *ImportFieldRecords(Ecoform::TDialogs &dialogs, Ecoform::TFileSyst
         Ecoform::ShowErrorBox(dialogs, parent, message);
         return nullptr;
     }
-    auto *child = new TRecordsChild(dialogs, files, fileItems, std::move(std::get<Records::TRecordsImport>(imported)));
+    auto *child = new TRecordsChild(dialogs, fileItems, std::move(std::get<Records::TRecordsImport>(imported)));
     QMdiSubWindow *window = mdiArea.addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(760, 560);

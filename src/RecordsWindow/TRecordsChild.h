@@ -39,7 +39,7 @@ struct TRecordsMenus {
 class TRecordsChild : public QWidget {
     Q_OBJECT
 public:
-    TRecordsChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &files, const Ecoform::TSharedFileItems &fileItems,
+    TRecordsChild(Ecoform::TDialogs &dialogs, const Ecoform::TSharedFileItems &fileItems,
                   Records::TRecordsImport import, QWidget *parent = nullptr);
     ~TRecordsChild() override;
 
@@ -60,10 +60,8 @@ private:
     void BuildMenus(const Ecoform::TSharedFileItems &fileItems);
     QAction *Item(TRecordsItem item) const { return m_items[static_cast<std::size_t>(item)]; }
     QString OfferedName() const;
-    bool WriteFile(const QString &name, const QByteArray &bytes);
 
     Ecoform::TDialogs &m_dialogs;
-    Ecoform::TFileSystem &m_files;
     Records::TRecordsImport m_import;
     TRecordsMenus m_menus;
     std::array<QAction *, RecordsItemCount> m_items{};
