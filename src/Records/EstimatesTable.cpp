@@ -2,7 +2,7 @@
 #include "EstimatesTable.h"
 
 #include "Ecoform/form/QuotedText.h"
-#include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/TableNumbers.h"
 
 namespace Records {
 
@@ -12,7 +12,7 @@ constexpr const char *NoValue = "NA";
 
 std::string NumberField(const std::optional<double> &value)
 {
-    return value ? Ecoform::ShortestText(*value) : NoValue;
+    return value ? Ecoform::TableNumber(*value) : NoValue;
 }
 
 // A text from a records file kept to one field of one line.

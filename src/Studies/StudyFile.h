@@ -2,7 +2,6 @@
 #pragma once
 
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,6 +9,7 @@
 #include "GroupsNeeded.h"
 #include "Replicates.h"
 #include "Sensitivity.h"
+#include "StudyFileError.h"
 #include "Sweep.h"
 
 namespace Studies {
@@ -58,12 +58,6 @@ void WriteSensitivity(std::ostream &out, const TSensitivityResult &result);
 void WriteGroups(std::ostream &out, const TGroupsResult &result);
 // groups, NeI, Net, Nea: the scanned points.
 void WriteGroupsCurve(std::ostream &out, const TGroupsResult &result);
-
-// A study file that cannot be read back: one line saying where and why.
-class TStudyFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 using TStudyFile = std::variant<TReplicatesResult, TSweepResult, TSensitivityResult, TGroupsResult>;
 

@@ -15,6 +15,7 @@
 #include "StudyWindow/TStudyTable.h"
 #include "StudyWindow/TStudyWindowHost.h"
 #include "Ecoform/report/ResultsReport.h"
+#include "Ecoform/report/TableNumbers.h"
 #include "Studies/StudyForm.h"
 
 #include <QAccessible>
@@ -115,6 +116,12 @@ std::string Written(void (*write)(std::ostream &, const Result &), const Studies
     std::ostringstream out;
     write(out, std::get<Result>(study));
     return std::move(out).str();
+}
+
+// A figure as the study files write it.
+QString TableNumber(double value)
+{
+    return QString::fromStdString(Ecoform::TableNumber(value));
 }
 
 QChart *ChartOf(TStudyChild *study, const char *name)
@@ -870,10 +877,10 @@ private slots:
         for (Studies::TNe ne : Studies::AllNe) {
             const Studies::TSummaryStatistics &s = expected.summaries[static_cast<int>(ne)];
             const int row = static_cast<int>(ne);
-            QCOMPARE(Cell(summary, row, 1), StudyWindow::StudyNumber(s.mean));
-            QCOMPARE(Cell(summary, row, 2), StudyWindow::StudyNumber(s.median));
-            QCOMPARE(Cell(summary, row, 3), StudyWindow::StudyNumber(s.q2_5));
-            QCOMPARE(Cell(summary, row, 4), StudyWindow::StudyNumber(s.q97_5));
+            QCOMPARE(Cell(summary, row, 1), TableNumber(s.mean));
+            QCOMPARE(Cell(summary, row, 2), TableNumber(s.median));
+            QCOMPARE(Cell(summary, row, 3), TableNumber(s.q2_5));
+            QCOMPARE(Cell(summary, row, 4), TableNumber(s.q97_5));
         }
         // The sizes begin at generation 2, the first that has them; the
         // correlations at generation 1.
@@ -928,7 +935,7 @@ private slots:
         for (int row = 0; row < table->model()->rowCount(); ++row) {
             const Studies::TElasticity &value = elasticities.values[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(table, row, 0), StudyWindow::Utf8(value.parameter));
-            QCOMPARE(Cell(table, row, 4), StudyWindow::StudyNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
+            QCOMPARE(Cell(table, row, 4), TableNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
         }
 
         TStudyChild *groups = RunFromMenu(ui, menu.GroupsItem());
@@ -945,7 +952,7 @@ private slots:
         for (int row = 0; row < points->model()->rowCount(); ++row) {
             const Studies::TSweepPoint &point = swept.points[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(points, row, 0), StudyWindow::Utf8(point.texts[0]));
-            QCOMPARE(Cell(points, row, 5), StudyWindow::StudyNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
+            QCOMPARE(Cell(points, row, 5), TableNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
         }
     }
 
