@@ -21,9 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 #include <functional>
-#include <limits>
 
 namespace RecordsWindow {
 
@@ -32,27 +30,6 @@ namespace {
 using StudyWindow::Utf8;
 
 constexpr const char *Program = "quillmere-records " QUILLMERE_VERSION;
-
-QVariant NumberCell(const std::optional<double> &value)
-{
-    return value ? *value : std::numeric_limits<double>::quiet_NaN();
-}
-
-// The columns and texts the command line writes, numbers kept as numbers so
-// that they sort as numbers.
-StudyWindow::TTableData TableOf(const Records::TRecordsImport &import)
-{
-    StudyWindow::TTableData data;
-    for (const std::string &column : Records::EstimateColumns)
-        data.header << Utf8(column);
-    for (const Records::TEstimateRow &row : import.rows) {
-        const std::vector<std::string> fields = Records::EstimateFields(row);
-        data.rows.append({Utf8(fields[0]), Utf8(fields[1]), NumberCell(row.estimate), NumberCell(row.standardError),
-                          QVariant::fromValue(static_cast<int>(row.observations)), Utf8(fields[5]),
-                          Utf8(fields[6])});
-    }
-    return data;
-}
 
 QString FormLine(const Records::TEstimatesForm &form)
 {
@@ -87,7 +64,7 @@ TRecordsChild::TRecordsChild(Ecoform::TDialogs &dialogs, const Ecoform::TSharedF
     formLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     formLabel->setWordWrap(true);
 
-    m_table = new StudyWindow::TStudyTable("RecordsTable", StudyWindow::SourceOf(TableOf(m_import)), this);
+    m_table = new StudyWindow::TStudyTable("RecordsTable", Records::EstimatesTable(m_import), this);
     m_table->setAccessibleName("Estimates");
     m_table->setAccessibleDescription("Each parameter per season and over all seasons, with its standard error, "
                                       "sample size, the text typed into the form and a note");

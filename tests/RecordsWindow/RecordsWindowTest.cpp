@@ -56,6 +56,13 @@ std::function<int(QDialog &)> Importing(const TImportAnswer &answer)
     };
 }
 
+// The rows of a table, without its header: the window heads its columns
+// with captions for people, the file with names for programs.
+QStringList BodyOf(const QString &table)
+{
+    return table.split(u'\n', Qt::SkipEmptyParts).mid(1);
+}
+
 // What quillmere-records prints for the same import, without its # lines.
 QStringList CommandLineRows(const QStringList &arguments)
 {
@@ -96,9 +103,10 @@ private slots:
         QVERIFY(records);
         const QStringList expected = CommandLineRows({"estimate", Example + "breeders.csv", Example + "offspring.csv",
                                                       "--bootstrap", "200", "--seed", "3"});
-        QCOMPARE(records->Table()->Text(u'\t').split(u'\n', Qt::SkipEmptyParts), expected);
+        QCOMPARE(BodyOf(records->Table()->Text(u'\t')), expected.mid(1));
         // Three seasons and all, for each of the eleven parameters.
         QCOMPARE(expected.size(), 1 + 11 * 4);
+        QCOMPARE(expected.constFirst(), QString("parameter\tseason\testimate\tse\tn_obs\ttyped\tnote"));
         QVERIFY(ControlOf<QLabel>(records, "RecordsFormState")->text().contains("phi(m) = 0.892"));
         // The frame shows the window's own menus, with the shared File items.
         QCOMPARE(m_ui->frame->menuBar()->actions().constFirst()->menu(), records->Menus().file);
@@ -111,9 +119,10 @@ private slots:
             Import({Example + "breeders.csv", Example + "offspring.csv", {"2022"}, 0});
         QVERIFY(records);
         QCOMPARE(records->Import().seasons, (std::vector<std::string>{"2021", "2023"}));
-        QCOMPARE(records->Table()->Text(u'\t').split(u'\n', Qt::SkipEmptyParts),
+        QCOMPARE(BodyOf(records->Table()->Text(u'\t')),
                  CommandLineRows({"estimate", Example + "breeders.csv", Example + "offspring.csv", "--season", "2021",
-                                  "--season", "2023", "--bootstrap", "0", "--seed", "3"}));
+                                  "--season", "2023", "--bootstrap", "0", "--seed", "3"})
+                     .mid(1));
     }
 
     void NewDocumentHoldsTheEstimatesOverAllSeasons()
@@ -186,7 +195,7 @@ private slots:
         for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
             if (!line.startsWith(u'#'))
                 rows << line;
-        QCOMPARE(rows, records->Table()->Text(u'\t').split(u'\n', Qt::SkipEmptyParts));
+        QCOMPARE(rows.mid(1), BodyOf(records->Table()->Text(u'\t')));
     }
 
     void CopyTakesTheSelectedCells()
@@ -198,7 +207,7 @@ private slots:
         table->setCurrentIndex(table->model()->index(3, 2));
         table->selectionModel()->select(table->model()->index(3, 2), QItemSelectionModel::ClearAndSelect);
         MenuItemOf(records, "CopyItem")->trigger();
-        QCOMPARE(QApplication::clipboard()->text().trimmed(), QString("estimate\n20"));
+        QCOMPARE(QApplication::clipboard()->text().trimmed(), QString("Estimate\n20"));
     }
 };
 
