@@ -62,10 +62,18 @@ TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileS
     m_statusLabel->setObjectName("StudyStatus");
     m_statusLabel->setWordWrap(true);
     m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A study that was cancelled or failed shows nothing but its sentence:
+    // what to do next stands beside it.
+    m_runAgainButton = new QPushButton("Run Again", this);
+    m_runAgainButton->setObjectName("RunAgainButton");
+    connect(m_runAgainButton, &QPushButton::clicked, Item(TStudyCommand::RunAgainItem), &QAction::trigger);
+    auto *status = new QHBoxLayout;
+    status->addWidget(m_statusLabel, 1);
+    status->addWidget(m_runAgainButton, 0, Qt::AlignTop);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(BuildProgressPanel());
-    layout->addWidget(m_statusLabel);
+    layout->addLayout(status);
     layout->addWidget(m_results, 1);
     m_clock.setInterval(500);
     connect(&m_clock, &QTimer::timeout, this, &TStudyChild::ShowTimes);
@@ -102,6 +110,12 @@ void TStudyChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
             Entry{TStudyCommand::RunAgainItem, "&Run Again", "Run the study again with the same settings"},
             Entry{TStudyCommand::CancelStudyItem, "&Cancel Study", "Stop the study; nothing of it is kept",
                  QKeySequence::UnknownKey, QKeySequence(Qt::Key_Escape)},
+            separator,
+            // Ctrl+Tab is the frame's, to the next window.
+            Entry{TStudyCommand::NextPageItem, "&Next Page", "Show the next page of the results",
+                 QKeySequence::UnknownKey, QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+            Entry{TStudyCommand::PreviousPageItem, "&Previous Page", "Show the previous page of the results",
+                 QKeySequence::UnknownKey, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
         },
         m_items);
 
@@ -113,6 +127,8 @@ void TStudyChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
         {TStudyCommand::CopyItem, [this] { Copy(); }},
         {TStudyCommand::RunAgainItem, [this] { RunAgain(); }},
         {TStudyCommand::CancelStudyItem, [this] { CancelStudy(); }},
+        {TStudyCommand::NextPageItem, [this] { m_results->TurnPage(1); }},
+        {TStudyCommand::PreviousPageItem, [this] { m_results->TurnPage(-1); }},
     };
     for (const auto &[command, handler] : commands)
         connect(Item(command), &QAction::triggered, this, handler);
@@ -147,7 +163,7 @@ void TStudyChild::Start(TStudySettings studySettings)
     connect(m_run.get(), &TStudyRun::Finished, this, &TStudyChild::OnFinished);
     connect(m_run.get(), &TStudyRun::Cancelled, this, [this] {
         EndRun("Cancelled after " + ProgressText(*m_settings, m_pointsDone, m_pointsTotal) +
-               "; nothing of this run was kept. Run Again in the Study menu starts it anew.");
+               "; nothing of this run was kept. Run Again starts it anew.");
     });
     connect(m_run.get(), &TStudyRun::Failed, this,
             [this](const QString &message) { EndRun("The study did not run: " + message); });
@@ -264,7 +280,10 @@ void TStudyChild::UpdateCommands()
     const bool running = Running();
     const bool shown = m_study != nullptr;
     Item(TStudyCommand::RunAgainItem)->setEnabled(!running && m_settings.has_value());
+    m_runAgainButton->setVisible(!running && !shown && m_settings.has_value());
     Item(TStudyCommand::CancelStudyItem)->setEnabled(running);
+    for (TStudyCommand command : {TStudyCommand::NextPageItem, TStudyCommand::PreviousPageItem})
+        Item(command)->setEnabled(m_results->count() > 1);
     for (TStudyCommand command : {TStudyCommand::FileSaveItem, TStudyCommand::FileSaveAsItem,
                                   TStudyCommand::ExportItem, TStudyCommand::Print1, TStudyCommand::CopyItem})
         Item(command)->setEnabled(shown && !running);

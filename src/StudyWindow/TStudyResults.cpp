@@ -16,6 +16,7 @@
 #include <QBarSet>
 #include <QValueAxis>
 #include <QSplitter>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -141,6 +142,15 @@ void TStudyResults::AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes)
     connect(note, &QLabel::linkActivated, this, &TStudyResults::GuideRequested);
     auto *layout = static_cast<QVBoxLayout *>(shown->layout());
     layout->insertWidget(layout->indexOf(page), note);
+}
+
+void TStudyResults::TurnPage(int by)
+{
+    if (count() == 0)
+        return;
+    setCurrentIndex(((currentIndex() + by) % count() + count()) % count());
+    // The focus would stay on the page that went out of sight.
+    tabBar()->setFocus();
 }
 
 Chartfrm::ShownResult *TStudyResults::ActiveView() const

@@ -34,6 +34,10 @@ public:
     // an infinite one: what that means, with a link to the User's Guide.
     void AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes);
 
+    // Shows the page by pages on, from the last to the first and back, with
+    // the focus on its tab.
+    void TurnPage(int by);
+
     // The chart or table acted on, or null when there are no results.
     Chartfrm::ShownResult *ActiveView() const;
 

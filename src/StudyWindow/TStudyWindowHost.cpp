@@ -41,9 +41,20 @@ void TStudyWindowHost::ShowStudyWindow(TStudyChild *child)
     window->show();
 }
 
+QString TStudyWindowHost::UnusedCaption(const QString &caption) const
+{
+    QStringList used;
+    for (const QMdiSubWindow *window : m_mdiArea.subWindowList())
+        used << window->windowTitle();
+    QString unused = caption;
+    for (int number = 2; used.contains(unused); ++number)
+        unused = caption + " -- " + QString::number(number);
+    return unused;
+}
+
 TStudyChild *TStudyWindowHost::StartStudy(const QString &documentCaption, TStudySettings settings)
 {
-    TStudyChild *child = NewStudyChild(documentCaption + " -- " + KindCaption(KindOf(settings)));
+    TStudyChild *child = NewStudyChild(UnusedCaption(documentCaption + " -- " + KindCaption(KindOf(settings))));
     ShowStudyWindow(child);
     child->Start(std::move(settings));
     return child;

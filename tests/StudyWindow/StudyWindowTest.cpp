@@ -311,6 +311,53 @@ private slots:
         QVERIFY(ControlOf<QLabel>(study, "StudyStatus")->text().startsWith("Cancelled after 5 of 10 runs"));
         QVERIFY(study->findChild<QAction *>("RunAgainItem")->isEnabled());
         QVERIFY(!study->findChild<QAction *>("FileSaveItem")->isEnabled());
+        // Beside the sentence, not only in the menu.
+        auto *runAgain = ControlOf<QPushButton>(study, "RunAgainButton");
+        QVERIFY(runAgain->isVisible() && runAgain->isEnabled());
+        QTest::mouseClick(runAgain, Qt::LeftButton);
+        QVERIFY(study->Running());
+        QVERIFY(!runAgain->isVisible());
+    }
+
+    // Two studies of one kind from one document are told apart in the
+    // Window menu: the second is numbered, as File New numbers documents.
+    void studiesOfOneKindAreNumbered()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        QStringList captions;
+        for (int i = 0; i < 3; ++i) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", Studies::TSensitivitySettings{});
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(10000));
+            captions << study->windowTitle();
+        }
+        captions << ui.frame->StudyHost().StartStudy("Doc", Studies::TReplicatesSettings{})->windowTitle();
+        QCOMPARE(captions, (QStringList{"Doc -- Sensitivity", "Doc -- Sensitivity -- 2", "Doc -- Sensitivity -- 3",
+                                        "Doc -- Replicates"}));
+    }
+
+    // Ctrl+PageDown and Ctrl+PageUp turn the pages (Ctrl+Tab goes to the
+    // next window), from wherever the focus is in the window.
+    void pagesTurnFromTheKeyboard()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", Studies::TSensitivitySettings{});
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        StudyWindow::TStudyResults &pages = study->Results();
+        QVERIFY(pages.count() >= 2);
+        TableOf(study, "ElasticityTable")->setFocus();
+        const int first = pages.currentIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(pages.currentIndex(), first + 1);
+        QVERIFY(pages.currentWidget()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == pages.tabBar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages.currentIndex(), first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages.currentIndex(), first == 0 ? pages.count() - 1 : first - 1);
     }
 
     void closingARunningStudyStopsIt()
@@ -969,11 +1016,18 @@ private slots:
         Studies::TSweepSettings sweep{form, {}, 3, {}};
         for (const char *axis : {"s=10:12:1", "n=2,3"})
             sweep.axes.push_back(std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis(axis)));
+        Studies::TUncertaintySettings uncertainty;
+        uncertainty.form = form;
+        for (const char *varied : {"s=normal(10,2)", "n=lognormal(0.5)"})
+            uncertainty.varied.push_back(std::get<Studies::TVariedValue>(Studies::ParseVariedValue(varied)));
+        uncertainty.draws = 40;
+        uncertainty.replicates = 2;
         const StudyWindow::TStudySettings kinds[] = {
             Studies::TReplicatesSettings{form, 20},
             sweep,
             Studies::TSensitivitySettings{form, 0.05, 2},
             Studies::TGroupsSettings{form, 50, Studies::TNe::NeI, 2},
+            uncertainty,
         };
         QTemporaryDir folder;
         for (const StudyWindow::TStudySettings &settings : kinds) {
@@ -1002,6 +1056,13 @@ private slots:
                 break;
             case StudyWindow::TStudyKind::GroupsNeeded:
                 ExpectCellsOfFile(TableOf(study, "CurveTable"), Written(Studies::WriteGroupsCurve, result), "curve");
+                break;
+            case StudyWindow::TStudyKind::Uncertainty:
+                ExpectCellsOfFile(TableOf(study, "DrawTable"), saved, "draws");
+                ExpectCellsOfFile(TableOf(study, "UncertaintySummaryTable"),
+                                  Written(Studies::WriteUncertaintySummaries, result), "summaries");
+                ExpectCellsOfFile(TableOf(study, "CorrelationTable"),
+                                  Written(Studies::WriteUncertaintyCorrelations, result), "correlations");
                 break;
             }
             if (QTest::currentTestFailed())
