@@ -54,3 +54,22 @@ TStudyFile ReadStudyFile(std::string_view text)
 }
 
 } // namespace Studies
+
+namespace Studies {
+
+std::string MergeShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
+{
+    // A first file that cannot be read is reported by the merge of sweeps,
+    // which names it.
+    std::string kind;
+    try {
+        if (!shardTexts.empty())
+            kind = FileFormat::ReadTable(shardTexts.front()).Kind();
+    } catch (const TStudyFileError &) {
+    }
+    if (kind == KindRow(TStudyKind::Uncertainty).word)
+        return MergeUncertaintyShards(shardTexts, names);
+    return MergeSweepShards(shardTexts, names);
+}
+
+} // namespace Studies

@@ -40,8 +40,10 @@ std::string Rewritten(const std::string &text)
                 WriteSweep(out, result);
             else if constexpr (std::is_same_v<Result, TSensitivityResult>)
                 WriteSensitivity(out, result);
-            else
+            else if constexpr (std::is_same_v<Result, TGroupsResult>)
                 WriteGroups(out, result);
+            else
+                WriteUncertainty(out, result);
             return out.str();
         },
         ReadStudyFile(text));

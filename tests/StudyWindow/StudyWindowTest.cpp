@@ -1016,11 +1016,18 @@ private slots:
         Studies::TSweepSettings sweep{form, {}, 3, {}};
         for (const char *axis : {"s=10:12:1", "n=2,3"})
             sweep.axes.push_back(std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis(axis)));
+        Studies::TUncertaintySettings uncertainty;
+        uncertainty.form = form;
+        for (const char *varied : {"s=normal(10,2)", "n=lognormal(0.5)"})
+            uncertainty.varied.push_back(std::get<Studies::TVariedValue>(Studies::ParseVariedValue(varied)));
+        uncertainty.draws = 40;
+        uncertainty.replicates = 2;
         const StudyWindow::TStudySettings kinds[] = {
             Studies::TReplicatesSettings{form, 20},
             sweep,
             Studies::TSensitivitySettings{form, 0.05, 2},
             Studies::TGroupsSettings{form, 50, Studies::TNe::NeI, 2},
+            uncertainty,
         };
         QTemporaryDir folder;
         for (const StudyWindow::TStudySettings &settings : kinds) {
@@ -1049,6 +1056,13 @@ private slots:
                 break;
             case StudyWindow::TStudyKind::GroupsNeeded:
                 ExpectCellsOfFile(TableOf(study, "CurveTable"), Written(Studies::WriteGroupsCurve, result), "curve");
+                break;
+            case StudyWindow::TStudyKind::Uncertainty:
+                ExpectCellsOfFile(TableOf(study, "DrawTable"), saved, "draws");
+                ExpectCellsOfFile(TableOf(study, "UncertaintySummaryTable"),
+                                  Written(Studies::WriteUncertaintySummaries, result), "summaries");
+                ExpectCellsOfFile(TableOf(study, "CorrelationTable"),
+                                  Written(Studies::WriteUncertaintyCorrelations, result), "correlations");
                 break;
             }
             if (QTest::currentTestFailed())
