@@ -69,12 +69,17 @@ std::string TCommandLineDocument::PhiValues() const { return m_document.PhiValue
 void TCommandLineDocument::PrintMessages(std::string_view kind, std::string_view subject)
 {
     for (const std::string &message : m_user.TakeMessages(subject))
-        m_err << m_programName << ": " << kind << message << '\n';
+        m_err << Prefix() << kind << message << '\n';
 }
 
 void TCommandLineDocument::PrintLine(std::string_view line)
 {
-    m_err << m_programName << ": " << line << '\n';
+    m_err << Prefix() << line << '\n';
+}
+
+std::string TCommandLineDocument::Prefix() const
+{
+    return m_programName.empty() ? std::string() : m_programName + ": ";
 }
 
 } // namespace Batch
