@@ -69,8 +69,15 @@ void WriteBaseValues(const TParameterRecipe &recipe, const std::string &name, bo
         throw TFileReadError(QuotedText(name) + " exists already and was left as it is");
     TOpenedDocument opened(recipe, files);
     Ecoform::TEcoDocument &document = opened.Document();
-    // What Run would hand the engine is what the file holds.
-    document.TransferToEngine();
+    // The file ends with the length of the last run, which a load then
+    // types into GenerationTime: the window saves only after a run, and so
+    // does quillmere-run --save.
+    const Ecoform::TRunResult run = document.EcoForm1OK();
+    opened.TakeMessages();
+    if (run.outcome == Ecoform::TRunOutcome::NotStarted)
+        throw TParameterError(document.RunDisabledMessage());
+    if (run.outcome == Ecoform::TRunOutcome::Failed)
+        throw TRunError(run.message);
     document.SetFileName(name);
     const bool saved = document.FileSaveItemClick();
     std::string message;

@@ -28,9 +28,10 @@ using TQuillmereFile = std::variant<TParameterSet, TRunTables, TNamedTables>;
 TQuillmereFile ReadQuillmereFile(const std::string &name, Ecoform::TFileSystem &files);
 
 // Writes the base values of the parameter set to name, which must end in
-// .BAS, through the safe save: the file appears whole or not at all. An
-// existing file is replaced only when `replace` says so. Throws
-// TFileReadError, TParameterError.
+// .BAS, after one run, as quillmere-run --save writes them: through the
+// safe save, so that the file appears whole or not at all. An existing file
+// is replaced only when `replace` says so. Throws TFileReadError,
+// TParameterError when Run is disabled, TRunError when the run fails.
 void WriteBaseValues(const TParameterRecipe &recipe, const std::string &name, bool replace,
                      Ecoform::TFileSystem &files);
 

@@ -12,7 +12,6 @@ namespace {
 
 using Embedding::TFileReadError;
 
-// Without a run, the length of the last run that the file ends with is 0.
 TEST(QuillmereFiles, BaseValuesAreWrittenAsTheRunnerSavesThem)
 {
     Ecoform::TMemoryFileSystem files;
@@ -23,12 +22,11 @@ TEST(QuillmereFiles, BaseValuesAreWrittenAsTheRunnerSavesThem)
     ASSERT_EQ(Batch::RunBatch(request, files, out, err), Batch::Success);
 
     Embedding::WriteBaseValues({std::nullopt, {{"n", std::string("3")}}}, "ours.BAS", false, files);
-    const std::string &runner = files.files["runner.BAS"];
-    const std::string withoutRun = runner.substr(0, runner.rfind("\r\n", runner.size() - 3) + 2) + "0\r\n";
-    EXPECT_EQ(files.files["ours.BAS"], withoutRun);
+    EXPECT_EQ(files.files["ours.BAS"], files.files["runner.BAS"]);
 
-    const auto read = Embedding::ReadQuillmereFile("ours.BAS", files);
-    EXPECT_EQ(std::get<Embedding::TParameterSet>(read).form.texts[1], "3.000");
+    const auto read = std::get<Embedding::TParameterSet>(Embedding::ReadQuillmereFile("ours.BAS", files));
+    EXPECT_EQ(read.form.texts[1], "3.000");
+    EXPECT_TRUE(read.warnings.empty());
 }
 
 TEST(QuillmereFiles, AFileIsReplacedOnlyWhenAskedAndOnlyByABaseValuesName)
