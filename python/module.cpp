@@ -105,7 +105,7 @@ py::dict ParameterSet(const Embedding::TParameterSet &set)
 
 py::tuple Run(const Embedding::TRunTables &run)
 {
-    return py::make_tuple(Table(run.generations), Table(run.summary), py::cast(run.warnings));
+    return py::make_tuple(Table(run.generations), Table(run.summary), py::cast(run.warnings), py::cast(run.report));
 }
 
 // The study with the interpreter let go, Ctrl+C asked after a few times a
@@ -188,5 +188,5 @@ PYBIND11_MODULE(_core, m)
     m.def("write_bas", [](std::optional<std::string> file, py::list changes, std::string name, bool replace) {
         Embedding::WriteBaseValues(Recipe(file, changes), name, replace, files);
     });
-    m.def("typed_text", &Embedding::TypedText);
+    m.def("value_list", &Embedding::ValueList);
 }

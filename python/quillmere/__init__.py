@@ -83,9 +83,10 @@ def _frames(tables):
 
 
 def _run_frame(run):
-    generations, summary, warnings = run
+    generations, summary, warnings, report = run
     frame = _frame(generations)
     frame.attrs["summary"] = _frame(summary)
+    frame.attrs["report"] = list(report)
     frame.attrs["warnings"] = list(warnings)
     return frame
 
@@ -133,13 +134,18 @@ def run(p, runs=1):
     Nea; with several runs a first column ``run``), one row per generation.
 
     ``attrs["summary"]`` holds one row per run: the kind of summary (Final or
-    Harmonic), NeI, Net, Nea, converged, generations, status and message.
+    Harmonic), NeI, Net, Nea, converged, generations, status and message;
+    ``attrs["report"]`` the report's summary lines, as quillmere-run prints
+    them.
     A run that stopped early is kept with a warning; one that failed raises
     :class:`RunError`.
 
     >>> t = quillmere.run(quillmere.params())
     >>> t.attrs["summary"][["summary", "generations"]].values.tolist()
     [['Final', 14]]
+    >>> t.attrs["report"][0]
+    'Final NeI = 94.823'
+
     """
     file, changes = _recipe(p)
     result = _core.run(file, changes, runs)
@@ -168,9 +174,9 @@ def _values(values):
     if isinstance(values, str):
         return values
     try:
-        return ",".join(_core.typed_text(float(v)) for v in values)
+        return _core.value_list([float(v) for v in values])
     except TypeError:
-        return _core.typed_text(float(values))
+        return _core.value_list([float(values)])
 
 
 def sweep(p, replicates=1, threads=0, **edits):

@@ -64,11 +64,10 @@ def test_a_run_is_the_runners_table_to_the_last_bit(values, options, runs):
 
 
 def test_the_summary_is_what_the_runner_reports():
-    summary = quillmere.run(quillmere.params(n=3)).attrs["summary"]
+    run = quillmere.run(quillmere.params(n=3))
     report = subprocess.run([RUNNER, "--set", "n=3"], check=True, capture_output=True, text=True).stdout
-    for ne in ("NeI", "Net", "Nea"):
-        assert f"Final {ne} = {summary.loc[0, ne]:.3f}" in report
-    assert bool(summary.loc[0, "converged"])
+    assert report.splitlines()[-3:] == run.attrs["report"]
+    assert bool(run.attrs["summary"].loc[0, "converged"])
 
 
 def test_replicates_are_the_studys_tables_cell_for_cell(tmp_path):

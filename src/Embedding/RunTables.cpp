@@ -83,17 +83,20 @@ public:
         columns[6].AddNumber(generations);
         AddText(columns[7], stopped.empty() ? "ok" : "stopped");
         AddText(columns[8], stopped);
+        for (std::string &caption : Ecoform::SummaryCaptions(engine, generations))
+            m_report.push_back(std::move(caption));
     }
 
     TRunTables Take(std::vector<std::string> warnings)
     {
-        return {std::move(m_generations), std::move(m_summary), std::move(warnings)};
+        return {std::move(m_generations), std::move(m_summary), std::move(m_report), std::move(warnings)};
     }
 
 private:
     bool m_numbered;
     TDataTable m_generations;
     TDataTable m_summary;
+    std::vector<std::string> m_report;
 };
 
 } // namespace

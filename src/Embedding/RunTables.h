@@ -30,6 +30,8 @@ struct TRunTables {
     // converged, generations, status ("ok", or "stopped" when a run was kept
     // after it stopped early) and message (why it stopped).
     TDataTable summary;
+    // The report's summary captions, three a run: "Final NeI = 94.823".
+    std::vector<std::string> report;
     std::vector<std::string> warnings; // the load's, and the stopped runs' messages
 };
 

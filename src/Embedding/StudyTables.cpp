@@ -83,6 +83,17 @@ TNamedTables TablesOf(const Studies::TGroupsResult &result)
 
 } // namespace
 
+std::string ValueList(const std::vector<double> &values)
+{
+    std::string list;
+    for (const double value : values) {
+        if (!list.empty())
+            list += ',';
+        list += TypedText(value);
+    }
+    return list;
+}
+
 TNamedTables StudyFileTables(std::string_view text)
 {
     return std::visit([](const auto &result) { return TablesOf(result); }, Studies::ReadStudyFile(text));

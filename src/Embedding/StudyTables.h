@@ -29,6 +29,9 @@ struct TSweptEdit {
     std::string values;
 };
 
+// Numbers as a sweep's list of values: each typed as TypedText types it.
+std::string ValueList(const std::vector<double> &values);
+
 // Each study returns its tables under their names, every cell as the
 // study's file holds it: the main table (named as the study) and the
 // others that quillmere-study writes with an option. Each throws

@@ -79,6 +79,7 @@ TEST(RunTables, TheSummaryIsTheReportsCaptions)
     EXPECT_TRUE(summary[5].flags[0]);
     EXPECT_EQ(summary[6].numbers[0], 14);
     EXPECT_EQ(summary[7].texts[0], "ok");
+    EXPECT_EQ(tables.report, (std::vector<std::string>{"Final NeI = 94.823", "Final Net = 94.823", "Final Nea = 94.823"}));
 }
 
 TEST(RunTables, ARunKeptAfterItStoppedSaysWhy)

@@ -72,7 +72,8 @@ TEST(StudyTables, ReplicatesAreTheStudysFilesCellForCell)
 TEST(StudyTables, ASweepIsTheStudysFile)
 {
     Ecoform::TMemoryFileSystem files;
-    const auto tables = Embedding::Sweep({}, {{"s", "10,20,30"}, {"df", "0.01:0.05:0.04"}}, 1, {}, files);
+    const auto tables =
+        Embedding::Sweep({}, {{"s", Embedding::ValueList({10, 20, 30})}, {"df", "0.01:0.05:0.04"}}, 1, {}, files);
     ASSERT_EQ(tables.size(), 1u);
     Batch::TStudyRequest request;
     request.kind = Batch::TStudyKind::Sweep;
