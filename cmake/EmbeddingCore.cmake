@@ -2,7 +2,7 @@
 # The core libraries as the R package and the Python module link them:
 # position-independent, and described for R's make in
 # quillmere-embedding.mk, whose flags name every include root and library.
-set(quillmere_core Embedding Batch Studies CommandHelp Ecoform GeneEng)
+set(quillmere_core Embedding Batch Records Studies CommandHelp Ecoform GeneEng)
 set_target_properties(${quillmere_core} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 set(core_includes "")

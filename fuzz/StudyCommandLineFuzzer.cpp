@@ -28,7 +28,8 @@ constexpr std::size_t MostPoints = 40;
 
 void CutDown(Batch::TStudyRequest &request)
 {
-    request.replicates = std::min(request.replicates, 3);
+    if (request.study)
+        std::visit([](auto &settings) { settings.replicates = std::min(settings.replicates, 3); }, *request.study);
     request.threads = 1;
 }
 
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     CutDown(*request);
     std::size_t points = 1;
-    for (const Studies::TSweepAxis &axis : request->axes)
+    const auto *sweep = request->As<Studies::TSweepSettings>();
+    for (const Studies::TSweepAxis &axis : sweep ? sweep->axes : std::vector<Studies::TSweepAxis>{})
         points *= axis.texts.size();
     if (points > MostPoints)
         return 0;

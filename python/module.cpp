@@ -177,6 +177,13 @@ PYBIND11_MODULE(_core, m)
             return Embedding::Groups(recipe, target, summary, replicates, run, files);
         });
     });
+    m.def("uncertainty", [](std::optional<std::string> file, py::list changes, std::vector<std::string> laws,
+                            int draws, std::uint64_t seed, int replicates, unsigned threads) {
+        const TParameterRecipe recipe = Recipe(file, changes);
+        return Interruptible(threads, [&](const Embedding::TStudyRun &run) {
+            return Embedding::Uncertainty(recipe, laws, draws, seed, replicates, run, files);
+        });
+    });
     m.def("read", [](std::string file) -> py::tuple {
         const Embedding::TQuillmereFile read = Embedding::ReadQuillmereFile(file, files);
         if (const auto *set = std::get_if<Embedding::TParameterSet>(&read))

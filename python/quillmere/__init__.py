@@ -26,7 +26,7 @@ from . import _core
 from ._core import CancelledError, FileError, RefusedError, RunError
 
 __all__ = [
-    "Params", "params", "run", "replicates", "sweep", "sensitivity", "groups", "read", "write_bas",
+    "Params", "params", "run", "replicates", "sweep", "sensitivity", "groups", "uncertainty", "read", "write_bas",
     "RefusedError", "RunError", "FileError", "CancelledError",
 ]
 
@@ -216,6 +216,22 @@ def groups(p, target, summary="NeI", replicates=1, threads=0):
     """
     file, changes = _recipe(p)
     return _frames(_core.groups(file, changes, target, summary, replicates, threads))
+
+
+def uncertainty(p, draws=1000, seed=1, replicates=1, threads=0, **laws):
+    """Runs of parameter sets drawn from laws of the uncertain values, as
+    ``quillmere-study uncertainty --vary NAME=LAW`` runs them:
+    ``uncertainty(p, s="normal(20.83,3)", df="beta(0.02,0.01)")``. Returns
+    the tables ``uncertainty`` (one row per run), ``summary`` and
+    ``correlations``.
+
+    >>> u = quillmere.uncertainty(quillmere.params(), draws=50, s="normal(20.83,3)")
+    >>> len(u["uncertainty"])
+    50
+    """
+    file, changes = _recipe(p)
+    varied = [name + "=" + law for name, law in laws.items()]
+    return _frames(_core.uncertainty(file, changes, varied, draws, seed, replicates, threads))
 
 
 def read(file):

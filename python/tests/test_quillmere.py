@@ -83,6 +83,8 @@ def test_replicates_are_the_studys_tables_cell_for_cell(tmp_path):
      ["sweep", "s=10,20,30", "df=0.01:0.05:0.02"]),
     (lambda p: quillmere.sensitivity(p, step=0.1)["sensitivity"], ["sensitivity", "--step", "0.1"]),
     (lambda p: quillmere.groups(p, 50, summary="Nea")["groups"], ["groups", "50", "--summary", "Nea"]),
+    (lambda p: quillmere.uncertainty(p, draws=40, seed=7, s="normal(20.83,3)")["uncertainty"],
+     ["uncertainty", "--vary", "s=normal(20.83,3)", "--draws", "40", "--seed", "7"]),
 ])
 def test_each_study_is_its_table(call, command):
     assert_same_cells(call(quillmere.params()), program_table(STUDY, *command))

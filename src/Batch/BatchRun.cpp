@@ -61,13 +61,17 @@ int TBatchRun::Run()
             m_base.PrintMessages();
             return Failure;
         }
-        if (run == m_request.runs && !Save())
+        // A stop is the run's message: the save must not claim it for its file.
+        const std::vector<std::string> runMessages = m_base.TakeMessages();
+        if (run == m_request.runs && !Save()) {
+            m_base.PrintLines(runMessages);
             return Failure;
+        }
         if (!WriteOutput(run))
             return Failure;
         if (result.outcome == Ecoform::TRunOutcome::Stopped)
             status = StoppedEarly;
-        m_base.PrintMessages();
+        m_base.PrintLines(runMessages);
     }
     return status;
 }

@@ -8,6 +8,7 @@
 
 #include "CommandHelp/HelpPage.h"
 #include "DocumentOptions.h"
+#include "OptionTable.h"
 
 namespace Batch {
 
@@ -26,11 +27,12 @@ struct TRunRequest {
     std::vector<TFormChange> changes;
 };
 
-enum class TInformation { Help, Version };
-
 using TParsedCommandLine = std::variant<TRunRequest, TInformation, TUsageError>;
 
 TParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments);
+
+// Every option of quillmere-run.
+const TOptionTable<TRunRequest> &RunOptions();
 
 // What quillmere-run --help and its manual page say.
 CommandHelp::THelpPage RunHelpPage();

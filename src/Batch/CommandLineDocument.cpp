@@ -69,7 +69,7 @@ std::string TCommandLineDocument::PhiValues() const { return m_document.PhiValue
 void TCommandLineDocument::PrintMessages(std::string_view kind, std::string_view subject)
 {
     for (const std::string &message : m_user.TakeMessages(subject))
-        m_err << Prefix() << kind << message << '\n';
+        PrintLine(std::string(kind) + message);
 }
 
 void TCommandLineDocument::PrintLine(std::string_view line)
@@ -80,6 +80,12 @@ void TCommandLineDocument::PrintLine(std::string_view line)
 std::string TCommandLineDocument::Prefix() const
 {
     return m_programName.empty() ? std::string() : m_programName + ": ";
+}
+
+void TCommandLineDocument::PrintLines(const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        PrintLine(line);
 }
 
 } // namespace Batch

@@ -39,8 +39,11 @@ public:
     // then kind ("warning: " or nothing); those that do not start with an
     // edit's name start with subject, when there is one.
     void PrintMessages(std::string_view kind = "", std::string_view subject = "");
-    // Prints one line after "PROGRAM: ".
+    // The messages shown since the last call, to be printed later.
+    std::vector<std::string> TakeMessages() { return m_user.TakeMessages(); }
+    // Prints one line after "PROGRAM: ", or each of lines.
     void PrintLine(std::string_view line);
+    void PrintLines(const std::vector<std::string> &lines);
 
 private:
     bool Load(const std::string &file);

@@ -8,61 +8,25 @@
 
 namespace Batch {
 
-bool LooksLikeOption(std::string_view argument)
+std::variant<TFormChange, std::string> EditChangeOf(const TOptionValue &value)
 {
-    return argument.size() > 1 && argument[0] == '-';
+    const std::string &text = value.text;
+    const auto equals = text.find('=');
+    if (equals == std::string::npos)
+        return value.Refused();
+    const auto edit = Ecoform::EditNamedOrSymbol(std::string_view(text).substr(0, equals));
+    if (!edit)
+        return "no edit is named " + Ecoform::QuotedText(text.substr(0, equals));
+    return TFormChange{TSetEdit{*edit, text.substr(equals + 1)}};
 }
 
-std::optional<std::variant<std::string, TUsageError>> OptionValue(const std::vector<std::string> &arguments,
-                                                                  std::size_t &at, std::string_view name,
-                                                                  std::string_view what)
+std::variant<TFormChange, std::string> CheckChangeOf(const TOptionValue &value)
 {
-    const std::string_view argument = arguments[at];
-    if (argument.substr(0, name.size()) != name)
-        return std::nullopt;
-    if (argument.size() > name.size()) {
-        if (argument[name.size()] != '=')
-            return std::nullopt;
-        return std::string(argument.substr(name.size() + 1));
-    }
-    const std::string needs = std::string(name) + " needs " + std::string(what);
-    if (at + 1 >= arguments.size())
-        return TUsageError{needs};
-    const std::string &next = arguments[at + 1];
-    if (LooksLikeOption(next))
-        return TUsageError{needs + ", not the option " + Ecoform::QuotedText(next) + " (" + std::string(name)
-                           + "=VALUE takes a value that starts with -)"};
-    return arguments[++at];
-}
-
-std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std::vector<std::string> &arguments,
-                                                                      std::size_t &at)
-{
-    if (auto value = OptionValue(arguments, at, "--set", "NAME=VALUE")) {
-        if (const auto *error = std::get_if<TUsageError>(&*value))
-            return *error;
-        const std::string &assignment = std::get<std::string>(*value);
-        const auto equals = assignment.find('=');
-        if (equals == std::string::npos)
-            return TUsageError{"--set needs NAME=VALUE, not " + Ecoform::QuotedText(assignment)};
-        const auto edit = Ecoform::EditNamedOrSymbol(std::string_view(assignment).substr(0, equals));
-        if (!edit)
-            return TUsageError{"no edit is named " + Ecoform::QuotedText(assignment.substr(0, equals))};
-        return TFormChange{TSetEdit{*edit, assignment.substr(equals + 1)}};
-    }
-    for (const std::string_view option : {"--check", "--clear"}) {
-        auto value = OptionValue(arguments, at, option, "the name of a check box");
-        if (!value)
-            continue;
-        if (const auto *error = std::get_if<TUsageError>(&*value))
-            return *error;
-        const std::string &name = std::get<std::string>(*value);
-        const auto check = Ecoform::CheckNamed(name);
-        if (!check)
-            return TUsageError{std::string(option) + " needs the name of a check box, not " + Ecoform::QuotedText(name)};
-        return TFormChange{TSetCheck{*check, option == "--check"}};
-    }
-    return std::nullopt;
+    const auto check = Ecoform::CheckNamed(value.text);
+    if (!check)
+        return value.Refused();
+    // The row's first form checks, its second clears.
+    return TFormChange{TSetCheck{*check, value.form == 0}};
 }
 
 namespace {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,6 +8,7 @@
 
 #include "CommandHelp/HelpPage.h"
 #include "Ecoform/form/FormControls.h"
+#include "OptionTable.h"
 
 namespace Batch {
 
@@ -28,32 +27,34 @@ struct TSetCheck {
 // Applied in the order given.
 using TFormChange = std::variant<TSetEdit, TSetCheck>;
 
-struct TUsageError {
-    std::string message;
-};
-
-// The value of the option `name` when arguments[at] is that option: joined
-// to it ("--save=FILE"), or the next argument (at moves on to it) unless
-// that looks like an option itself, which is more likely a forgotten value
-// than a value; otherwise the usage error "NAME needs WHAT". nullopt when
-// arguments[at] is another argument.
-std::optional<std::variant<std::string, TUsageError>> OptionValue(const std::vector<std::string> &arguments,
-                                                                  std::size_t &at, std::string_view name,
-                                                                  std::string_view what);
-
-// Whether an argument is an option rather than a value: "-" alone is a name.
-bool LooksLikeOption(std::string_view argument);
-
-// The options that change a document's form, shared by every program that
-// drives a document from its command line. When arguments[at] is one of
-// them, its value is taken too (at moves on to it) and the change, or what
-// is wrong with it, is returned; any other argument gives nullopt.
-std::optional<std::variant<TFormChange, TUsageError>> ParseFormChange(const std::vector<std::string> &arguments,
-                                                                      std::size_t &at);
+// The change the value of the option that types into an edit, or of the one
+// that checks or clears a box, makes; or what is wrong with it.
+std::variant<TFormChange, std::string> EditChangeOf(const TOptionValue &value);
+std::variant<TFormChange, std::string> CheckChangeOf(const TOptionValue &value);
 
 // The help of those options; the names they take come from the form's own
 // table, and their examples go on from commandLine, a valid call of the
 // program ("quillmere-run", or a study command with its number).
 std::vector<CommandHelp::THelpOption> FormChangeOptions(std::string_view commandLine);
+
+// The options that change a document's form, shared by every program that
+// drives a document from its command line: each change goes, in the order
+// given, into the request's changes.
+template <typename Request>
+std::vector<TOptionRow<Request>> FormChangeRows(std::string_view commandLine, TKindSet kinds)
+{
+    const auto reader = [](auto changeOf) {
+        return [changeOf](Request &request, const TOptionValue &value) -> TOptionRefusal {
+            auto change = changeOf(value);
+            if (auto *refusal = std::get_if<std::string>(&change))
+                return std::move(*refusal);
+            request.changes.push_back(std::get<TFormChange>(change));
+            return std::nullopt;
+        };
+    };
+    std::vector<CommandHelp::THelpOption> help = FormChangeOptions(commandLine);
+    return {{std::move(help[0]), "NAME=VALUE", reader(EditChangeOf), kinds},
+            {std::move(help[1]), "the name of a check box", reader(CheckChangeOf), kinds}};
+}
 
 } // namespace Batch

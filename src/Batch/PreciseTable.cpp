@@ -2,8 +2,9 @@
 #include "PreciseTable.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <string>
+#include <utility>
 
 namespace Batch {
 
@@ -19,11 +20,13 @@ constexpr std::array<TGeneData::Index, 19> Columns = {
     TGeneData::NeIIndex,   TGeneData::NetIndex,   TGeneData::NeaIndex,
 };
 
-std::string Exact(GeneEng::Real6 value)
+// 17 significant digits, as printf's %.17g writes them: a stored value is
+// exactly a double, so its text is the double's.
+void AppendExact(std::string &out, GeneEng::Real6 value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17Lg", static_cast<GeneEng::Extended>(value));
-    return text;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value.toDouble(), std::chars_format::general, 17).ptr;
+    out.append(text, end);
 }
 
 } // namespace
@@ -32,16 +35,26 @@ void WritePreciseTable(std::ostream &out, const GeneEng::TGeneEng &engine, int g
 {
     out << "t\tn\tm\tk\tvk\tp\tvp\tb\tvb\tdm\tdf\tF\tTheta\tAlpha\tFis\tFit\tFst\tNeI\tNet\tNea\n";
     const TGeneData &data = *engine.Data;
+    // One buffer for the table, handed to the stream once.
+    std::string text;
+    text.reserve(static_cast<std::size_t>(generations + 1) * Columns.size() * 24);
     for (int t = 0; t <= generations; ++t) {
-        out << t;
-        for (const int series : Columns)
-            out << '\t' << Exact(data[series][t]);
-        out << '\n';
+        text += std::to_string(t);
+        for (const int series : Columns) {
+            text += '\t';
+            AppendExact(text, data[series][t]);
+        }
+        text += '\n';
     }
-    out << "Converged\t" << (engine.Converged ? 1 : 0) << '\n';
-    out << "HarmNeI\t" << Exact(engine.HarmNeI) << '\n';
-    out << "HarmNet\t" << Exact(engine.HarmNet) << '\n';
-    out << "HarmNea\t" << Exact(engine.HarmNea) << '\n';
+    text += engine.Converged ? "Converged\t1\n" : "Converged\t0\n";
+    const std::pair<const char *, GeneEng::Real6> harmonic[] = {
+        {"HarmNeI\t", engine.HarmNeI}, {"HarmNet\t", engine.HarmNet}, {"HarmNea\t", engine.HarmNea}};
+    for (const auto &[name, value] : harmonic) {
+        text += name;
+        AppendExact(text, value);
+        text += '\n';
+    }
+    out << text;
 }
 
 } // namespace Batch

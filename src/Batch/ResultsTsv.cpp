@@ -2,10 +2,12 @@
 #include "ResultsTsv.h"
 
 #include <array>
+#include <string>
 
 #include "Ecoform/form/FormControls.h"
 #include "Ecoform/form/QuotedText.h"
-#include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/ResultsReport.h"
+#include "Ecoform/report/TableNumbers.h"
 #include "GeneEng/TGeneEng.h"
 
 namespace Batch {
@@ -34,12 +36,21 @@ constexpr std::array<TColumn, 9> Columns = {{
 
 // R and pandas both read "Inf" as infinity, which is what the engine's
 // marker stands for.
-std::string ValueText(Real6 value)
+void AppendValueText(std::string &out, Real6 value)
 {
     static const Real6 infinite(GeneEng::InfiniteSize);
-    if (value == infinite)
-        return "Inf";
-    return Ecoform::ShortestText(static_cast<GeneEng::Extended>(value));
+    if (value == infinite) {
+        out += "Inf";
+        return;
+    }
+    Ecoform::AppendTableNumber(out, value.toDouble());
+}
+
+// A harmonic mean of the marker is near it but not it: the report's
+// threshold decides, as for every summary written for other programs.
+std::string SummaryText(Real6 value)
+{
+    return Ecoform::IsInfiniteSize(value) ? "Inf" : Ecoform::TableNumber(static_cast<GeneEng::Extended>(value));
 }
 
 } // namespace
@@ -71,9 +82,9 @@ void TResultsTsv::Write(const Ecoform::TEcoDocument &document, int generations, 
     m_out << "# run = " << run << '\n'
           << "# generations = " << generations << '\n'
           << "# Converged = " << (engine.Converged ? 1 : 0) << '\n'
-          << "# HarmNeI = " << ValueText(engine.HarmNeI) << '\n'
-          << "# HarmNet = " << ValueText(engine.HarmNet) << '\n'
-          << "# HarmNea = " << ValueText(engine.HarmNea) << '\n';
+          << "# HarmNeI = " << SummaryText(engine.HarmNeI) << '\n'
+          << "# HarmNet = " << SummaryText(engine.HarmNet) << '\n'
+          << "# HarmNea = " << SummaryText(engine.HarmNea) << '\n';
     if (!m_headerWritten) {
         m_out << 't';
         for (const TColumn &column : Columns)
@@ -82,12 +93,18 @@ void TResultsTsv::Write(const Ecoform::TEcoDocument &document, int generations, 
         m_headerWritten = true;
     }
     const TGeneData &data = *engine.Data;
+    // One buffer for the rows, handed to the stream once.
+    std::string rows;
+    rows.reserve(static_cast<std::size_t>(generations + 1) * Columns.size() * 20);
     for (int t = 0; t <= generations; ++t) {
-        m_out << t;
-        for (const TColumn &column : Columns)
-            m_out << '\t' << ValueText(data[column.series][t]);
-        m_out << '\n';
+        rows += std::to_string(t);
+        for (const TColumn &column : Columns) {
+            rows += '\t';
+            AppendValueText(rows, data[column.series][t]);
+        }
+        rows += '\n';
     }
+    m_out << rows;
 }
 
 } // namespace Batch

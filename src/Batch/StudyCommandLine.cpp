@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyCommandLine.h"
 
-#include <charconv>
-#include <cmath>
+#include <limits>
 #include <set>
 
 #include "Ecoform/form/QuotedText.h"
+#include "OptionReaders.h"
 #include "Studies/Replicates.h"
 
 namespace Batch {
@@ -19,68 +19,286 @@ using Studies::MaxReplicates;
 constexpr long long MostThreads = 1024;
 constexpr long long MostShards = 1000000;
 
-// The commands an option belongs to, as a set of bits of TStudyKind.
-constexpr unsigned Of(TStudyKind kind) { return 1u << static_cast<unsigned>(kind); }
-constexpr unsigned AllStudies = Of(TStudyKind::Replicates) | Of(TStudyKind::Sweep) | Of(TStudyKind::Sensitivity)
-                             | Of(TStudyKind::Groups);
-constexpr unsigned RepeatedStudies = Of(TStudyKind::Sweep) | Of(TStudyKind::Sensitivity) | Of(TStudyKind::Groups);
-constexpr unsigned Every = AllStudies | Of(TStudyKind::Merge);
+using Studies::TStudyKind;
 
-struct TCommand {
-    std::string_view name;
-    TStudyKind kind;
-};
-constexpr TCommand Commands[] = {
-    {"replicates", TStudyKind::Replicates}, {"sweep", TStudyKind::Sweep},   {"sensitivity", TStudyKind::Sensitivity},
-    {"groups", TStudyKind::Groups},         {"merge", TStudyKind::Merge},
-};
+constexpr TKindSet RepeatedStudies = KindBit(TStudyKind::Sweep) | KindBit(TStudyKind::Sensitivity)
+                                     | KindBit(TStudyKind::GroupsNeeded) | KindBit(TStudyKind::Uncertainty);
+constexpr TKindSet Uncertainty = KindBit(TStudyKind::Uncertainty);
+constexpr TKindSet AllStudies = KindBit(TStudyKind::Replicates) | RepeatedStudies;
+constexpr TKindSet Every = AllStudies | MergeBit;
 
-// Which commands take each option; the document options go with every study.
-struct TOptionUse {
-    std::string_view option;
-    unsigned kinds;
-};
-constexpr TOptionUse OptionUses[] = {
-    {"--set", AllStudies},      {"--check", AllStudies},     {"--clear", AllStudies},
-    {"--threads", AllStudies},  {"--progress", AllStudies},     {"--out", Every},
-    {"--per-replicate", Of(TStudyKind::Replicates)},        {"--summary-out", Of(TStudyKind::Replicates)},
-    {"--replicates", RepeatedStudies},                       {"--shard", Of(TStudyKind::Sweep)},
-    {"--step", Of(TStudyKind::Sensitivity)},                 {"--summary", Of(TStudyKind::Groups)},
-    {"--curve", Of(TStudyKind::Groups)},
-};
+constexpr std::string_view MergeWord = "merge";
 
-std::string_view CommandName(TStudyKind kind)
+// "replicates, sweep, sensitivity, groups" and merge, joined by `last`.
+std::string CommandList(std::string_view last)
 {
-    for (const auto &[name, each] : Commands)
-        if (each == kind)
-            return name;
-    return {};
+    std::string list;
+    for (const Studies::TStudyKindRow &kind : Studies::StudyKinds())
+        list.append(kind.word).append(", ");
+    return list.substr(0, list.size() - 2) + " " + std::string(last) + " " + std::string(MergeWord);
 }
 
-std::optional<long long> WholeNumber(std::string_view text, long long low, long long high)
+const std::string Program = "quillmere-study";
+
+} // namespace
+
+const TOptionTable<TStudyRequest> &StudyOptions()
 {
-    long long value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < low || value > high)
-        return std::nullopt;
-    return value;
+    using R = TStudyRequest;
+    static const TOptionTable<R> table = [] {
+        std::vector<TOptionRow<R>> rows = FormChangeRows<R>(Program + " replicates 1000", AllStudies);
+        const std::vector<TOptionRow<R>> own{
+            {{{"--threads T"},
+              "run on T worker threads (default: one per core); the figures do not depend on it",
+              {Program + " replicates 10000 --threads 4 stochastic.BAS"}},
+             WholeNumberRange(1, MostThreads),
+             WholeNumberInto(&R::threads, 1, MostThreads),
+             AllStudies},
+            {{{"--memory SIZE"},
+              "use at most about SIZE of memory (bytes, or with K, M, G or T for powers of 1024); by default what "
+              "the machine, its memory cgroup and the process's resource limits allow. Less memory makes a large "
+              "replicates study run its replicates again; the figures do not depend on it",
+              {Program + " replicates 1000000 --memory 2G stochastic.BAS"}},
+             "a size of 1M or more, such as 512M or 2G",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const std::optional<std::size_t> bytes = ByteSize(value.text);
+                 if (!bytes)
+                     return value.Refused();
+                 request.memory = *bytes;
+                 return std::nullopt;
+             },
+             AllStudies},
+            OutputRow<R>({{"--out FILE"},
+                          "write the table into FILE instead of standard output; it appears complete or not at all, "
+                          "and a study that fails or is interrupted leaves no file",
+                          {Program + " sensitivity --out sensitivity.tsv run.BAS"},
+                          {{}, true, {}}},
+                         &R::out, Every),
+            {{{"--progress"},
+              "show how many runs or points are done on standard error: on a terminal one line rewritten in "
+              "place, in a file or a pipe a line at each tenth of the study",
+              {Program + " replicates 100000 --progress"}},
+             {},
+             [](R &request, const TOptionValue &) -> TOptionRefusal {
+                 request.progress = true;
+                 return std::nullopt;
+             },
+             AllStudies},
+            OutputRow<R>({{"--per-replicate FILE"},
+                          "(replicates) also write one row per replicate: replicate, generations, converged, "
+                          "stopped_early, message, NeI, Net, Nea, status",
+                          {Program + " replicates 1000 --per-replicate runs.tsv stochastic.BAS"},
+                          {{}, true, {}}},
+                         &R::perReplicate, KindBit(TStudyKind::Replicates)),
+            OutputRow<R>({{"--summary-out FILE"},
+                          "(replicates) also write the summaries over the replicates as a table: mean, median, q2.5 "
+                          "and q97.5 of NeI, Net and Nea, and each over N",
+                          {Program + " replicates 1000 --summary-out summary.tsv stochastic.BAS"},
+                          {{}, true, {}}},
+                         &R::summaryOut, KindBit(TStudyKind::Replicates) | Uncertainty),
+            {{{"--replicates R"},
+              "(sweep, sensitivity, groups) run R replicates at each point, each from the fixed start of the "
+              "random sequence (default 1); a sweep then gives the mean, median, q2.5 and q97.5 of each summary, "
+              "sensitivity the elasticities of the mean summary, groups the median",
+              {Program + " sweep s=5:50:5 --replicates 100 stochastic.BAS"}},
+             WholeNumberRange(1, MaxReplicates),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto replicates = WholeNumber(value.text, 1, MaxReplicates);
+                 if (!replicates)
+                     return value.Refused();
+                 // Replicates takes its count as N; the check refuses the option there.
+                 if (request.study && !request.As<Studies::TReplicatesSettings>())
+                     std::visit([&](auto &settings) { settings.replicates = static_cast<int>(*replicates); },
+                                *request.study);
+                 return std::nullopt;
+             },
+             RepeatedStudies},
+            {{{"--shard K/M"},
+              "(sweep) run only the points whose number i, counted from 0, has i mod M = K - 1; merge puts the M "
+              "files back together",
+              {Program + " sweep s=1:100:1 n=1:10:0.5 --shard 3/8 --out part3.tsv"}},
+             "K/M, shard K of M (1 <= K <= M)",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const std::string_view text = value.text;
+                 const auto slash = text.find('/');
+                 if (slash == std::string::npos)
+                     return value.Refused();
+                 const auto shards = WholeNumber(text.substr(slash + 1), 1, MostShards);
+                 const auto shard = shards ? WholeNumber(text.substr(0, slash), 1, *shards) : std::nullopt;
+                 if (!shard)
+                     return value.Refused();
+                 const Studies::TShard taken{static_cast<int>(*shard), static_cast<int>(*shards)};
+                 if (auto *settings = request.As<Studies::TSweepSettings>())
+                     settings->shard = taken;
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                     settings->shard = taken;
+                 return std::nullopt;
+             },
+             KindBit(TStudyKind::Sweep) | Uncertainty},
+            {{{"--step H"},
+              "(sensitivity) the relative step: each base value x is typed as x (1 - H) and x (1 + H); default 0.05",
+              {Program + " sensitivity --step 0.1"}},
+             "H, a number between 0 and 1",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto step = Number(value.text);
+                 if (!step || *step <= 0 || *step >= 1)
+                     return value.Refused();
+                 if (auto *settings = request.As<Studies::TSensitivitySettings>())
+                     settings->step = *step;
+                 return std::nullopt;
+             },
+             KindBit(TStudyKind::Sensitivity)},
+            {{{"--summary NeI|Net|Nea"},
+              "(groups) the summary that must reach TARGET (default NeI)",
+              {Program + " groups 50 --summary Nea"},
+              {{"NeI", "Net", "Nea"}}},
+             "NeI, Net or Nea",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 for (const Studies::TNe ne : Studies::AllNe)
+                     if (Studies::NeName(ne) == value.text) {
+                         if (auto *settings = request.As<Studies::TGroupsSettings>())
+                             settings->summary = ne;
+                         return std::nullopt;
+                     }
+                 return value.Refused();
+             },
+             KindBit(TStudyKind::GroupsNeeded)},
+            {{{"--target NE"},
+              "(replicates, sweep) also give the share of the replicates whose summary lies below NE, for NeI, Net "
+              "and Nea: as # lines and, with its 95 % Wilson interval, columns below_NE, below_NE_low and "
+              "below_NE_high of the --summary-out table (replicates), or columns NeI_below_NE, Net_below_NE and "
+              "Nea_below_NE at each point (sweep); may be given more than once",
+              {Program + " replicates 1000 --target 50 --target 500 --summary-out summary.tsv stochastic.BAS"}},
+             "an effective size, a number",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto target = Number(value.text);
+                 if (!target)
+                     return value.Refused();
+                 if (auto *settings = request.As<Studies::TReplicatesSettings>())
+                     settings->targets.push_back(*target);
+                 if (auto *settings = request.As<Studies::TSweepSettings>())
+                     settings->targets.push_back(*target);
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>()) {
+                     if (!request.targetsGiven)
+                         settings->targets.clear();
+                     settings->targets.push_back(*target);
+                 }
+                 request.targetsGiven = true;
+                 return std::nullopt;
+             },
+             KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep) | Uncertainty},
+            {{{"--assurance A"},
+              "(groups) the target must be reached by at least a share A (between 0 and 1) of the R replicates "
+              "rather than by their median: the groups needed to be that sure",
+              {Program + " groups 50 --replicates 101 --assurance 0.9 stochastic.BAS"}},
+             "A, a share between 0 and 1",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto assurance = Number(value.text);
+                 if (!assurance || *assurance <= 0 || *assurance >= 1)
+                     return value.Refused();
+                 if (auto *settings = request.As<Studies::TGroupsSettings>())
+                     settings->assurance = *assurance;
+                 return std::nullopt;
+             },
+             KindBit(TStudyKind::GroupsNeeded)},
+            {{{"--summary-from G"},
+              "summarise a run that does not reach equilibrium by the harmonic means over generations G to its "
+              "last (3 to 250; default 3, as the report), leaving out the first generations, in which the model "
+              "has not yet settled; a run at equilibrium keeps its final values",
+              {Program + " replicates 1000 --summary-from 50 stochastic.BAS"}},
+             WholeNumberRange(Studies::ReportSummaryFrom, GeneEng::MaxGeneration),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto from = WholeNumber(value.text, Studies::ReportSummaryFrom, GeneEng::MaxGeneration);
+                 if (!from)
+                     return value.Refused();
+                 if (request.study)
+                     std::visit([&](auto &settings) { settings.summaryFrom = static_cast<int>(*from); }, *request.study);
+                 return std::nullopt;
+             },
+             AllStudies},
+            {{{"--vary NAME=LAW"},
+              "(uncertainty) draw the base value NAME (s n m k vk p vp b vb dm df, or the edit's name) from LAW "
+              "for each draw: normal(MEAN,SD), lognormal(MEAN,SD) with the mean and sd of the value itself, "
+              "uniform(LOW,HIGH) or beta(MEAN,SD) for a dispersal rate; normal(SD) and the like take the "
+              "document's value as the mean; may be given once for each base value",
+              {Program + " uncertainty --vary 's=normal(20.83,3)' --vary 'df=beta(0.02,0.01)'"}},
+             "NAME=LAW, such as n=normal(2.65,0.3)",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 auto varied = Studies::ParseVariedValue(value.text);
+                 if (const auto *message = std::get_if<std::string>(&varied))
+                     return std::string(value.option) + ": " + *message;
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>()) {
+                     const Studies::TVariedValue &taken = std::get<Studies::TVariedValue>(varied);
+                     for (const Studies::TVariedValue &before : settings->varied)
+                         if (before.edit == taken.edit)
+                             return std::string(value.option) + " gives " + taken.name + " a second law";
+                     settings->varied.push_back(taken);
+                 }
+                 return std::nullopt;
+             },
+             Uncertainty},
+            {{{"--records-resamples FILE"},
+              "(uncertainty) draw the parameter sets from the bootstrap resamples that quillmere-records estimate "
+              "--resamples wrote: draw d types the values of resample (d - 1) mod R, and any --vary law over them",
+              {Program + " uncertainty --records-resamples resamples.tsv --draws 1000"},
+              {{}, true, {"tsv"}}},
+             "a FILE",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 if (value.text.empty())
+                     return value.Refused();
+                 request.recordsResamples = value.text;
+                 return std::nullopt;
+             },
+             Uncertainty},
+            {{{"--draws D"},
+              "(uncertainty) the number of parameter sets drawn (default 1000)",
+              {Program + " uncertainty --vary 'n=normal(0.3)' --draws 10000"}},
+             WholeNumberRange(1, Studies::MaxDraws),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto draws = WholeNumber(value.text, 1, Studies::MaxDraws);
+                 if (!draws)
+                     return value.Refused();
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                     settings->draws = static_cast<int>(*draws);
+                 return std::nullopt;
+             },
+             Uncertainty},
+            {{{"--seed X"},
+              "(uncertainty) the seed of the draws' own random numbers (default 1); the same seed and settings "
+              "give the same file on any number of threads and shards",
+              {Program + " uncertainty --vary 'n=normal(0.3)' --seed 42"}},
+             WholeNumberRange(0, std::numeric_limits<long long>::max()),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto seed = WholeNumber(value.text, 0, std::numeric_limits<long long>::max());
+                 if (!seed)
+                     return value.Refused();
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                     settings->seed = static_cast<std::uint64_t>(*seed);
+                 return std::nullopt;
+             },
+             Uncertainty},
+            OutputRow<R>({{"--correlations FILE"},
+                          "(uncertainty) also write the partial rank correlation of each uncertain value with "
+                          "each summary: summary, parameter, prcc, rank",
+                          {Program + " uncertainty --vary 's=normal(3)' --vary 'n=normal(0.3)' --correlations "
+                                     "prcc.tsv"},
+                          {{}, true, {}}},
+                         &R::correlations, Uncertainty),
+            OutputRow<R>({{"--curve FILE"},
+                          "(groups) also write every number of groups tried: groups, NeI, Net, Nea",
+                          {Program + " groups 500 --curve curve.tsv"},
+                          {{}, true, {}}},
+                         &R::curve, KindBit(TStudyKind::GroupsNeeded)),
+        };
+        rows.insert(rows.end(), own.begin(), own.end());
+        for (auto &row : InformationRows<R>())
+            rows.push_back(std::move(row));
+        return TOptionTable<R>(std::move(rows));
+    }();
+    return table;
 }
 
-std::optional<double> Number(std::string_view text)
-{
-    double value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::string Range(long long low, long long high)
-{
-    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-}
+namespace {
 
 class TParser {
 public:
@@ -93,15 +311,15 @@ private:
     std::optional<TUsageError> Option(std::size_t &at);
     std::optional<TUsageError> Operand(const std::string &argument);
     std::optional<TUsageError> Check() const;
-
-    // The value of option at arguments[at], when it is that option: the
-    // value, checked by read, goes where read puts it.
-    template <typename Read>
-    std::optional<std::optional<TUsageError>> Valued(std::size_t &at, std::string_view option, std::string_view what,
-                                                     Read read);
+    TKindSet Command() const { return m_request.study ? KindBit(Studies::KindOf(*m_request.study)) : MergeBit; }
+    std::string_view CommandWord() const
+    {
+        return m_request.study ? Studies::KindRow(Studies::KindOf(*m_request.study)).word : MergeWord;
+    }
 
     const std::vector<std::string> &m_arguments;
     TStudyRequest m_request;
+    // The options given, by the name typed.
     std::set<std::string_view> m_used;
     std::size_t m_next = 1;
 };
@@ -111,19 +329,16 @@ TParsedStudyCommandLine TParser::Parse()
     for (const std::string &argument : m_arguments) {
         if (argument == "--")
             break;
-        if (argument == "--help" || argument == "-h")
-            return TInformation::Help;
-        if (argument == "--version")
-            return TInformation::Version;
+        if (const auto information = StudyOptions().InformationOf(argument))
+            return *information;
     }
     if (m_arguments.empty())
-        return TUsageError{"a command is needed: replicates, sweep, sensitivity, groups or merge"};
-    const auto command = std::find_if(std::begin(Commands), std::end(Commands),
-                                      [&](const TCommand &c) { return c.name == m_arguments[0]; });
-    if (command == std::end(Commands))
-        return TUsageError{"unknown command " + QuotedText(m_arguments[0])
-                           + "; the commands are replicates, sweep, sensitivity, groups and merge"};
-    m_request.kind = command->kind;
+        return TUsageError{"a command is needed: " + CommandList("or")};
+    const Studies::TStudyKindRow *kind = Studies::KindNamed(m_arguments[0]);
+    if (!kind && m_arguments[0] != MergeWord)
+        return TUsageError{"unknown command " + QuotedText(m_arguments[0]) + "; the commands are " + CommandList("and")};
+    if (kind)
+        m_request.study = kind->defaults();
     if (auto error = LeadingOperands())
         return *error;
 
@@ -151,24 +366,27 @@ std::optional<TUsageError> TParser::LeadingOperands()
     const std::string *first = m_arguments.size() > 1 && !LooksLikeOption(m_arguments[1]) ? &m_arguments[1] : nullptr;
     // What stands where the operand should, even when it looks like an option.
     const std::string given = m_arguments.size() > 1 ? ", not " + QuotedText(m_arguments[1]) : "";
-    switch (m_request.kind) {
+    if (!m_request.study)
+        return std::nullopt;
+    switch (Studies::KindOf(*m_request.study)) {
     case TStudyKind::Replicates: {
         const auto count = first ? WholeNumber(*first, 1, MaxReplicates) : std::nullopt;
         if (!count)
-            return TUsageError{"replicates needs N, " + Range(1, MaxReplicates) + given};
-        m_request.replicates = static_cast<int>(*count);
+            return TUsageError{"replicates needs N, " + WholeNumberRange(1, MaxReplicates) + given};
+        m_request.As<Studies::TReplicatesSettings>()->replicates = static_cast<int>(*count);
         break;
     }
-    case TStudyKind::Groups: {
+    case TStudyKind::GroupsNeeded: {
         const auto target = first ? Number(*first) : std::nullopt;
         if (!target || *target <= 0)
             return TUsageError{"groups needs TARGET, the effective size to reach, a number above 0" + given};
-        m_request.target = *target;
+        m_request.As<Studies::TGroupsSettings>()->target = *target;
         break;
     }
     case TStudyKind::Sweep: {
         if (!first)
             return TUsageError{"sweep needs NAME=FROM:TO:STEP or NAME=V1,V2,..."};
+        std::vector<Studies::TSweepAxis> &axes = m_request.As<Studies::TSweepSettings>()->axes;
         for (std::size_t at = 1; at <= 2 && at < m_arguments.size(); ++at) {
             const std::string &assignment = m_arguments[at];
             const auto equals = assignment.find('=');
@@ -179,15 +397,15 @@ std::optional<TUsageError> TParser::LeadingOperands()
             auto axis = Studies::ParseSweepAxis(assignment);
             if (const auto *message = std::get_if<std::string>(&axis))
                 return TUsageError{*message};
-            m_request.axes.push_back(std::move(std::get<Studies::TSweepAxis>(axis)));
+            axes.push_back(std::move(std::get<Studies::TSweepAxis>(axis)));
         }
-        if (m_request.axes.size() == 2 && m_request.axes[0].edit == m_request.axes[1].edit)
+        if (axes.size() == 2 && axes[0].edit == axes[1].edit)
             return TUsageError{"the two swept edits are the same edit"};
-        m_next = 1 + m_request.axes.size();
+        m_next = 1 + axes.size();
         return std::nullopt;
     }
     case TStudyKind::Sensitivity:
-    case TStudyKind::Merge:
+    case TStudyKind::Uncertainty:
         return std::nullopt;
     }
     m_next = 2;
@@ -196,12 +414,12 @@ std::optional<TUsageError> TParser::LeadingOperands()
 
 std::optional<TUsageError> TParser::Operand(const std::string &argument)
 {
-    if (m_request.kind == TStudyKind::Merge) {
+    if (!m_request.study) {
         m_request.shardFiles.push_back(argument);
         return std::nullopt;
     }
     const auto equals = argument.find('=');
-    if (m_request.kind == TStudyKind::Sweep && equals != std::string::npos
+    if (m_request.As<Studies::TSweepSettings>() && equals != std::string::npos
         && Ecoform::EditNamedOrSymbol(std::string_view(argument).substr(0, equals)))
         return TUsageError{"a sweep has one or two swept edits, and " + QuotedText(argument) + " would be another"};
     if (m_request.file)
@@ -210,119 +428,21 @@ std::optional<TUsageError> TParser::Operand(const std::string &argument)
     return std::nullopt;
 }
 
-template <typename Read>
-std::optional<std::optional<TUsageError>> TParser::Valued(std::size_t &at, std::string_view option,
-                                                          std::string_view what, Read read)
-{
-    const auto value = OptionValue(m_arguments, at, option, what);
-    if (!value)
-        return std::nullopt;
-    m_used.insert(option);
-    if (const auto *error = std::get_if<TUsageError>(&*value))
-        return *error;
-    if (!read(std::get<std::string>(*value)))
-        return TUsageError{std::string(option) + " needs " + std::string(what) + ", not "
-                           + QuotedText(std::get<std::string>(*value))};
-    return std::optional<TUsageError>{};
-}
-
 std::optional<TUsageError> TParser::Option(std::size_t &at)
 {
-    const std::string &argument = m_arguments[at];
-    if (auto change = ParseFormChange(m_arguments, at)) {
-        if (const auto *error = std::get_if<TUsageError>(&*change))
-            return *error;
-        const TFormChange &made = std::get<TFormChange>(*change);
-        const auto *check = std::get_if<TSetCheck>(&made);
-        m_used.insert(!check ? "--set" : check->checked ? "--check" : "--clear");
-        m_request.changes.push_back(made);
-        return std::nullopt;
-    }
-    if (argument == "--progress") {
-        m_used.insert("--progress");
-        m_request.progress = true;
-        return std::nullopt;
-    }
-    const auto file = [](std::optional<std::string> &where) {
-        return [&where](const std::string &name) {
-            where = name;
-            return !name.empty();
-        };
-    };
-    const auto count = [](auto &where, long long low, long long high) {
-        return [&where, low, high](const std::string &text) {
-            const auto value = WholeNumber(text, low, high);
-            where = static_cast<std::remove_reference_t<decltype(where)>>(value.value_or(low));
-            return value.has_value();
-        };
-    };
-    TStudyRequest &r = m_request;
-    if (auto result = Valued(at, "--out", "a FILE", file(r.out)))
-        return *result;
-    if (auto result = Valued(at, "--per-replicate", "a FILE", file(r.perReplicate)))
-        return *result;
-    if (auto result = Valued(at, "--summary-out", "a FILE", file(r.summaryOut)))
-        return *result;
-    if (auto result = Valued(at, "--curve", "a FILE", file(r.curve)))
-        return *result;
-    if (auto result = Valued(at, "--threads", Range(1, MostThreads), count(r.threads, 1, MostThreads)))
-        return *result;
-    if (auto result = Valued(at, "--replicates", Range(1, MaxReplicates), count(r.replicates, 1, MaxReplicates)))
-        return *result;
-    if (auto result = Valued(at, "--step", "H, a number between 0 and 1", [&](const std::string &text) {
-            const auto step = Number(text);
-            r.step = step.value_or(0);
-            return step && *step > 0 && *step < 1;
-        }))
-        return *result;
-    if (auto result = Valued(at, "--summary", "NeI, Net or Nea", [&](const std::string &text) {
-            for (const Studies::TNe ne : Studies::AllNe)
-                if (Studies::NeName(ne) == text) {
-                    r.summary = ne;
-                    return true;
-                }
-            return false;
-        }))
-        return *result;
-    if (auto result = Valued(at, "--shard", "K/M, shard K of M (1 <= K <= M)", [&](const std::string &text) {
-            const auto slash = text.find('/');
-            if (slash == std::string::npos)
-                return false;
-            const auto shards = WholeNumber(std::string_view(text).substr(slash + 1), 1, MostShards);
-            const auto shard = shards ? WholeNumber(std::string_view(text).substr(0, slash), 1, *shards) : std::nullopt;
-            if (shard)
-                r.shard = {static_cast<int>(*shard), static_cast<int>(*shards)};
-            return shard.has_value();
-        }))
-        return *result;
-    return TUsageError{"unknown option " + QuotedText(argument)};
+    std::string_view typed;
+    if (auto error = StudyOptions().Read(m_arguments, at, m_request, typed))
+        return error;
+    m_used.insert(typed);
+    return std::nullopt;
 }
 
 std::optional<TUsageError> TParser::Check() const
 {
-    const std::string_view command = CommandName(m_request.kind);
-    for (const std::string_view option : m_used)
-        for (const auto &[name, kinds] : OptionUses)
-            if (name == option && !(kinds & Of(m_request.kind)))
-                return TUsageError{std::string(option) + " is not an option of " + std::string(command)};
-    if (m_request.kind == TStudyKind::Merge && m_request.shardFiles.empty())
-        return TUsageError{"merge needs the SHARD files of one sweep"};
-    const std::pair<const char *, const std::optional<std::string> *> outputs[] = {
-        {"--out", &m_request.out}, {"--per-replicate", &m_request.perReplicate},
-        {"--summary-out", &m_request.summaryOut}, {"--curve", &m_request.curve}};
-    // A table written over what the study reads would lose it.
-    std::vector<std::string> inputs = m_request.shardFiles;
-    if (m_request.file)
-        inputs.push_back(*m_request.file);
-    for (const auto &[option, name] : outputs)
-        for (const std::string &input : inputs)
-            if (*name == input)
-                return TUsageError{std::string(option) + " would write over " + QuotedText(input) + ", which the study reads"};
-    for (std::size_t i = 0; i < std::size(outputs); ++i)
-        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
-            if (*outputs[i].second && *outputs[i].second == *outputs[j].second)
-                return TUsageError{std::string(outputs[i].first) + " and " + outputs[j].first + " name the same file "
-                                   + QuotedText(**outputs[i].second)};
+    if (const auto option = StudyOptions().NotTaken(m_used, Command()))
+        return TUsageError{std::string(*option) + " is not an option of " + std::string(CommandWord())};
+    if (!m_request.study && m_request.shardFiles.empty())
+        return TUsageError{"merge needs the SHARD files of one sweep or uncertainty study"};
     return std::nullopt;
 }
 
@@ -333,15 +453,10 @@ TParsedStudyCommandLine ParseStudyCommandLine(const std::vector<std::string> &ar
     return TParser(arguments).Parse();
 }
 
-} // namespace Batch
-
-namespace Batch {
-
 CommandHelp::THelpPage StudyHelpPage()
 {
-    const std::string program = "quillmere-study";
     const std::string documentOptions = "[FILE] [--set NAME=VALUE]... [--check BOX]... [--clear BOX]...";
-    const std::string common = "[--threads T] [--out FILE] [--progress]";
+    const std::string common = "[--summary-from G] [--threads T] [--memory SIZE] [--out FILE] [--progress]";
     std::vector<std::string> assignments;
     for (int edit = 0; edit < Ecoform::EditCount; ++edit) {
         const auto each = static_cast<Ecoform::TEdit>(edit);
@@ -349,14 +464,19 @@ CommandHelp::THelpPage StudyHelpPage()
         if (!Ecoform::EditSymbol(each).empty())
             assignments.push_back(std::string(Ecoform::EditSymbol(each)) + "=");
     }
-    CommandHelp::THelpPage page{
-        program,
-        "replicates, sweeps, sensitivity and the groups a target effective size needs, for one breeding-group "
-        "document",
-        {"replicates N " + documentOptions + " [--per-replicate FILE] [--summary-out FILE] " + common,
-         "sweep NAME=VALUES [NAME=VALUES] " + documentOptions + " [--replicates R] [--shard K/M] " + common,
+    return {
+        Program,
+        "replicates, sweeps, sensitivity, the groups a target effective size needs and the uncertainty of "
+        "estimated values, for one breeding-group document",
+        {"replicates N " + documentOptions + " [--target NE]... [--per-replicate FILE] [--summary-out FILE] " + common,
+         "sweep NAME=VALUES [NAME=VALUES] " + documentOptions + " [--replicates R] [--target NE]... [--shard K/M] "
+             + common,
          "sensitivity " + documentOptions + " [--step H] [--replicates R] " + common,
-         "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--curve FILE] " + common,
+         "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--assurance A] "
+             "[--curve FILE] " + common,
+         "uncertainty " + documentOptions + " [--vary NAME=LAW]... [--records-resamples FILE] [--draws D] "
+             "[--seed X] [--replicates R] [--target NE]... [--shard K/M] [--summary-out FILE] "
+             "[--correlations FILE] " + common,
          "merge SHARD... [--out FILE]", "--help | --version"},
         {"Runs many runs of one parameter set on all cores and describes them. The parameter set is the one a new "
          "document window would run: the defaults, then FILE if one is given (.BAS or .ECO), then the --set, "
@@ -369,47 +489,7 @@ CommandHelp::THelpPage StudyHelpPage()
          "between columns, LF line ends, each number as the shortest text that reads back exactly, Inf and NA. R "
          "reads it with read.delim(f, comment.char = \"#\"), pandas with read_csv(f, sep=\"\\t\", comment=\"#\").",
          "An option's value may also be joined to it with '=' (--threads=4); a FILE that starts with - follows --."},
-        {
-            {{"--threads T"},
-             "run on T worker threads (default: one per core); the figures do not depend on it",
-             {program + " replicates 10000 --threads 4 stochastic.BAS"}},
-            {{"--out FILE"},
-             "write the table into FILE instead of standard output; it appears complete or not at all, and a "
-             "study that fails or is interrupted leaves no file",
-             {program + " sensitivity --out sensitivity.tsv run.BAS"},
-             {{}, true, {}}},
-            {{"--progress"}, "show how many runs or points are done on standard error", {program + " replicates 100000 --progress"}},
-            {{"--per-replicate FILE"},
-             "(replicates) also write one row per replicate: replicate, generations, converged, stopped_early, "
-             "message, NeI, Net, Nea, status",
-             {program + " replicates 1000 --per-replicate runs.tsv stochastic.BAS"},
-             {{}, true, {}}},
-            {{"--summary-out FILE"},
-             "(replicates) also write the summaries over the replicates as a table: mean, median, q2.5 and q97.5 "
-             "of NeI, Net and Nea, and each over N",
-             {program + " replicates 1000 --summary-out summary.tsv stochastic.BAS"},
-             {{}, true, {}}},
-            {{"--replicates R"},
-             "(sweep, sensitivity, groups) run R replicates at each point, each from the fixed start of the random "
-             "sequence (default 1); a sweep then gives the mean, median, q2.5 and q97.5 of each summary, "
-             "sensitivity the elasticities of the mean summary, groups the median",
-             {program + " sweep s=5:50:5 --replicates 100 stochastic.BAS"}},
-            {{"--shard K/M"},
-             "(sweep) run only the points whose number i, counted from 0, has i mod M = K - 1; merge puts the M "
-             "files back together",
-             {program + " sweep s=1:100:1 n=1:10:0.5 --shard 3/8 --out part3.tsv"}},
-            {{"--step H"},
-             "(sensitivity) the relative step: each base value x is typed as x (1 - H) and x (1 + H); default 0.05",
-             {program + " sensitivity --step 0.1"}},
-            {{"--summary NeI|Net|Nea"},
-             "(groups) the summary that must reach TARGET (default NeI)",
-             {program + " groups 50 --summary Nea"},
-             {{"NeI", "Net", "Nea"}}},
-            {{"--curve FILE"},
-             "(groups) also write every number of groups tried: groups, NeI, Net, Nea",
-             {program + " groups 500 --curve curve.tsv"},
-             {{}, true, {}}},
-        },
+        StudyOptions().Help(),
         "0 done; 1 a file that cannot be read or written, or a run that cannot go on; 2 bad usage, or a base "
         "document that the form refuses (nothing runs).",
         {{}, true, {"BAS", "ECO", "tsv"}},
@@ -419,37 +499,41 @@ CommandHelp::THelpPage StudyHelpPage()
              "freshly started program; one row per generation t and series (F, Theta, Alpha, Fis, Fit, Fst, NeI, "
              "Net, Nea): reached, mean, sd, min, q2.5, q25, median, q75, q97.5, max over the replicates that "
              "reached t; the summaries over replicates and N in the # lines",
-             {program + " replicates 1000 --check StochasticCheckBox --set StochasticVariance=10 --check "
+             {Program + " replicates 1000 --check StochasticCheckBox --set StochasticVariance=10 --check "
                         "StochasticNCheck --out replicates.tsv"}},
             {{"sweep NAME=VALUES [NAME=VALUES]"},
              "run the base document with one or two edits swept, the first slowest; NAME is an edit or a symbol "
              "as for --set, VALUES is FROM:TO:STEP (values on the form's 0.001 grid, TO included when it lies on "
              "the steps) or V1,V2,...; one row per point: the texts typed, status (ok, stopped, refused, "
              "failed), message, generations, converged, NeI, Net, Nea, N, NeI_per_N, Net_per_N, Nea_per_N, point",
-             {program + " sweep s=10:100:10 df=0.01,0.02,0.05 --out sweep.tsv"},
+             {Program + " sweep s=10:100:10 df=0.01,0.02,0.05 --out sweep.tsv"},
              {assignments}},
             {{"sensitivity"},
              "the elasticity of NeI, Net and Nea to each of the base values s n m k vk p vp b vb dm df, largest "
              "NeI elasticity first; note says where the form's rounding, a refused side or x = 0 changed how it "
              "was formed",
-             {program + " sensitivity run.BAS"}},
+             {Program + " sensitivity run.BAS"}},
             {{"groups TARGET"},
              "the smallest number of groups s (on the form's 0.001 grid, up to 100000, past the form's limit of "
              "100) for which the summary reaches TARGET, and the smallest whole number of groups",
-             {program + " groups 500 --summary NeI run.BAS"}},
+             {Program + " groups 500 --summary NeI run.BAS"}},
+            {{"uncertainty"},
+             "how sure the effective sizes are when the base values are estimates: D parameter sets drawn from the "
+             "--vary laws and/or the --records-resamples, each typed into the form on its 0.001 grid and checked "
+             "as the form checks it (a set the form refuses is counted, listed with its message and left out), "
+             "each run R times; one row per run: draw, replicate, the values used, status, message, generations, "
+             "converged, NeI, Net, Nea, Fis, Fst; over the runs the mean, median, q2.5 and q97.5 of each, the "
+             "share below each target (default 50 and 500) with its 95 % Wilson interval, and the partial rank "
+             "correlation of each value with each summary, in the # lines",
+             {Program + " uncertainty --vary 's=normal(20.83,3)' --vary 'n=lognormal(2.65,0.3)' --draws 1000 "
+                        "--summary-out summary.tsv"}},
             {{"merge SHARD..."},
-             "put the --shard files of one sweep back into exactly the file one process writes",
-             {program + " merge part*.tsv --out sweep.tsv"},
+             "put the --shard files of one sweep or uncertainty study back into exactly the file one process "
+             "writes",
+             {Program + " merge part*.tsv --out sweep.tsv"},
              {{}, true, {"tsv"}}},
         },
     };
-    std::vector<CommandHelp::THelpOption> documentOptionsFirst = FormChangeOptions(program + " replicates 1000");
-    for (CommandHelp::THelpOption &option : page.options)
-        documentOptionsFirst.push_back(std::move(option));
-    page.options = std::move(documentOptionsFirst);
-    page.options.push_back({{"--help"}, "show this help", {}});
-    page.options.push_back({{"--version"}, "show the version", {}});
-    return page;
 }
 
 } // namespace Batch

@@ -13,6 +13,7 @@
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/QuotedText.h"
+#include "OutputClash.h"
 #include "Studies/PassProgress.h"
 #include "Studies/StudyFile.h"
 
@@ -23,32 +24,59 @@ namespace {
 using Ecoform::QuotedText;
 constexpr std::string_view Program = "quillmere-study";
 
-// "quillmere-study: 120 of 1000 done" on one line of standard error,
-// rewritten in place a few times a second.
+// "quillmere-study: 120 of 1000 done" on standard error: on a terminal one
+// line rewritten in place a few times a second; in a log or a pipe, where a
+// carriage return would only join the counts into one line, a line at each
+// tenth of the study.
 class TProgressLine {
 public:
-    TProgressLine(const TStudyRequest &request, std::ostream &err) : m_request(request), m_err(err) {}
+    TProgressLine(const TStudyRequest &request, std::ostream &err, TProgressShown shown)
+        : m_request(request), m_err(err), m_shown(shown)
+    {
+    }
     ~TProgressLine()
     {
-        if (m_shown)
+        if (m_any && m_shown == TProgressShown::OnTerminal)
             m_err << '\n' << std::flush;
     }
 
     void Show(std::size_t done, std::size_t total)
     {
-        const auto now = std::chrono::steady_clock::now();
-        if (m_shown && done < total && now - m_last < std::chrono::milliseconds(200))
+        if (m_shown == TProgressShown::OnTerminal ? !TimeForLine(done, total) : !NextTenth(done, total))
             return;
-        m_last = now;
-        m_shown = true;
-        m_err << '\r' << Program << ": " << ProgressLine(m_request, done, total) << std::flush;
+        m_any = true;
+        const std::string line = std::string(Program) + ": " + ProgressLine(m_request, done, total);
+        if (m_shown == TProgressShown::OnTerminal)
+            m_err << '\r' << line << std::flush;
+        else
+            m_err << line << '\n' << std::flush;
     }
 
 private:
+    bool TimeForLine(std::size_t done, std::size_t total)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_any && done < total && now - m_last < std::chrono::milliseconds(200))
+            return false;
+        m_last = now;
+        return true;
+    }
+
+    bool NextTenth(std::size_t done, std::size_t total)
+    {
+        const std::size_t tenth = total == 0 ? 10 : done * 10 / total;
+        if (m_any && tenth <= m_tenth)
+            return false;
+        m_tenth = tenth;
+        return true;
+    }
+
     const TStudyRequest &m_request;
     std::ostream &m_err;
-    bool m_shown = false;
+    TProgressShown m_shown;
+    bool m_any = false;
     std::chrono::steady_clock::time_point m_last;
+    std::size_t m_tenth = 0;
 };
 
 // A table and where it goes: a file, or standard output, which it is
@@ -59,18 +87,12 @@ struct TOutput {
     std::shared_ptr<const std::string> text = {};
 };
 
-// The writer of a table of a result that the outputs share.
-template <typename Result, typename Writer>
-std::function<void(std::ostream &)> Table(Writer write, const std::shared_ptr<const Result> &result)
-{
-    return [write, result](std::ostream &out) { write(out, *result); };
-}
-
 class TStudyRun {
 public:
     TStudyRun(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
-              std::stop_token stop)
-        : m_request(request), m_files(files), m_out(out), m_err(err), m_stop(stop), m_base(Program, files, err)
+              std::stop_token stop, TProgressShown progressShown)
+        : m_request(request), m_files(files), m_out(out), m_err(err), m_stop(stop), m_progressShown(progressShown),
+          m_base(Program, files, err)
     {
     }
 
@@ -79,7 +101,8 @@ public:
 private:
     int Merge();
     int OpenBase();
-    std::vector<TOutput> Study(const Studies::TStudyForm &form, const Studies::TStudyControl &control);
+    int ReadResamples(Studies::TStudySettings &settings);
+    std::vector<TOutput> Study(Studies::TStudySettings settings, const Studies::TStudyControl &control);
     int Write(const std::vector<TOutput> &outputs);
     void PrintLine(std::string_view line) { m_err << Program << ": " << line << '\n'; }
 
@@ -88,23 +111,32 @@ private:
     std::ostream &m_out;
     std::ostream &m_err;
     std::stop_token m_stop;
+    TProgressShown m_progressShown;
     TCommandLineDocument m_base;
 };
 
 int TStudyRun::Run()
 {
-    if (m_request.kind == TStudyKind::Merge)
+    if (const auto clash = OutputClash(m_request, m_files)) {
+        PrintLine(*clash);
+        return Refused;
+    }
+    if (!m_request.study)
         return Merge();
     if (const int opened = OpenBase(); opened != Success)
         return opened;
 
     std::vector<TOutput> outputs;
     try {
-        TProgressLine progress(m_request, m_err);
-        Studies::TStudyControl control{m_request.threads, m_stop, {}};
+        TProgressLine progress(m_request, m_err, m_progressShown);
+        Studies::TStudyControl control{m_request.threads, m_stop, {}, m_request.memory};
         if (m_request.progress)
             control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
-        outputs = Study(Studies::StudyFormOf(m_base.Document()), control);
+        Studies::TStudySettings settings = *m_request.study;
+        Studies::FormOf(settings) = Studies::StudyFormOf(m_base.Document());
+        if (const int read = ReadResamples(settings); read != Success)
+            return read;
+        outputs = Study(std::move(settings), control);
     } catch (const Studies::TStudyRefused &refused) {
         PrintLine(refused.what());
         return Refused;
@@ -123,6 +155,23 @@ int TStudyRun::Run()
     return Write(outputs);
 }
 
+// The resamples are read before anything runs; a file that cannot be read
+// fails, one that holds no resamples is refused.
+int TStudyRun::ReadResamples(Studies::TStudySettings &settings)
+{
+    auto *uncertainty = std::get_if<Studies::TUncertaintySettings>(&settings);
+    if (!uncertainty || !m_request.recordsResamples)
+        return Success;
+    const std::string &name = *m_request.recordsResamples;
+    std::string text;
+    if (const int error = m_files.ReadAll(name, text); error != 0) {
+        PrintLine(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
+        return Failure;
+    }
+    uncertainty->records = Studies::ReadRecordsResamples(text, name);
+    return Success;
+}
+
 // A results table holds no parameter set: the window shows it and its Run
 // would run the defaults, which is not what was asked for.
 int TStudyRun::OpenBase()
@@ -135,45 +184,32 @@ int TStudyRun::OpenBase()
     return m_base.Open(m_request.file, m_request.changes);
 }
 
-std::vector<TOutput> TStudyRun::Study(const Studies::TStudyForm &form, const Studies::TStudyControl &control)
+// The file an output of the study goes into: the one the option named for
+// it names, if any.
+std::optional<std::string> FileOf(const TStudyRequest &request, std::string_view output)
 {
-    using namespace Studies;
-    const TStudyRequest &r = m_request;
-    switch (r.kind) {
-    case TStudyKind::Replicates: {
-        const auto result = std::make_shared<const TReplicatesResult>(RunReplicates({form, r.replicates}, control));
-        std::vector<TOutput> outputs;
-        if (r.perReplicate)
-            outputs.push_back({r.perReplicate, Table(WriteReplicateRuns, result)});
-        if (r.summaryOut)
-            outputs.push_back({r.summaryOut, Table(WriteReplicateSummaries, result)});
-        outputs.push_back({r.out, Table(WriteReplicates, result)});
-        return outputs;
-    }
-    case TStudyKind::Sweep: {
-        // Its rows are written as its points are made, on their threads: a
-        // million points' text is a third of what the points themselves take.
+    for (const TNamedOutput &named : StudyOptions().Outputs(request))
+        if (named.option.substr(2) == output)
+            return *named.file;
+    return std::nullopt;
+}
+
+std::vector<TOutput> TStudyRun::Study(Studies::TStudySettings settings, const Studies::TStudyControl &control)
+{
+    const Studies::TStudyKindRow &kind = Studies::KindRow(Studies::KindOf(settings));
+    if (kind.runInto && kind.outputs.size() == 1) {
         auto text = std::make_shared<std::string>();
-        RunSweepInto(*text, {form, r.axes, r.replicates, r.shard}, control);
-        return {{r.out, {}, std::move(text)}};
+        kind.runInto(*text, settings, control);
+        return {{FileOf(m_request, Studies::MainOutput), {}, std::move(text)}};
     }
-    case TStudyKind::Sensitivity: {
-        const auto result = std::make_shared<const TSensitivityResult>(RunSensitivity({form, r.step, r.replicates}, control));
-        return {{r.out, Table(WriteSensitivity, result)}};
+    const auto result = std::make_shared<const Studies::TStudyFile>(kind.run(settings, control));
+    std::vector<TOutput> outputs;
+    for (const Studies::TStudyOutput &output : kind.outputs) {
+        std::optional<std::string> file = FileOf(m_request, output.name);
+        if (file || output.name == Studies::MainOutput)
+            outputs.push_back({std::move(file), [write = output.write, result](std::ostream &out) { write(out, *result); }});
     }
-    case TStudyKind::Groups: {
-        const auto result =
-            std::make_shared<const TGroupsResult>(RunGroupsNeeded({form, r.target, r.summary, r.replicates}, control));
-        std::vector<TOutput> outputs;
-        if (r.curve)
-            outputs.push_back({r.curve, Table(WriteGroupsCurve, result)});
-        outputs.push_back({r.out, Table(WriteGroups, result)});
-        return outputs;
-    }
-    case TStudyKind::Merge:
-        break;
-    }
-    return {};
+    return outputs;
 }
 
 int TStudyRun::Merge()
@@ -190,7 +226,7 @@ int TStudyRun::Merge()
         names.push_back(QuotedText(name));
     }
     try {
-        const std::string merged = Studies::MergeSweepShards(texts, names);
+        const std::string merged = Studies::MergeShards(texts, names);
         return Write({{m_request.out, [&merged](std::ostream &out) { out << merged; }}});
     } catch (const Studies::TStudyFileError &error) {
         PrintLine(error.what());
@@ -198,24 +234,44 @@ int TStudyRun::Merge()
     }
 }
 
+// Every table named by an option is complete beside its file before any
+// file is replaced, and standard output is written in between: a table that
+// cannot be written leaves every old file as it was.
 int TStudyRun::Write(const std::vector<TOutput> &outputs)
 {
+    std::vector<Ecoform::TPendingSave> pending;
+    std::vector<const std::string *> names;
     for (const TOutput &output : outputs) {
-        if (!output.file) {
-            if (output.text)
-                m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
-            else
-                output.write(m_out);
-            m_out.flush();
+        if (!output.file)
             continue;
-        }
         std::ostringstream written;
         if (!output.text)
             output.write(written);
         try {
-            Ecoform::SaveFileSafely(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
+            pending.emplace_back(m_files, *output.file, output.text ? std::string_view(*output.text) : written.view());
         } catch (const Ecoform::FileError &error) {
             PrintLine(QuotedText(*output.file) + ": " + error.what());
+            return Failure;
+        }
+        names.push_back(&*output.file);
+    }
+    for (const TOutput &output : outputs) {
+        if (output.file)
+            continue;
+        if (output.text)
+            m_out.write(output.text->data(), static_cast<std::streamsize>(output.text->size()));
+        else
+            output.write(m_out);
+        m_out.flush();
+    }
+    // The failed output is reported by whoever owns the stream.
+    if (!m_out)
+        return Failure;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        try {
+            pending[i].Commit();
+        } catch (const Ecoform::FileError &error) {
+            PrintLine(QuotedText(*names[i]) + ": " + error.what());
             return Failure;
         }
     }
@@ -225,15 +281,15 @@ int TStudyRun::Write(const std::vector<TOutput> &outputs)
 } // namespace
 
 int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
-             std::stop_token stop)
+             std::stop_token stop, TProgressShown progressShown)
 {
-    return TStudyRun(request, files, out, err, stop).Run();
+    return TStudyRun(request, files, out, err, stop, progressShown).Run();
 }
 
 std::string ProgressLine(const TStudyRequest &request, std::size_t done, std::size_t total)
 {
-    const std::size_t perPass =
-        request.kind == TStudyKind::Replicates ? static_cast<std::size_t>(request.replicates) : 0;
+    const auto *replicates = request.As<Studies::TReplicatesSettings>();
+    const std::size_t perPass = replicates ? static_cast<std::size_t>(replicates->replicates) : 0;
     const Studies::TPassProgress progress = Studies::PassProgress(done, total, perPass);
     std::string line = std::to_string(progress.done) + " of " + std::to_string(progress.total) + " done";
     if (progress.passes > 1)

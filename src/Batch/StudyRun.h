@@ -11,13 +11,17 @@
 
 namespace Batch {
 
+// Where --progress goes: a terminal, where one line can be rewritten in
+// place, or a file or pipe.
+enum class TProgressShown { OnTerminal, AsLines };
+
 // The study the request asks for, on its base document, then its tables:
 // each file named by an option written through the safe save, so that it
 // appears complete or not at all, the main table last (into out when no
 // --out names a file). A stop request ends the study with nothing written.
 // Returns a TExitStatus.
 int RunStudy(const TStudyRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err,
-             std::stop_token stop = {});
+             std::stop_token stop = {}, TProgressShown progressShown = TProgressShown::AsLines);
 
 // What --progress shows of a study of the request's kind that has made
 // `done` of `total`: "120 of 1000 done", and of replicates that run in

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "CommandLineDocument.h"
 #include "DescriptorOutput.h"
 #include "StudyCommandLine.h"
@@ -50,7 +52,9 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
             stop.request_stop();
     });
     Ecoform::TPosixFileSystem files;
-    const int status = Batch::RunStudy(std::get<Batch::TStudyRequest>(parsed), files, out, std::cerr, stop.get_token());
+    const auto progressShown = ::isatty(STDERR_FILENO) ? Batch::TProgressShown::OnTerminal : Batch::TProgressShown::AsLines;
+    const int status = Batch::RunStudy(std::get<Batch::TStudyRequest>(parsed), files, out, std::cerr, stop.get_token(),
+                                       progressShown);
     watcher.request_stop();
     return status;
 }

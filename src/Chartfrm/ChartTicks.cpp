@@ -10,6 +10,10 @@ namespace {
 
 constexpr int AxisDecimals = 2;
 constexpr double LargestFixedLabel = 1e7; // beyond it labels take the exponent form
+// From 2^52 on, neighbouring multiples of a step may be one double: a range
+// of a few units in the last place of its values has no round steps to count.
+constexpr double LargestMultiple = 0x1p52;
+constexpr int MostTicks = 100;
 
 // A round step, 1, 2 or 5 times a power of ten, for about `ticks` ticks.
 double TickStep(double span, int ticks)
@@ -23,22 +27,35 @@ double TickStep(double span, int ticks)
     return round * magnitude;
 }
 
+QString EndLabel(double value, double low, double high, bool wholeNumbers)
+{
+    return std::max(std::abs(low), std::abs(high)) >= LargestFixedLabel
+               ? QString::number(value, 'e', AxisDecimals)
+               : QString::number(value, 'f', wholeNumbers ? 0 : AxisDecimals);
+}
+
+// The ends as exact as two decimals say; one where they read alike.
+QList<Tick> Ends(double low, double high, bool wholeNumbers)
+{
+    QList<Tick> ends{{EndLabel(low, low, high, wholeNumbers), low}};
+    const QString highLabel = EndLabel(high, low, high, wholeNumbers);
+    if (highLabel != ends.first().label)
+        ends.append({highLabel, high});
+    return ends;
+}
+
 } // namespace
 
 QList<Tick> Ticks(double low, double high, bool wholeNumbers, int wanted)
 {
     if (wanted < 2 && low < high) {
-        // No room for round steps: the ends, as exact as two decimals say.
-        const QList<Tick> ends = Ticks(low, high, wholeNumbers, 2);
-        const auto label = [&](double value) {
-            return std::max(std::abs(low), std::abs(high)) >= LargestFixedLabel ? QString::number(value, 'e', AxisDecimals)
-                                                                                 : QString::number(value, 'f', wholeNumbers ? 0 : AxisDecimals);
-        };
+        // No room for round steps: the ends.
         if (wanted < 1)
-            return {{label(high), high}};
+            return {{EndLabel(high, low, high, wholeNumbers), high}};
+        const QList<Tick> ends = Ticks(low, high, wholeNumbers, 2);
         if (ends.size() == 2 && ends.first().value == low && ends.last().value == high)
             return ends;
-        return {{label(low), low}, {label(high), high}};
+        return Ends(low, high, wholeNumbers);
     }
     double step = TickStep(high - low, std::max(wanted, 1));
     if (wholeNumbers)
@@ -46,19 +63,26 @@ QList<Tick> Ticks(double low, double high, bool wholeNumbers, int wanted)
     const bool large = std::max(std::abs(low), std::abs(high)) >= LargestFixedLabel;
     const int decimals = wholeNumbers ? 0 : std::max(AxisDecimals, static_cast<int>(std::ceil(-std::log10(step))));
     const double tolerance = step * 1e-9;
+    const double first = std::ceil((low - tolerance) / step);
+    if (!std::isfinite(first) || !std::isfinite(high - low) || std::abs(first) >= LargestMultiple ||
+        (high - low) / step > MostTicks)
+        return Ends(low, high, wholeNumbers);
     QList<Tick> ticks;
-    for (double k = std::ceil((low - tolerance) / step); k * step <= high + tolerance; ++k) {
+    for (double k = first; k * step <= high + tolerance; ++k) {
         // A multiple, not a running sum, and no "-0.00" for a value a rounding away from 0.
         const double value = std::abs(k * step) < tolerance ? 0.0 : k * step;
         const QString label = large ? QString::number(value, 'e', AxisDecimals) : QString::number(value, 'f', decimals);
         if (ticks.isEmpty() || ticks.last().label != label)
             ticks.append({label, std::clamp(value, low, high)});
     }
-    return ticks;
+    // A range of one value between two round steps still shows where it is.
+    return ticks.isEmpty() ? Ends(low, high, wholeNumbers) : ticks;
 }
 
 QList<Tick> LogTicks(double lowLog, double highLog, int wanted)
 {
+    if (!std::isfinite(lowLog) || !std::isfinite(highLog))
+        return {};
     if (wanted < 1)
         return {{QString::number(std::pow(10.0, highLog), 'g', 6), highLog}};
     const double span = highLog - lowLog;

@@ -17,7 +17,9 @@ constexpr int UsualTickCount = 6;
 // The ticks of an axis from low to high, about `wanted` of them: whole
 // multiples of a round step, labelled with two decimals (more where the
 // step needs them, none for whole numbers, the exponent form for very
-// large values). One wanted gives the two ends, none the high end alone.
+// large values). One wanted gives the two ends, none the high end alone; so
+// does a range without round steps a double can count (values a few units
+// in their last place apart, or a span wider than a double holds).
 QList<Tick> Ticks(double low, double high, bool wholeNumbers, int wanted = UsualTickCount);
 
 // The ticks of a logarithmic axis whose ends are given as logarithms to

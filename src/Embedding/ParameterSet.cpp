@@ -2,7 +2,7 @@
 #include "ParameterSet.h"
 
 #include "Ecoform/form/QuotedText.h"
-#include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/TableNumbers.h"
 
 namespace Embedding {
 
@@ -37,7 +37,7 @@ std::vector<std::string> Lines(const std::string &text)
 
 } // namespace
 
-std::string TypedText(double value) { return Ecoform::ShortestText(value); }
+std::string TypedText(double value) { return Ecoform::TableNumber(value); }
 
 TOpenedDocument::TOpenedDocument(const TParameterRecipe &recipe, Ecoform::TFileSystem &files)
     : m_window("", files, m_messages)

@@ -5,7 +5,8 @@
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/form/QuotedText.h"
 #include "Studies/StudyFile.h"
-#include "Studies/StudyFileOpening.h"
+#include "Studies/StudyFileError.h"
+#include "Studies/StudyFileFormat.h"
 #include "StudyTables.h"
 
 namespace Embedding {
@@ -27,7 +28,7 @@ TNamedTables ReadTables(const std::string &name, Ecoform::TFileSystem &files)
     if (const int error = files.ReadAll(name, text); error != 0)
         throw TFileReadError(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
     std::string studyError;
-    if (Studies::StartsAsStudyFile(text)) {
+    if (Studies::FileFormat::StartsAsStudyFile(text)) {
         try {
             return StudyFileTables(text);
         } catch (const Studies::TStudyFileError &error) {

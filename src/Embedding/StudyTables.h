@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,11 +33,11 @@ struct TSweptEdit {
 // Numbers as a sweep's list of values: each typed as TypedText types it.
 std::string ValueList(const std::vector<double> &values);
 
-// Each study returns its tables under their names, every cell as the
-// study's file holds it: the main table (named as the study) and the
-// others that quillmere-study writes with an option. Each throws
-// TParameterError when the form or a setting is refused, with the message
-// quillmere-study gives.
+// Each study returns the tables of its kind's outputs under their names,
+// every cell as the study's file holds it: the main table (named by the
+// study's word) first, then the others that quillmere-study writes with an
+// option (named by the option's word). Each throws TParameterError when the
+// form or a setting is refused, with the message quillmere-study gives.
 
 // "replicates", "per_replicate", "summary".
 TNamedTables Replicates(const TParameterRecipe &recipe, int replicates, const TStudyRun &run,
@@ -50,6 +51,9 @@ TNamedTables Sensitivity(const TParameterRecipe &recipe, double step, int replic
 // "groups", "curve"; summary is NeI, Net or Nea.
 TNamedTables Groups(const TParameterRecipe &recipe, double target, const std::string &summary, int replicates,
                     const TStudyRun &run, Ecoform::TFileSystem &files);
+// "uncertainty", "summary", "correlations": each law NAME=LAW(...) as --vary takes it.
+TNamedTables Uncertainty(const TParameterRecipe &recipe, const std::vector<std::string> &laws, int draws,
+                         std::uint64_t seed, int replicates, const TStudyRun &run, Ecoform::TFileSystem &files);
 
 // The tables of a study file that quillmere-study wrote as its main table,
 // as the study gave them, but for those the file does not hold (a

@@ -18,7 +18,7 @@ GenerationLoopResult RunGenerations(TGeneEng &engine, int generationLimit)
             engine.ComputePhi(t);
             engine.ComputeCorrelations(t);
             engine.ComputeFixation(t);
-            if (t >= 2)
+            if (t >= FirstSizeGeneration)
                 engine.ComputeEffectiveSizes(t);
         } while (t != MaxGeneration && !engine.Converged && t != generationLimit);
     } catch (const FloatError &error) {

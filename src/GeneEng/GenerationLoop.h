@@ -9,6 +9,10 @@
 
 namespace GeneEng {
 
+// The effective sizes come from the change since the generation before, so
+// the first generation has none: its series hold 0.
+constexpr int FirstSizeGeneration = 2;
+
 struct GenerationLoopResult {
     int generation = 0;                 // the generation the results reach
     std::optional<std::string> stopped; // the error that ended a kept run early

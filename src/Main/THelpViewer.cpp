@@ -39,7 +39,7 @@ THelpViewer::THelpViewer(QWidget *owner) : QWidget(owner, Qt::Window), m_browser
     resize(820, 700);
 }
 
-bool THelpViewer::ShowGuide(const QString &fileName)
+bool THelpViewer::ShowGuide(const QString &fileName, const QString &section)
 {
     const QString path = HelpFilePath(fileName);
     if (path.isEmpty())
@@ -47,6 +47,8 @@ bool THelpViewer::ShowGuide(const QString &fileName)
     m_browser->setSource(QUrl::fromLocalFile(path));
     m_browser->clearHistory();
     m_browser->verticalScrollBar()->setValue(0);
+    if (!section.isEmpty())
+        m_browser->scrollToAnchor(section);
     show();
     raise();
     activateWindow();

@@ -7,14 +7,15 @@ class QTextBrowser;
 
 namespace Main {
 
-// One window that shows either guide, opened at its first page.
+// One window that shows either guide, opened at its first page or at a
+// section.
 class THelpViewer : public QWidget {
     Q_OBJECT
 public:
     explicit THelpViewer(QWidget *owner);
 
     // Returns false when the guide cannot be found.
-    bool ShowGuide(const QString &fileName);
+    bool ShowGuide(const QString &fileName, const QString &section = {});
 
     QTextBrowser *Browser() const { return m_browser; }
 

@@ -4,7 +4,7 @@
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
 #include "Ecoform/files/DocumentKind.h"
-#include "Ecoform/ui/MenuBuilder.h"
+#include "Ecoform/ui/FileMenu.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/StandardDialogs.h"
 #include "Ecoform/ui/RememberedSettings.h"
@@ -60,7 +60,7 @@ StudyWindow::TStudyChild *StudyIn(QMdiSubWindow *window)
 TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program, Ecoform::TFileSystem &files)
     : m_dialogs(dialogs), m_program(program), m_files(files), m_mdiArea(new QMdiArea),
       m_chartHost(new Chartfrm::TChartWindowHost(*m_mdiArea, dialogs, this)),
-      m_studyHost(new StudyWindow::TStudyWindowHost(*m_mdiArea, dialogs, files, this))
+      m_studyHost(new StudyWindow::TStudyWindowHost(*m_mdiArea, dialogs, files, m_fileItems, this))
 {
     setObjectName("MainForm");
     setWindowTitle("Quillmere");
@@ -121,18 +121,23 @@ void TMainForm::BuildMenus()
     using Ecoform::BuildMenu;
     using Item = Ecoform::TMenuItem<TFrameCommand>;
     const Item separator{};
-    m_fileMenu = BuildMenu(this, "File1", "&File", "File related commands",
-                         {
-                             Item{TFrameCommand::FileNewItem, "&New", "Create a new file", QKeySequence::New},
-                             Item{TFrameCommand::FileOpenItem, "&Open", "Open an existing file", QKeySequence::Open},
-                             Item{TFrameCommand::FileCloseItem, "&Close", "Close current file", QKeySequence::Close},
-                             Item{TFrameCommand::FileSaveItem, "&Save", "Save current file"},
-                             Item{TFrameCommand::FileSaveAsItem, "Save &As...", "Save current file as..."},
-                             separator,
-                             Item{TFrameCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit,
-                                  Ecoform::QuitKey},
-                         },
-                         m_items);
+    for (const Item &shared : {
+             Item{TFrameCommand::FileNewItem, "&New", "Create a new file", QKeySequence::New},
+             Item{TFrameCommand::FileOpenItem, "&Open", "Open an existing file", QKeySequence::Open},
+             Item{TFrameCommand::FileCloseItem, "&Close", "Close current file", QKeySequence::Close},
+             Item{TFrameCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit, Ecoform::QuitKey},
+         })
+        Ecoform::BuildItem(this, shared, m_items);
+    m_reopenMenu = new TRecentFilesMenu(this);
+    connect(m_reopenMenu, &TRecentFilesMenu::FileChosen, this, &TMainForm::OpenNamedFile);
+    m_fileItems = {ItemOf(TFrameCommand::FileNewItem), ItemOf(TFrameCommand::FileOpenItem), m_reopenMenu,
+                   ItemOf(TFrameCommand::FileCloseItem), ItemOf(TFrameCommand::FileExitItem)};
+    m_fileMenu = Ecoform::BuildFileMenu(this, m_fileItems,
+                                        {
+                                            Item{TFrameCommand::FileSaveItem, "&Save", "Save current file"},
+                                            Item{TFrameCommand::FileSaveAsItem, "Save &As...", "Save current file as..."},
+                                        },
+                                        m_items);
     m_editMenu = BuildMenu(this, "Edit1", "&Edit", "",
                          {
                              Item{TFrameCommand::CutItem, "Cu&t", "Cut to clipboard"},
@@ -174,9 +179,6 @@ void TMainForm::BuildMenus()
     for (const auto &[command, handler] : commands)
         connect(ItemOf(command), &QAction::triggered, this, handler);
     m_windowListSeparator = m_windowMenu->addSeparator();
-    m_reopenMenu = new TRecentFilesMenu(this);
-    connect(m_reopenMenu, &TRecentFilesMenu::FileChosen, this, &TMainForm::OpenNamedFile);
-    InsertReopenMenu(m_fileMenu, ItemOf(TFrameCommand::FileOpenItem));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowMenu);
 }
 
@@ -201,18 +203,13 @@ TEcoChild *TMainForm::OpenFirstDocument()
 
 TEcoChild *TMainForm::CreateDocument(const QString &caption)
 {
-    auto *child = new TEcoChild(m_dialogs, *m_chartHost, m_program, m_files);
+    auto *child = new TEcoChild(m_dialogs, *m_chartHost, m_program, m_files, m_fileItems);
     child->SetCaption(caption);
     QMdiSubWindow *window = m_mdiArea->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(TEcoChild::FormSize);
-    connect(child, &TEcoChild::FileNewRequested, this, &TMainForm::FileNewItemClick);
-    connect(child, &TEcoChild::FileOpenRequested, this, &TMainForm::FileOpenItemClick);
-    connect(child, &TEcoChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
-    connect(child, &TEcoChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
     connect(child, &TEcoChild::HelpRequested, this, &TMainForm::UsersGuide1Click);
-    const Ecoform::TEcoMenus menus = child->Menus();
-    InsertReopenMenu(menus.file, menus.items[static_cast<std::size_t>(Ecoform::TCommand::FileOpenItem)]);
+    connect(child, &TEcoChild::GuideRequested, this, &TMainForm::ShowUsersGuideSection);
     child->SetStudyMenu((new StudyWindow::TStudyMenu(*child, m_dialogs, *m_studyHost))->Menu());
     FollowChild(window);
     window->show();
@@ -223,11 +220,7 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
 void TMainForm::FollowStudyWindow(StudyWindow::TStudyChild *child)
 {
     using StudyWindow::TStudyChild;
-    connect(child, &TStudyChild::FileNewRequested, this, &TMainForm::FileNewItemClick);
-    connect(child, &TStudyChild::FileOpenRequested, this, &TMainForm::FileOpenItemClick);
-    connect(child, &TStudyChild::FileCloseRequested, this, &TMainForm::FileCloseItemClick);
-    connect(child, &TStudyChild::FileExitRequested, this, &TMainForm::FileExitItemClick);
-    InsertReopenMenu(child->Menus().file, child->Menus().open);
+    connect(child, &TStudyChild::GuideRequested, this, &TMainForm::ShowUsersGuideSection);
     if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget())) {
         FollowChild(window);
         // A study's results come after the window; it is fitted to them once
@@ -254,24 +247,60 @@ void TMainForm::FollowChild(QMdiSubWindow *window)
 
 TEcoChild *TMainForm::FileNewItemClick()
 {
-    return CreateDocument(NewDocumentCaption + QString::number(m_mdiArea->subWindowList().size() + 1));
+    // File New from a document leaves it without a file name, so that its
+    // next Save asks for one.
+    TEcoChild *from = DocumentIn(m_mdiArea->currentSubWindow());
+    TEcoChild *created = CreateDocument(NewDocumentCaption + QString::number(m_mdiArea->subWindowList().size() + 1));
+    if (from)
+        from->Document().SetFileName({});
+    return created;
 }
 
 void TMainForm::FileOpenItemClick()
 {
     if (const std::optional<QString> name = Ecoform::AskOpenFileName(m_dialogs, this))
-        OpenDocumentFile(*name);
+        OpenNamedFile(*name);
 }
 
-TEcoChild *TMainForm::OpenNamedFile(const QString &name)
+std::optional<QString> TMainForm::RefusalOf(const QString &name)
 {
     const QString fullName = QFileInfo(name).absoluteFilePath();
     if (!QFileInfo::exists(fullName)) {
         Ecoform::RememberedSettings::ForgetRecentFile(fullName);
-        Ecoform::ShowErrorBox(m_dialogs, this, QDir::toNativeSeparators(name) + ": File not found");
+        return QDir::toNativeSeparators(name) + ": File not found";
+    }
+    // Reading a FIFO waits for a writer, and a device may never end.
+    if (m_files.IsSpecialFile(fullName.toStdString()))
+        return QDir::toNativeSeparators(name) + ": Not a regular file";
+    return std::nullopt;
+}
+
+TEcoChild *TMainForm::OpenNamedFile(const QString &name)
+{
+    if (const std::optional<QString> refusal = RefusalOf(name)) {
+        Ecoform::ShowErrorBox(m_dialogs, this, *refusal);
         return nullptr;
     }
-    return OpenDocumentFile(fullName);
+    return OpenDocumentFile(QFileInfo(name).absoluteFilePath());
+}
+
+void TMainForm::OpenNamedFiles(const QStringList &names)
+{
+    // A box for each would keep a user clicking through as many boxes.
+    constexpr qsizetype MostListed = 12;
+    QStringList refused;
+    for (const QString &name : names) {
+        if (std::optional<QString> refusal = RefusalOf(name))
+            refused << *refusal;
+        else
+            OpenDocumentFile(QFileInfo(name).absoluteFilePath());
+    }
+    if (refused.isEmpty())
+        return;
+    QStringList listed = refused.mid(0, MostListed);
+    if (refused.size() > MostListed)
+        listed << QString("and %1 more").arg(refused.size() - MostListed);
+    Ecoform::ShowErrorBox(m_dialogs, this, listed.join(u'\n'));
 }
 
 TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
@@ -289,15 +318,6 @@ TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
     if (read)
         Ecoform::RememberedSettings::AddRecentFile(name);
     return child;
-}
-
-void TMainForm::InsertReopenMenu(QMenu *menu, QAction *openItem)
-{
-    const QList<QAction *> items = menu->actions();
-    const qsizetype afterOpen = items.indexOf(openItem) + 1;
-    menu->insertMenu(afterOpen > 0 && afterOpen < items.size() ? items[afterOpen] : nullptr, m_reopenMenu);
-    // A file saved or opened in any window may have filled the list since.
-    connect(menu, &QMenu::aboutToShow, m_reopenMenu, &TRecentFilesMenu::Refresh);
 }
 
 void TMainForm::FileCloseItemClick()
@@ -357,16 +377,21 @@ void TMainForm::UsersGuide1Click()
     ShowGuide(UsersGuideFile);
 }
 
+void TMainForm::ShowUsersGuideSection(const QString &section)
+{
+    ShowGuide(UsersGuideFile, section);
+}
+
 void TMainForm::StudyGuide1Click()
 {
     ShowGuide(StudyGuideFile);
 }
 
-void TMainForm::ShowGuide(const char *fileName)
+void TMainForm::ShowGuide(const char *fileName, const QString &section)
 {
     if (!m_helpViewer)
         m_helpViewer = new THelpViewer(this);
-    if (!m_helpViewer->ShowGuide(fileName))
+    if (!m_helpViewer->ShowGuide(fileName, section))
         Ecoform::ShowErrorBox(m_dialogs, this, QString("The help file %1 was not found").arg(fileName));
 }
 
@@ -424,6 +449,9 @@ void TMainForm::MergeMenus()
     }
     bar->addMenu(m_windowMenu);
     bar->addMenu(m_helpMenu);
+    // A file saved or opened in any window may have filled Reopen since.
+    connect(bar->actions().constFirst()->menu(), &QMenu::aboutToShow, m_reopenMenu, &TRecentFilesMenu::Refresh,
+            Qt::UniqueConnection);
 }
 
 void TMainForm::FillWindowMenu()

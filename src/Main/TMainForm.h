@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Ecoform/ui/FileMenu.h"
 #include "FrameCommands.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -62,9 +64,13 @@ public:
     // the reader its extension chooses. A study file opens in a study
     // window instead, and null is returned.
     Ecoform::TEcoChild *OpenDocumentFile(const QString &name);
-    // A file named on the command line or chosen from Reopen: opened as File
-    // Open opens it, or, when it is not there, reported and dropped from Reopen.
+    // A file chosen in the Open dialog or from Reopen: opened as above, or,
+    // when it is not there, reported and dropped from Reopen. A device, FIFO
+    // or socket is refused unread.
     Ecoform::TEcoChild *OpenNamedFile(const QString &name);
+    // The files named on the command line, each as OpenNamedFile opens it;
+    // those refused are reported together, in one box.
+    void OpenNamedFiles(const QStringList &names);
     void FileCloseItemClick();
     void FileExitItemClick();
     void WindowCascadeItemClick();
@@ -84,23 +90,27 @@ protected:
 
 private:
     void BuildMenus();
+    // Why a named file is not opened, before anything of it is read.
+    std::optional<QString> RefusalOf(const QString &name);
     QWidget *BuildStatusPanel();
     Ecoform::TEcoChild *CreateDocument(const QString &caption);
     // The menus and items follow the children that come and go.
     void FollowChild(QMdiSubWindow *window);
-    // Reopen follows Open in the frame's File menu and in each document's.
-    void InsertReopenMenu(QMenu *menu, QAction *openItem);
     void FollowStudyWindow(StudyWindow::TStudyChild *child);
     void OnSubWindowActivated(QMdiSubWindow *window);
     void MergeMenus();
     void FillWindowMenu();
-    void ShowGuide(const char *fileName);
+    void ShowUsersGuideSection(const QString &section);
+    // At its first page, or at the section of that name.
+    void ShowGuide(const char *fileName, const QString &section = {});
     void HintToStatusLine(const QString &hint);
     QAction *ItemOf(TFrameCommand command) const { return m_items[static_cast<std::size_t>(command)]; }
 
     Ecoform::TDialogs &m_dialogs;
     Ecoform::TProgramState &m_program;
     Ecoform::TFileSystem &m_files;
+    // Built with the menus, before any child that shows them.
+    Ecoform::TSharedFileItems m_fileItems;
     QMdiArea *m_mdiArea;
     Chartfrm::TChartWindowHost *m_chartHost;
     StudyWindow::TStudyWindowHost *m_studyHost;

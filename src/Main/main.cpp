@@ -53,9 +53,6 @@ int main(int argc, char *argv[])
     mainForm.ShowAsRemembered();
     // Once the frame is on the screen, so that a message about a file has its window.
     const QStringList files = parser.positionalArguments();
-    QTimer::singleShot(0, &mainForm, [&mainForm, files] {
-        for (const QString &file : files)
-            mainForm.OpenNamedFile(file);
-    });
+    QTimer::singleShot(0, &mainForm, [&mainForm, files] { mainForm.OpenNamedFiles(files); });
     return application.exec();
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <limits>
 
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
+#include "StudyTables.h"
 
 namespace Studies {
 
@@ -9,22 +12,6 @@ namespace FileFormat {
 
 namespace {
 
-const std::vector<std::string> GroupsColumns = {"target", "summary", "groups",      "whole_groups", "Ne", "N",
-                                                "Ne_per_N", "beyond_form", "note", "monotone"};
-const std::vector<std::string> CurveColumns = {"groups", "NeI", "Net", "Nea"};
-
-THeader GroupsHeader(const TGroupsSettings &settings)
-{
-    const std::string target = Number(settings.target);
-    const std::string summary(NeName(settings.summary));
-    THeader header{"groups " + target, settings.form, {}};
-    if (settings.summary != TGroupsSettings{}.summary)
-        header.command += " --summary " + summary;
-    if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
-    header.settings = {{"target", target}, {"summary", summary}, {"replicates", std::to_string(settings.replicates)}};
-    return header;
-}
 
 TNe ReadNe(std::string_view name)
 {
@@ -36,6 +23,24 @@ TNe ReadNe(std::string_view name)
 
 } // namespace
 
+THeader GroupsHeader(const TGroupsSettings &settings)
+{
+    const std::string target = Number(settings.target);
+    const std::string summary(NeName(settings.summary));
+    THeader header{std::string(KindRow(TStudyKind::GroupsNeeded).word) + " " + target, settings.form, {}};
+    if (settings.summary != TGroupsSettings{}.summary)
+        header.command += " --summary " + summary;
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    header.settings = {{"target", target}, {"summary", summary}, {"replicates", std::to_string(settings.replicates)}};
+    if (settings.assurance) {
+        header.command += " --assurance " + Number(*settings.assurance);
+        header.settings.emplace_back("assurance", Number(*settings.assurance));
+    }
+    AddSummaryFrom(header, settings.summaryFrom);
+    return header;
+}
+
 TGroupsResult ReadGroups(const TTable &table)
 {
     TGroupsResult result;
@@ -44,7 +49,13 @@ TGroupsResult ReadGroups(const TTable &table)
     settings.target = ReadNumber(table.Setting("target"), 0);
     settings.summary = ReadNe(table.Setting("summary"));
     settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
-    if (table.columns != GroupsColumns)
+    if (std::ranges::any_of(table.header.settings, [](const auto &setting) { return setting.first == "assurance"; })) {
+        settings.assurance = ReadNumber(table.Setting("assurance"), 0);
+        if (!(*settings.assurance > 0 && *settings.assurance < 1))
+            throw TStudyFileError("its assurance is not a share between 0 and 1");
+    }
+    settings.summaryFrom = ReadSummaryFrom(table);
+    if (table.columns != GroupsTable(Borrowed(result)).ColumnNames())
         Fail(table.firstRowLine - 1, "not the columns of a groups study");
     if (table.rows.size() != 1)
         Fail(table.firstRowLine, "a groups study has one row");
@@ -72,26 +83,13 @@ using namespace FileFormat;
 void WriteGroups(std::ostream &out, const TGroupsResult &result)
 {
     WriteHeader(out, GroupsHeader(result.settings));
-    WriteRow(out, GroupsColumns);
-    const std::string na = "NA";
-    const bool reached = result.reached;
-    WriteRow(out, {Number(result.settings.target), std::string(NeName(result.settings.summary)),
-                   reached ? Number(result.groups) : na, reached ? std::to_string(result.wholeGroups) : na,
-                   reached ? Number(result.ne) : na, reached ? Number(result.census) : na,
-                   reached ? Number(result.ne / result.census) : na, reached ? std::string(Flag(result.beyondForm)) : na,
-                   Cell(result.note), std::string(Flag(result.monotone))});
+    WriteTableRows(out, GroupsTable(Borrowed(result)));
 }
 
 void WriteGroupsCurve(std::ostream &out, const TGroupsResult &result)
 {
     WriteHeader(out, GroupsHeader(result.settings));
-    WriteRow(out, CurveColumns);
-    for (const TGroupsPoint &point : result.curve) {
-        std::vector<std::string> cells = {Number(point.groups)};
-        for (TNe ne : AllNe)
-            cells.push_back(Number(At(point.ne, ne)));
-        WriteRow(out, cells);
-    }
+    WriteTableRows(out, CurveTable(Borrowed(result)));
 }
 
 } // namespace Studies

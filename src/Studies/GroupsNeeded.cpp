@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GroupsNeeded.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "DecisionStatistics.h"
 #include "GridText.h"
 #include "GroupsSearch.h"
 #include "PointReplicates.h"
@@ -51,6 +53,19 @@ TNeValues Medians(const TPointOutcome &outcome)
     return medians;
 }
 
+// The sizes a share `assurance` of the point's replicates reaches.
+TNeValues Assured(const TPointOutcome &outcome, double assurance)
+{
+    TNeValues assured;
+    assured.fill(std::nan(""));
+    std::vector<double> values(outcome.replicates.size());
+    for (TNe ne : AllNe) {
+        std::ranges::transform(outcome.replicates, values.begin(), [&](const TNeValues &run) { return At(run, ne); });
+        At(assured, ne) = AssuredSize(values, assurance);
+    }
+    return assured;
+}
+
 } // namespace
 
 TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyControl &control)
@@ -58,7 +73,10 @@ TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyContr
     if (std::isnan(settings.target))
         throw TStudyRefused("The target Ne must be a number");
     CheckPointReplicates(settings.replicates);
-    TPointWorkers workers(control, CoarseGroups().size() + MostBisections);
+    if (settings.assurance && !(*settings.assurance > 0 && *settings.assurance < 1))
+        throw TStudyRefused("The assurance must be a share between 0 and 1");
+    CheckSummaryFrom(settings.summaryFrom);
+    TPointWorkers workers(control, CoarseGroups().size() + MostBisections, settings.summaryFrom);
     if (const std::optional<std::string> refusal = workers.runners[0].Prepare(settings.form))
         throw TStudyRefused(*refusal);
 
@@ -71,7 +89,10 @@ TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyContr
         RunPoints(
             workers, groups.size(), settings.replicates,
             [&](std::size_t k, TPointRunner &runner) { return forms[k].Prepare(runner, settings.form); },
-            [&](std::size_t k, TPointOutcome &&outcome) { values[k] = Medians(outcome); }, evaluated);
+            [&](std::size_t k, TPointOutcome &&outcome) {
+                values[k] = settings.assurance ? Assured(outcome, *settings.assurance) : Medians(outcome);
+            },
+            evaluated);
         evaluated += groups.size();
         return values;
     };

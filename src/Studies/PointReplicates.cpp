@@ -91,12 +91,15 @@ public:
                 const double value = At(outcome.run.ne, ne);
                 outcome.summaries[static_cast<int>(ne)] = {value, value, value, value};
             }
+            outcome.replicates = {outcome.run.ne};
             return outcome;
         }
         std::vector<TRunSummary> runs;
         runs.reserve(m_replicates);
+        outcome.replicates.reserve(m_replicates);
         for (const TPress &press : presses) {
             runs.push_back(press.run);
+            outcome.replicates.push_back(press.run.ne);
             if (Severity(press.run.status) > Severity(outcome.run.status)) {
                 outcome.run.status = press.run.status;
                 outcome.run.message = press.run.message;

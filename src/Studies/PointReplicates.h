@@ -28,14 +28,19 @@ struct TPointOutcome {
     double census = 0; // s (n + m) as the transfer read the form; NaN when refused
     // Over the replicates that did not fail; NaN when refused.
     std::array<TSummaryStatistics, NeCount> summaries{};
+    // Each replicate's summary, NaN where it failed; one for all where the
+    // replicates are all the same run. Empty when refused.
+    std::vector<TNeValues> replicates;
 };
 
 // What the studies of points share: the pool, a runner for each of its
 // workers, and the progress against the study's total.
 struct TPointWorkers {
-    TPointWorkers(const TStudyControl &control, std::size_t progressTotal)
+    TPointWorkers(const TStudyControl &control, std::size_t progressTotal, int summaryFrom = ReportSummaryFrom)
         : pool(control.threads, control.stop), runners(pool.Workers()), progress(control.progress, progressTotal)
     {
+        for (TPointRunner &runner : runners)
+            runner.SetSummaryFrom(summaryFrom);
     }
 
     TWorkerPool pool;

@@ -165,6 +165,8 @@ TRunSummary TPointRunner::Run(GeneEng::TUniformRandom &random)
         const std::array<GeneEng::Extended, 3> values = Ecoform::SummaryValues(engine, loop.generation);
         for (int ne = 0; ne < NeCount; ++ne)
             summary.ne[ne] = static_cast<double>(values[ne]);
+        if (m_summaryFrom != ReportSummaryFrom && !engine.Converged)
+            summary.ne = HarmonicMeansOver(*engine.Data, m_summaryFrom, loop.generation);
     } catch (const GeneEng::FloatError &error) {
         summary = {TRunStatus::Failed, error.what(), 0, false, {}};
         summary.ne.fill(std::numeric_limits<double>::quiet_NaN());

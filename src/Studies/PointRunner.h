@@ -10,6 +10,7 @@
 #include "Ecoform/form/ProgramState.h"
 #include "Ecoform/form/TEcoDocument.h"
 #include "GeneEng/UniformRandom.h"
+#include "LateSummary.h"
 #include "RunSummary.h"
 #include "StudyForm.h"
 
@@ -61,6 +62,10 @@ public:
     // source: on return `random` stands where the next press would start.
     TRunSummary Run(GeneEng::TUniformRandom &random);
 
+    // A run without equilibrium is summarised by its harmonic means from
+    // this generation on (3 .. 250).
+    void SetSummaryFrom(int generation) { m_summaryFrom = generation; }
+
     // After Run: the engine's series of generations 0 .. the summary's
     // `generations` (nothing of a failed run).
     const GeneEng::TGeneData &Data() const;
@@ -81,6 +86,7 @@ private:
     std::vector<TTypedValue> m_typed;
     std::size_t m_accepted = 0; // of m_typed, from the first, by their checks
     std::optional<std::string> m_refusal;
+    int m_summaryFrom = ReportSummaryFrom;
 };
 
 // The random source as the program's stands before its (draws + 1)-th draw.

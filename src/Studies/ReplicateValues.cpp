@@ -27,6 +27,11 @@ TReplicateValues::TReplicateValues(std::size_t replicates, int first, int last)
 {
 }
 
+std::size_t TReplicateValues::BytesPerReplicate(int first, int last)
+{
+    return BlocksOf(first, last) * std::size_t{BlockGenerations} * Series * BytesPerValue;
+}
+
 std::size_t TReplicateValues::Offset(std::size_t replicate, int t) const
 {
     const auto generation = static_cast<std::size_t>(t - m_first);

@@ -25,6 +25,10 @@ public:
 
     TReplicateValues(std::size_t replicates, int first, int last);
 
+    // What one replicate's values of generations first .. last take.
+    static std::size_t BytesPerReplicate(int first, int last);
+
+    std::size_t Replicates() const { return m_replicates; }
     int First() const { return m_first; }
     int Last() const { return m_last; }
 

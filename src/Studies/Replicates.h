@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "DecisionStatistics.h"
+#include "LateSummary.h"
 #include "RunSummary.h"
 #include "Statistics.h"
 #include "StudyControl.h"
@@ -17,6 +19,8 @@ constexpr int MaxReplicates = 1000000;
 struct TReplicatesSettings {
     TStudyForm form;
     int replicates = 1000; // 1 .. MaxReplicates
+    int summaryFrom = ReportSummaryFrom;
+    std::vector<double> targets{}; // the sizes whose shortfall is reported
 };
 
 // The per-generation series a replicates study describes, in the report's order.
@@ -46,6 +50,8 @@ struct TReplicatesResult {
     std::vector<TRunSummary> replicates;
     // Over the replicates that did not fail, indexed by TNe.
     std::array<TSummaryStatistics, NeCount> summaries{};
+    // The shares of those replicates below each target.
+    std::vector<TShortfall> shortfalls;
 };
 
 // Runs the replicates on control.threads worker threads; the result is the

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
+#include "StudyTables.h"
 
 namespace Studies {
 
@@ -14,24 +16,8 @@ constexpr std::string_view VariedOff = "off: every replicate is the same run";
 // Far past the 250 generations of a varied run and any generation limit.
 constexpr long long MaxGeneration = 1000000;
 
-const std::vector<std::string> GenerationColumns = {"t",      "series", "reached", "mean",  "sd",  "min",
-                                                    "q2.5",   "q25",    "median",  "q75",   "q97.5", "max"};
-
 std::string PerN(TNe ne) { return std::string(NeName(ne)) + "_per_N"; }
 
-THeader ReplicatesHeader(const TReplicatesResult &result)
-{
-    const std::string count = std::to_string(result.settings.replicates);
-    THeader header{"replicates " + count, result.settings.form, {}};
-    header.settings = {{"replicates", count},
-                       {"stochastic variation", std::string(result.varied ? VariedOn : VariedOff)},
-                       {"N", Number(result.census)}};
-    for (TNe ne : AllNe)
-        header.settings.emplace_back(NeName(ne), SummaryText(result.summaries[static_cast<int>(ne)]));
-    for (TNe ne : AllNe)
-        header.settings.emplace_back(PerN(ne), SummaryText(result.summaries[static_cast<int>(ne)], result.census));
-    return header;
-}
 
 // The columns after reached.
 constexpr double TDistribution::*Figures[] = {&TDistribution::mean,   &TDistribution::sd,  &TDistribution::min,
@@ -39,6 +25,24 @@ constexpr double TDistribution::*Figures[] = {&TDistribution::mean,   &TDistribu
                                               &TDistribution::q75,    &TDistribution::q97_5, &TDistribution::max};
 
 } // namespace
+
+THeader ReplicatesHeader(const TReplicatesResult &result)
+{
+    const std::string count = std::to_string(result.settings.replicates);
+    THeader header{std::string(KindRow(TStudyKind::Replicates).word) + " " + count, result.settings.form, {}};
+    header.settings = {{"replicates", count},
+                       {"stochastic variation", std::string(result.varied ? VariedOn : VariedOff)},
+                       {"N", Number(result.census)}};
+    for (TNe ne : AllNe)
+        header.settings.emplace_back(NeName(ne), SummaryText(result.summaries[static_cast<int>(ne)]));
+    for (TNe ne : AllNe)
+        header.settings.emplace_back(PerN(ne), SummaryText(result.summaries[static_cast<int>(ne)], result.census));
+    AddSummaryFrom(header, result.settings.summaryFrom);
+    AddTargets(header, result.settings.targets);
+    for (const TShortfall &shortfall : result.shortfalls)
+        header.settings.emplace_back(ShortfallName(shortfall), ShortfallText(shortfall.share));
+    return header;
+}
 
 TReplicatesResult ReadReplicates(const TTable &table)
 {
@@ -52,7 +56,14 @@ TReplicatesResult ReadReplicates(const TTable &table)
     result.census = ReadNumber(table.Setting("N"), 0);
     for (TNe ne : AllNe)
         result.summaries[static_cast<int>(ne)] = ReadSummaryText(table.Setting(NeName(ne)));
-    if (table.columns != GenerationColumns)
+    result.settings.summaryFrom = ReadSummaryFrom(table);
+    result.settings.targets = ReadTargets(table);
+    for (double target : result.settings.targets)
+        for (TNe ne : AllNe) {
+            TShortfall &shortfall = result.shortfalls.emplace_back(TShortfall{target, ne, {}});
+            shortfall.share = ReadShortfallText(table.Setting(ShortfallName(shortfall)));
+        }
+    if (table.columns != GenerationTable(Borrowed(result)).ColumnNames())
         Fail(table.firstRowLine - 1, "not the columns of a replicates study");
 
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
@@ -80,44 +91,19 @@ using namespace FileFormat;
 void WriteReplicates(std::ostream &out, const TReplicatesResult &result)
 {
     WriteHeader(out, ReplicatesHeader(result));
-    WriteRow(out, GenerationColumns);
-    for (const TGenerationStatistics &statistics : result.generations) {
-        std::vector<std::string> cells = {std::to_string(statistics.t), std::string(SeriesName(statistics.series)),
-                                          std::to_string(statistics.values.reached)};
-        for (const auto figure : Figures)
-            cells.push_back(Number(statistics.values.*figure));
-        WriteRow(out, cells);
-    }
+    WriteTableRows(out, GenerationTable(Borrowed(result)));
 }
 
 void WriteReplicateRuns(std::ostream &out, const TReplicatesResult &result)
 {
     WriteHeader(out, ReplicatesHeader(result));
-    WriteRow(out, {"replicate", "generations", "converged", "stopped_early", "message", "NeI", "Net", "Nea", "status"});
-    TRows row(&out);
-    for (std::size_t i = 0; i < result.replicates.size(); ++i) {
-        const TRunSummary &run = result.replicates[i];
-        const bool failed = run.status == TRunStatus::Failed || run.status == TRunStatus::Refused;
-        row.Count(i + 1).Count(static_cast<unsigned long long>(run.generations)).Plain(Flag(run.converged));
-        row.Plain(Flag(run.status == TRunStatus::Stopped)).Cell(run.message);
-        for (TNe ne : AllNe)
-            failed ? row.Plain("NA") : row.Number(At(run.ne, ne));
-        row.Plain(StatusName(run.status)).End();
-    }
-    row.Flush();
+    WriteTableRows(out, ReplicateRunTable(Borrowed(result)));
 }
 
 void WriteReplicateSummaries(std::ostream &out, const TReplicatesResult &result)
 {
     WriteHeader(out, ReplicatesHeader(result));
-    WriteRow(out, {"summary", "mean", "median", "q2.5", "q97.5", "mean_per_N", "median_per_N", "q2.5_per_N",
-                   "q97.5_per_N"});
-    for (TNe ne : AllNe) {
-        const TSummaryStatistics &s = result.summaries[static_cast<int>(ne)];
-        const double n = result.census;
-        WriteRow(out, {std::string(NeName(ne)), Number(s.mean), Number(s.median), Number(s.q2_5), Number(s.q97_5),
-                       Number(s.mean / n), Number(s.median / n), Number(s.q2_5 / n), Number(s.q97_5 / n)});
-    }
+    WriteTableRows(out, ReplicateSummaryTable(Borrowed(result)));
 }
 
 } // namespace Studies

@@ -76,7 +76,8 @@ TSensitivityResult RunSensitivity(const TSensitivitySettings &settings, const TS
     const std::size_t count = parameters.size();
     // The base run and at most two sides of each base value; fewer where
     // the form refuses a side.
-    TPointWorkers workers(control, 1 + 2 * count);
+    CheckSummaryFrom(settings.summaryFrom);
+    TPointWorkers workers(control, 1 + 2 * count, settings.summaryFrom);
     TPointRunner &planner = workers.runners[0];
     if (const std::optional<std::string> refusal = planner.Prepare(settings.form))
         throw TStudyRefused(*refusal);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Ecoform/form/FormControls.h"
+#include "ElasticityKind.h"
+#include "LateSummary.h"
 #include "RunSummary.h"
 #include "StudyControl.h"
 #include "StudyForm.h"
@@ -15,20 +17,8 @@ struct TSensitivitySettings {
     TStudyForm form;
     double step = 0.05; // h: the sides are x (1 - h) and x (1 + h), 0 < h < 1
     int replicates = 1; // > 1: elasticities of the mean summary, common random numbers
+    int summaryFrom = ReportSummaryFrom;
 };
-
-// How an elasticity was formed.
-enum class TElasticityKind {
-    Central,    // both sides as asked
-    Grid,       // the form's rounding made both sides equal: its 0.001 grid neighbours
-    MinusOnly,  // the plus side was refused: one-sided, x- and x
-    PlusOnly,   // the minus side was refused: one-sided, x and x+
-    AtZero,     // x = 0: the plain derivative over the 0.001 grid step
-    Refused,    // both sides refused: no figure, `message` is the form's
-    Failed,     // a run the figure needs failed: no figure, `message` is the run's error
-};
-// "central", "grid", "minus_only", "plus_only", "at_zero", "refused", "failed"
-std::string_view ElasticityKindName(TElasticityKind kind);
 
 // One base value: ((Ne+ - Ne-) / (x+ - x-)) (x / Ne(x)) for each summary,
 // with x+ and x- as the form holds them after its rounding.

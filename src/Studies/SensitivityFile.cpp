@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
+#include "StudyTables.h"
 
 namespace Studies {
 
@@ -11,37 +13,6 @@ namespace {
 
 const double DefaultStep = TSensitivitySettings{}.step;
 
-const std::vector<std::string> SensitivityColumns = {
-    "parameter", "value", "minus", "plus", "NeI_elasticity", "Net_elasticity", "Nea_elasticity", "note"};
-
-THeader SensitivityHeader(const TSensitivityResult &result)
-{
-    const TSensitivitySettings &settings = result.settings;
-    THeader header{"sensitivity", settings.form, {}};
-    if (settings.step != DefaultStep)
-        header.command += " --step " + Number(settings.step);
-    if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
-    std::string base;
-    for (TNe ne : AllNe)
-        base += (base.empty() ? "" : ", ") + std::string(NeName(ne)) + " " + Number(At(result.base, ne));
-    header.settings = {{"step", Number(settings.step)},
-                       {"replicates", std::to_string(settings.replicates)},
-                       {"summary at the base", base}};
-    return header;
-}
-
-// Empty for a central difference; otherwise how the figure was formed and
-// the form's message where it refused a side.
-std::string Note(const TElasticity &elasticity)
-{
-    if (elasticity.kind == TElasticityKind::Central && elasticity.message.empty())
-        return "";
-    std::string note(ElasticityKindName(elasticity.kind));
-    if (!elasticity.message.empty())
-        note += ": " + elasticity.message;
-    return Cell(note);
-}
 
 void ReadNote(const std::string &note, std::size_t line, TElasticity &elasticity)
 {
@@ -76,6 +47,24 @@ TNeValues ReadBase(const std::string &text)
 
 } // namespace
 
+THeader SensitivityHeader(const TSensitivityResult &result)
+{
+    const TSensitivitySettings &settings = result.settings;
+    THeader header{std::string(KindRow(TStudyKind::Sensitivity).word), settings.form, {}};
+    if (settings.step != DefaultStep)
+        header.command += " --step " + Number(settings.step);
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    std::string base;
+    for (TNe ne : AllNe)
+        base += (base.empty() ? "" : ", ") + std::string(NeName(ne)) + " " + Number(At(result.base, ne));
+    header.settings = {{"step", Number(settings.step)},
+                       {"replicates", std::to_string(settings.replicates)},
+                       {"summary at the base", base}};
+    AddSummaryFrom(header, settings.summaryFrom);
+    return header;
+}
+
 TSensitivityResult ReadSensitivity(const TTable &table)
 {
     TSensitivityResult result;
@@ -84,8 +73,9 @@ TSensitivityResult ReadSensitivity(const TTable &table)
     if (!(result.settings.step > 0 && result.settings.step < 1))
         throw TStudyFileError("its step is not between 0 and 1");
     result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    result.settings.summaryFrom = ReadSummaryFrom(table);
     result.base = ReadBase(table.Setting("summary at the base"));
-    if (table.columns != SensitivityColumns)
+    if (table.columns != ElasticityTable(Borrowed(result)).ColumnNames())
         Fail(table.firstRowLine - 1, "not the columns of a sensitivity study");
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const std::vector<std::string> &row = table.rows[i];
@@ -113,15 +103,7 @@ using namespace FileFormat;
 void WriteSensitivity(std::ostream &out, const TSensitivityResult &result)
 {
     WriteHeader(out, SensitivityHeader(result));
-    WriteRow(out, SensitivityColumns);
-    for (const TElasticity &elasticity : result.values) {
-        std::vector<std::string> cells = {Cell(elasticity.parameter), Cell(elasticity.value), Cell(elasticity.minus),
-                                          Cell(elasticity.plus)};
-        for (TNe ne : AllNe)
-            cells.push_back(Number(At(elasticity.elasticity, ne)));
-        cells.push_back(Note(elasticity));
-        WriteRow(out, cells);
-    }
+    WriteTableRows(out, ElasticityTable(Borrowed(result)));
 }
 
 } // namespace Studies

@@ -26,7 +26,7 @@ double Interpolate(double index, double atLo, double atHi)
 double IndexOf(std::size_t n, double p) { return 1 + static_cast<double>(n - 1) * p; }
 
 // Sums in long double over four interleaved lanes, so that the additions
-// do not wait on one another.
+// do not wait on one another; the last few go to the first lane.
 template <typename Term> long double SumOf(std::span<const double> values, Term term)
 {
     // Four locals rather than an array, which would live in memory.
@@ -43,27 +43,64 @@ template <typename Term> long double SumOf(std::span<const double> values, Term 
     return (a + b) + (c + d);
 }
 
-// R's second, correcting pass is left out: the long double sum has 11 bits
-// to spare, so it would change a last bit at most.
-double MeanOf(std::span<const double> values)
-{
-    const auto n = static_cast<long double>(values.size());
-    return static_cast<double>(SumOf(values, [](double v) { return static_cast<long double>(v); }) / n);
-}
-
-// As R's var: squared deviations from the double mean, summed in long double.
-double SdOf(std::span<const double> values, double mean)
-{
-    const long double squares = SumOf(values, [mean](double v) {
-        const double deviation = v - mean;
-        return static_cast<long double>(deviation * deviation);
-    });
-    return std::sqrt(static_cast<double>(squares / static_cast<long double>(values.size() - 1)));
-}
-
 constexpr double Probabilities[] = {0.025, 0.25, 0.5, 0.75, 0.975};
 
 } // namespace
+
+long double TOrderedSum::Total() const
+{
+    long double a = m_lanes[0];
+    for (unsigned i = 0; i < m_pendingCount; ++i)
+        a += m_pending[i];
+    return (a + m_lanes[1]) + (m_lanes[2] + m_lanes[3]);
+}
+
+// R's second, correcting pass is left out: the long double sum has 11 bits
+// to spare, so it would change a last bit at most.
+double MeanFromSum(long double sum, std::size_t n) { return static_cast<double>(sum / static_cast<long double>(n)); }
+
+bool HasSd(std::size_t n, double mean) { return n >= 2 && std::isfinite(mean); }
+
+// As R's var: squared deviations from the double mean, summed in long double.
+double SdFromSquares(long double squares, std::size_t n)
+{
+    return std::sqrt(static_cast<double>(squares / static_cast<long double>(n - 1)));
+}
+
+// Only the order statistics the quantiles read: at floor and ceiling of
+// each index, and the least and greatest.
+std::vector<std::size_t> DescribedRanks(std::size_t n)
+{
+    std::vector<std::size_t> ranks{0, n - 1};
+    for (double p : Probabilities) {
+        const double index = IndexOf(n, p);
+        ranks.push_back(static_cast<std::size_t>(std::floor(index)) - 1);
+        ranks.push_back(static_cast<std::size_t>(std::ceil(index)) - 1);
+    }
+    std::sort(ranks.begin(), ranks.end());
+    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+    return ranks;
+}
+
+void SetOrderFigures(TDistribution &d, std::span<const std::size_t> ranks, std::span<const double> found)
+{
+    const std::size_t n = d.reached;
+    const auto at = [&](std::size_t rank) {
+        return found[static_cast<std::size_t>(std::lower_bound(ranks.begin(), ranks.end(), rank) - ranks.begin())];
+    };
+    const auto quantile = [&](double p) {
+        const double index = IndexOf(n, p);
+        return Interpolate(index, at(static_cast<std::size_t>(std::floor(index)) - 1),
+                           at(static_cast<std::size_t>(std::ceil(index)) - 1));
+    };
+    d.min = at(0);
+    d.max = at(n - 1);
+    d.q2_5 = quantile(0.025);
+    d.q25 = quantile(0.25);
+    d.median = quantile(0.5);
+    d.q75 = quantile(0.75);
+    d.q97_5 = quantile(0.975);
+}
 
 double Quantile(std::span<const double> sorted, double p)
 {
@@ -85,35 +122,12 @@ TDistribution Describe(std::span<const double> values)
         return d;
     }
     const std::size_t n = values.size();
-    d.mean = MeanOf(values);
-    d.sd = n < 2 || !std::isfinite(d.mean) ? NA : SdOf(values, d.mean);
-
-    // Only the order statistics the quantiles read: at floor and ceiling of
-    // each index, and the least and greatest.
-    std::size_t ranks[2 * std::size(Probabilities) + 2] = {0, n - 1};
-    std::size_t count = 2;
-    for (double p : Probabilities) {
-        const double index = IndexOf(n, p);
-        ranks[count++] = static_cast<std::size_t>(std::floor(index)) - 1;
-        ranks[count++] = static_cast<std::size_t>(std::ceil(index)) - 1;
-    }
-    std::sort(ranks, ranks + count);
-    const auto unique = static_cast<std::size_t>(std::unique(ranks, ranks + count) - ranks);
-    double found[std::size(ranks)];
-    OrderStatistics(values, std::span(ranks, unique), std::span(found, unique));
-    const auto at = [&](std::size_t rank) { return found[std::lower_bound(ranks, ranks + unique, rank) - ranks]; };
-    const auto quantile = [&](double p) {
-        const double index = IndexOf(n, p);
-        return Interpolate(index, at(static_cast<std::size_t>(std::floor(index)) - 1),
-                           at(static_cast<std::size_t>(std::ceil(index)) - 1));
-    };
-    d.min = at(0);
-    d.max = at(n - 1);
-    d.q2_5 = quantile(0.025);
-    d.q25 = quantile(0.25);
-    d.median = quantile(0.5);
-    d.q75 = quantile(0.75);
-    d.q97_5 = quantile(0.975);
+    d.mean = MeanFromSum(SumOf(values, MeanTerm), n);
+    d.sd = HasSd(n, d.mean) ? SdFromSquares(SumOf(values, [&](double v) { return SquareTerm(v, d.mean); }), n) : NA;
+    const std::vector<std::size_t> ranks = DescribedRanks(n);
+    double found[2 * std::size(Probabilities) + 2];
+    OrderStatistics(values, ranks, std::span(found, ranks.size()));
+    SetOrderFigures(d, ranks, std::span(found, ranks.size()));
     return d;
 }
 

@@ -18,9 +18,10 @@ struct TStudyControl {
     unsigned threads = 0;   // worker threads; 0 means one per core
     std::stop_token stop;   // a stop request ends the study with TStudyCancelled
     TProgress progress;     // may be empty
-    // Bytes a replicates study may keep of per-generation values at once;
-    // 0: a quarter of the machine's memory, 160 MB at least. Less makes it
-    // run the replicates again for each slice of generations.
+    // Bytes of memory the study may use; 0: what the machine, the process's
+    // memory cgroup and its resource limits allow. A replicates study keeps
+    // its per-generation values within a quarter of it; less makes it run
+    // the replicates again.
     std::size_t memory = 0;
 };
 

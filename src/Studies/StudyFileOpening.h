@@ -11,12 +11,8 @@ class TFileSystem;
 
 namespace Studies {
 
-// Whether text begins as every study file does: with the line
-// "# quillmere-study VERSION" that quillmere-study writes first.
-bool StartsAsStudyFile(std::string_view text);
-
 // Whether File Open, and the file named on the command line, take a file
-// for a study: its name ends in ".tsv" (in either case) and it begins as a
+// for a study: its name ends in ".tsv" or ".TSV" and it begins as a
 // study file. Every other file opens as a document, also a document saved
 // under a name ending in ".tsv". Only the file's first bytes are read; a
 // file that cannot be read is left to the document's own message.

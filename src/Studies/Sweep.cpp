@@ -55,7 +55,9 @@ void RunSweep(const TSweepSettings &settings, const TStudyControl &control, cons
                             " points in one process; this one has " + std::to_string(count) +
                             ": split it into shards");
 
-    TPointWorkers workers(control, count);
+    CheckSummaryFrom(settings.summaryFrom);
+    CheckTargets(settings.targets);
+    TPointWorkers workers(control, count, settings.summaryFrom);
     if (const std::optional<std::string> refusal = workers.runners[0].Prepare(settings.form))
         throw TStudyRefused(*refusal);
 
@@ -76,6 +78,7 @@ void RunSweep(const TSweepSettings &settings, const TStudyControl &control, cons
         point.run = std::move(outcome.run);
         point.census = outcome.census;
         point.summaries = outcome.summaries;
+        point.shortfalls = Shortfalls(settings.targets, outcome.replicates);
         sink.keep(k, std::move(point));
     };
     RunPoints(workers, count, settings.replicates, prepare, keep, 0, {sink.begin, sink.end});

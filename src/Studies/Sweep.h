@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Ecoform/form/FormControls.h"
+#include "DecisionStatistics.h"
+#include "LateSummary.h"
 #include "RunSummary.h"
 #include "Statistics.h"
 #include "StudyControl.h"
@@ -47,6 +49,8 @@ struct TSweepSettings {
     std::vector<TSweepAxis> axes; // one or two; with two the first varies slowest
     int replicates = 1;           // each point's runs start from the random sequence's fixed start
     TShard shard;
+    int summaryFrom = ReportSummaryFrom;
+    std::vector<double> targets{}; // the sizes whose shortfall is reported at each point
 };
 
 // The number of points of the full grid, every shard together.
@@ -68,6 +72,8 @@ struct TSweepPoint {
     // Over the point's replicates that did not fail; with one replicate each
     // is its summary value.
     std::array<TSummaryStatistics, NeCount> summaries{};
+    // The shares of those replicates below each target; NA when refused.
+    std::vector<TShortfall> shortfalls;
 };
 
 struct TSweepResult {

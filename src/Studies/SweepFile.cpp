@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "StudyFileKinds.h"
+#include "StudyKinds.h"
+#include "StudyTables.h"
 
 namespace Studies {
 
@@ -15,76 +17,16 @@ namespace FileFormat {
 namespace {
 
 constexpr double NA = std::numeric_limits<double>::quiet_NaN();
-constexpr std::string_view StatisticNames[] = {"mean", "median", "q2.5", "q97.5"};
 constexpr double TSummaryStatistics::*Statistics[] = {&TSummaryStatistics::mean, &TSummaryStatistics::median,
                                                       &TSummaryStatistics::q2_5, &TSummaryStatistics::q97_5};
 
-THeader SweepHeader(const TSweepSettings &settings)
-{
-    THeader header{"sweep", settings.form, {}};
-    for (const TSweepAxis &axis : settings.axes) {
-        header.command.append(" ").append(ShellWord(axis.name + "=" + axis.values));
-        header.settings.emplace_back("axis", axis.name + "=" + axis.values);
-    }
-    if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
-    header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
-    header.settings.emplace_back("replicates", std::to_string(settings.replicates));
-    return header;
-}
 
 std::vector<std::string> SweepColumns(const TSweepSettings &settings)
 {
-    std::vector<std::string> columns;
-    for (const TSweepAxis &axis : settings.axes)
-        columns.push_back(axis.name);
-    columns.insert(columns.end(), {"status", "message", "generations", "converged"});
-    for (TNe ne : AllNe) {
-        if (settings.replicates == 1)
-            columns.emplace_back(NeName(ne));
-        else
-            for (const std::string_view statistic : StatisticNames)
-                columns.push_back(std::string(NeName(ne)) + "_" + std::string(statistic));
-    }
-    columns.emplace_back("N");
-    for (TNe ne : AllNe)
-        columns.push_back(std::string(NeName(ne)) + "_per_N");
-    columns.emplace_back("point");
-    return columns;
-}
-
-// The figure a point's Ne/N is formed from: the run's summary, or with
-// several replicates the mean summary.
-double Summary(const TSweepPoint &point, int replicates, TNe ne)
-{
-    if (replicates == 1)
-        return At(point.run.ne, ne);
-    return point.summaries[static_cast<int>(ne)].mean;
-}
-
-void WritePoint(TRows &row, const TSweepPoint &point, int replicates)
-{
-    for (const std::string &text : point.texts)
-        row.Cell(text);
-    const bool refused = point.run.status == TRunStatus::Refused;
-    // Nothing of a failed run is kept; its replicates that did not fail still count.
-    const bool noSummary = refused || (replicates == 1 && point.run.status == TRunStatus::Failed);
-    row.Plain(StatusName(point.run.status)).Cell(point.run.message);
-    if (refused)
-        row.Plain("NA").Plain("NA");
-    else
-        row.Count(static_cast<unsigned long long>(point.run.generations)).Plain(Flag(point.run.converged));
-    for (TNe ne : AllNe) {
-        if (replicates == 1)
-            noSummary ? row.Plain("NA") : row.Number(At(point.run.ne, ne));
-        else
-            for (const auto statistic : Statistics)
-                noSummary ? row.Plain("NA") : row.Number(point.summaries[static_cast<int>(ne)].*statistic);
-    }
-    row.Number(point.census);
-    for (TNe ne : AllNe)
-        noSummary ? row.Plain("NA") : row.Number(Summary(point, replicates, ne) / point.census);
-    row.Count(point.index + 1);
+    std::vector<std::string> names;
+    for (const TColumn<TSweepPoint> &column : PointColumns(settings))
+        names.push_back(column.head.name);
+    return names;
 }
 
 TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, const TSweepSettings &settings,
@@ -120,11 +62,33 @@ TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, con
         point.run.ne = {NA, NA, NA};
     point.census = ReadNumber(row[at], line);
     at += 1 + NeCount;
-    point.index = static_cast<std::size_t>(ReadCount(row[at], line, 1, static_cast<long long>(points))) - 1;
+    point.index = static_cast<std::size_t>(ReadCount(row[at++], line, 1, static_cast<long long>(points))) - 1;
+    if (!refused)
+        for (double target : settings.targets)
+            for (TNe ne : AllNe) {
+                TShortfall &shortfall = point.shortfalls.emplace_back(TShortfall{target, ne, {}});
+                shortfall.share.share = ReadNumber(row[at++], line);
+            }
     return point;
 }
 
 } // namespace
+
+THeader SweepHeader(const TSweepSettings &settings)
+{
+    THeader header{std::string(KindRow(TStudyKind::Sweep).word), settings.form, {}};
+    for (const TSweepAxis &axis : settings.axes) {
+        header.command.append(" ").append(ShellWord(axis.name + "=" + axis.values));
+        header.settings.emplace_back("axis", axis.name + "=" + axis.values);
+    }
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
+    header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
+    header.settings.emplace_back("replicates", std::to_string(settings.replicates));
+    AddSummaryFrom(header, settings.summaryFrom);
+    AddTargets(header, settings.targets);
+    return header;
+}
 
 TSweepResult ReadSweep(const TTable &table)
 {
@@ -141,6 +105,8 @@ TSweepResult ReadSweep(const TTable &table)
     if (result.settings.axes.empty() || result.settings.axes.size() > 2)
         throw TStudyFileError("a sweep has one or two axes");
     result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    result.settings.summaryFrom = ReadSummaryFrom(table);
+    result.settings.targets = ReadTargets(table);
     const auto points = static_cast<std::size_t>(
         ReadSettingCount(table, "points", 1, std::numeric_limits<long long>::max()));
     if (points != SweepPointCount(result.settings))
@@ -165,6 +131,7 @@ void WriteSweep(std::ostream &out, const TSweepResult &result) { WriteSweep(out,
 void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads)
 {
     WriteHeader(out, SweepHeader(result.settings));
+    const TColumns<TSweepPoint> columns = PointColumns(result.settings);
     WriteRow(out, SweepColumns(result.settings));
     const std::vector<TSweepPoint> &points = result.points;
     const unsigned workers = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
@@ -180,7 +147,7 @@ void WriteSweep(std::ostream &out, const TSweepResult &result, unsigned threads)
             const std::size_t to = std::min(points.size(), from + RowsAtOnce);
             TRows rows(std::move(runs[worker]));
             for (std::size_t i = from; i < to; ++i) {
-                WritePoint(rows, points[i], result.settings.replicates);
+                AppendRow(rows, columns, points[i], i);
                 rows.End();
             }
             runs[worker] = rows.Take();
@@ -212,6 +179,7 @@ void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStud
     // batch, so that after the first no row allocates.
     std::vector<std::string> rows;
     std::size_t batchFirst = 0;
+    const TColumns<TSweepPoint> columns = PointColumns(settings);
     const auto begin = [&](std::size_t first, std::size_t count) {
         if (!started)
             start();
@@ -222,7 +190,7 @@ void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStud
     const auto keep = [&](std::size_t k, TSweepPoint &&point) {
         std::string &slot = rows[k - batchFirst];
         TRows row(std::move(slot));
-        WritePoint(row, point, settings.replicates);
+        AppendRow(row, columns, point, point.index);
         row.End();
         slot = row.Take();
     };
@@ -261,7 +229,7 @@ std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const s
         TSweepResult shard;
         try {
             table = ReadTable(shardTexts[i]);
-            if (table.Kind() != "sweep")
+            if (table.Kind() != KindRow(TStudyKind::Sweep).word)
                 throw TStudyFileError("not a sweep");
             shard = ReadSweep(table);
         } catch (const TStudyFileError &error) {

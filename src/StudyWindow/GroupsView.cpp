@@ -9,6 +9,8 @@
 #include "TStudyResults.h"
 #include "TStudyTable.h"
 
+#include "Studies/StudyTables.h"
+
 #include <QChart>
 #include <QSplitter>
 #include <algorithm>
@@ -37,15 +39,6 @@ QString TargetText(double target)
     return text;
 }
 
-TTableData CurveTable(const Studies::TGroupsResult &study)
-{
-    TTableData table{{"groups", "NeI", "Net", "Nea"}, {}};
-    for (const Studies::TGroupsPoint &point : study.curve)
-        table.rows.append({point.groups, Studies::At(point.ne, Studies::TNe::NeI),
-                           Studies::At(point.ne, Studies::TNe::Net), Studies::At(point.ne, Studies::TNe::Nea)});
-    return table;
-}
-
 std::pair<double, double> FiniteRange(const std::vector<double> &values)
 {
     double low = 0, high = 0;
@@ -64,11 +57,13 @@ QString GroupsAnswer(const Studies::TGroupsResult &study)
 {
     const QString summary = Utf8(Studies::NeName(study.settings.summary));
     const QString target = TargetText(study.settings.target);
+    const QString sure =
+        study.settings.assurance ? QString(" in %1 % of the replicates").arg(100 * *study.settings.assurance) : "";
     if (!study.reached)
-        return QString("No number of groups up to %1 gives %2 ≥ %3").arg(Studies::MaxGroups).arg(summary, target);
-    QString answer = QString("At least %1 groups (%2) give %3 ≥ %4; Ne/N = %5")
+        return QString("No number of groups up to %1 gives %2 ≥ %3%4").arg(Studies::MaxGroups).arg(summary, target, sure);
+    QString answer = QString("At least %1 groups (%2) give %3 ≥ %4%5; Ne/N = %6")
                          .arg(study.wholeGroups)
-                         .arg(QString::number(study.groups, 'f', 3), summary, target,
+                         .arg(QString::number(study.groups, 'f', 3), summary, target, sure,
                               QString::number(study.ne / study.census, 'f', 2));
     if (study.beyondForm)
         answer += QString(" (beyond the form's limit of %1 groups)").arg(FormLimit(study));
@@ -77,8 +72,9 @@ QString GroupsAnswer(const Studies::TGroupsResult &study)
     return answer;
 }
 
-void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &study)
+void ShowGroupsNeeded(TStudyResults &results, std::shared_ptr<const Studies::TGroupsResult> shared)
 {
+    const Studies::TGroupsResult &study = *shared;
     const QString summary = Utf8(Studies::NeName(study.settings.summary));
     // A study file keeps the answer; the curve is kept apart, or not at all.
     if (study.curve.empty()) {
@@ -114,7 +110,12 @@ void ShowGroupsNeeded(TStudyResults &results, const Studies::TGroupsResult &stud
                   study.groups, study.ne, Chartfrm::SeriesColour(2));
     AddAxes(*chart, "Groups (s)", summary, true);
     results.AddChart(page, "GroupsChart", chart);
-    results.AddTable(page, "CurveTable", CurveTable(study));
+    results.AddTable(page, "CurveTable", Studies::CurveTable(shared));
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TGroupsPoint &point : study.curve)
+        for (double figure : point.ne)
+            sizes.Add(figure);
+    results.AddSizesNote(page, sizes);
 }
 
 } // namespace StudyWindow

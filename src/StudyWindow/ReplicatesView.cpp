@@ -7,6 +7,8 @@
 #include "TStudyResults.h"
 #include "TStudyTable.h"
 
+#include "Studies/StudyTables.h"
+
 #include <QChart>
 #include <QSplitter>
 #include <array>
@@ -50,34 +52,36 @@ TBand BandOf(const Studies::TReplicatesResult &study, TSeries series)
 
 QString NeTitle(Studies::TNe ne) { return Utf8(Studies::NeName(ne)); }
 
-TTableData SummaryTable(const Studies::TReplicatesResult &study)
+bool IsSize(TSeries series) { return series >= TSeries::NeI; }
+
+// What the per-generation views show of the sizes.
+Ecoform::TUnusualSizes GenerationSizes(const Studies::TReplicatesResult &study)
 {
-    TTableData table{{"Summary", "mean", "median", "2.5 %", "97.5 %", "mean/N", "median/N"}, {}};
-    for (Studies::TNe ne : Studies::AllNe) {
-        const Studies::TSummaryStatistics &s = study.summaries[static_cast<int>(ne)];
-        table.rows.append({NeTitle(ne), s.mean, s.median, s.q2_5, s.q97_5, s.mean / study.census,
-                           s.median / study.census});
-    }
-    return table;
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TGenerationStatistics &row : study.generations)
+        if (IsSize(row.series))
+            for (double figure : {row.values.mean, row.values.min, row.values.max})
+                sizes.Add(figure);
+    return sizes;
 }
 
-TTableData GenerationTable(const Studies::TReplicatesResult &study)
+Ecoform::TUnusualSizes SummarySizes(const Studies::TReplicatesResult &study)
 {
-    TTableData table{{"t", "series", "reached", "mean", "sd", "min", "q2.5", "q25", "median", "q75", "q97.5", "max"},
-                     {}};
-    for (const Studies::TGenerationStatistics &row : study.generations) {
-        const Studies::TDistribution &d = row.values;
-        table.rows.append({row.t, Utf8(Studies::SeriesName(row.series)),
-                           static_cast<double>(d.reached), d.mean, d.sd, d.min, d.q2_5, d.q25, d.median, d.q75,
-                           d.q97_5, d.max});
-    }
-    return table;
+    Ecoform::TUnusualSizes sizes;
+    for (const Studies::TSummaryStatistics &s : study.summaries)
+        for (double figure : {s.mean, s.q2_5, s.q97_5})
+            sizes.Add(figure);
+    for (const Studies::TRunSummary &run : study.replicates)
+        for (double figure : run.ne)
+            sizes.Add(figure);
+    return sizes;
 }
 
 } // namespace
 
-void ShowReplicates(TStudyResults &results, const Studies::TReplicatesResult &study)
+void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TReplicatesResult> shared)
 {
+    const Studies::TReplicatesResult &study = *shared;
     const QString bands = study.varied
                               ? "Lines: the median over the replicates; shades: their middle 50 % and 95 %."
                               : "Without stochastic variation every replicate is the same run.";
@@ -93,6 +97,8 @@ void ShowReplicates(TStudyResults &results, const Studies::TReplicatesResult &st
         }
         AddAxes(*chart, "Generation", group.yTitle, true);
         results.AddChart(page, QString(group.name) + "Chart", chart);
+        if (IsSize(group.series.front()))
+            results.AddSizesNote(page, GenerationSizes(study));
     }
 
     QSplitter *histograms = results.AddPage(
@@ -107,13 +113,16 @@ void ShowReplicates(TStudyResults &results, const Studies::TReplicatesResult &st
         results.AddChart(histograms, NeTitle(ne) + "Histogram",
                          HistogramChart(NeTitle(ne) + " over replicates", NeTitle(ne), values));
     }
+    results.AddSizesNote(histograms, SummarySizes(study));
 
     QSplitter *summary = results.AddPage(
         "Summary", "Summary",
         QString("%1 replicates; N = s (n + m) = %2").arg(study.settings.replicates).arg(study.census));
-    results.AddTable(summary, "SummaryTable", SummaryTable(study));
+    results.AddTable(summary, "SummaryTable", Studies::ReplicateSummaryTable(shared));
+    results.AddSizesNote(summary, SummarySizes(study));
     QSplitter *generations = results.AddPage("Generations", "Per Generation");
-    results.AddTable(generations, "GenerationTable", GenerationTable(study));
+    results.AddTable(generations, "GenerationTable", Studies::GenerationTable(shared));
+    results.AddSizesNote(generations, GenerationSizes(study));
 }
 
 } // namespace StudyWindow

@@ -6,6 +6,8 @@
 #include "TStudyResults.h"
 #include "TStudyTable.h"
 
+#include "Studies/StudyTables.h"
+
 #include <QSplitter>
 
 namespace StudyWindow {
@@ -27,34 +29,18 @@ TTornado TornadoOf(const Studies::TSensitivityResult &study)
     return tornado;
 }
 
-TTableData ElasticityTable(const Studies::TSensitivityResult &study)
-{
-    TTableData table{{"parameter", "value", "minus", "plus", "NeI elasticity", "Net elasticity", "Nea elasticity",
-                      "note"},
-                     {}};
-    for (const Studies::TElasticity &value : study.values) {
-        QString note = Utf8(Studies::ElasticityKindName(value.kind));
-        if (!value.message.empty())
-            note += ": " + Utf8(value.message);
-        table.rows.append({Utf8(value.parameter), Utf8(value.value), Utf8(value.minus), Utf8(value.plus),
-                           Studies::At(value.elasticity, Studies::TNe::NeI),
-                           Studies::At(value.elasticity, Studies::TNe::Net),
-                           Studies::At(value.elasticity, Studies::TNe::Nea), note});
-    }
-    return table;
-}
-
 } // namespace
 
-void ShowSensitivity(TStudyResults &results, const Studies::TSensitivityResult &study)
+void ShowSensitivity(TStudyResults &results, std::shared_ptr<const Studies::TSensitivityResult> shared)
 {
+    const Studies::TSensitivityResult &study = *shared;
     QString note = QString("Elasticities for a change of %1 % in each base value").arg(study.settings.step * 100);
     if (study.settings.replicates > 1)
         note += QString(", of the mean summary of %1 replicates").arg(study.settings.replicates);
     QSplitter *page = results.AddPage("Sensitivity", "Elasticities", note);
     results.AddChart(page, "TornadoChart", TornadoChart("Elasticities of the effective sizes", "Elasticity",
                                                         TornadoOf(study)));
-    results.AddTable(page, "ElasticityTable", ElasticityTable(study));
+    results.AddTable(page, "ElasticityTable", Studies::ElasticityTable(shared));
 }
 
 } // namespace StudyWindow

@@ -1,19 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Overloaded.h"
 #include "ResultViews.h"
 
 namespace StudyWindow {
 
-void ShowStudy(TStudyResults &results, const Studies::TStudyFile &study)
+namespace {
+
+using TView = void (*)(TStudyResults &results, const std::shared_ptr<const Studies::TStudyFile> &study);
+
+// The view of a kind, given the part of the study that is its result.
+template <typename Result, void (*Show)(TStudyResults &, std::shared_ptr<const Result>)>
+void Shown(TStudyResults &results, const std::shared_ptr<const Studies::TStudyFile> &study)
 {
-    std::visit(TOverloaded{
-                   [&](const Studies::TReplicatesResult &r) { ShowReplicates(results, r); },
-                   [&](const Studies::TSweepResult &r) { ShowSweep(results, r); },
-                   [&](const Studies::TSensitivityResult &r) { ShowSensitivity(results, r); },
-                   [&](const Studies::TGroupsResult &r) { ShowGroupsNeeded(results, r); },
-               },
-               study);
-    ShowSettings(results, SettingsOf(study));
+    Show(results, std::shared_ptr<const Result>(study, &std::get<Result>(*study)));
+}
+
+// In the order of TStudyKind.
+constexpr TView Views[] = {
+    Shown<Studies::TReplicatesResult, ShowReplicates>,
+    Shown<Studies::TSweepResult, ShowSweep>,
+    Shown<Studies::TSensitivityResult, ShowSensitivity>,
+    Shown<Studies::TGroupsResult, ShowGroupsNeeded>,
+    Shown<Studies::TUncertaintyResult, ShowUncertainty>,
+};
+static_assert(std::size(Views) == std::variant_size_v<Studies::TStudyFile>);
+
+} // namespace
+
+void ShowStudy(TStudyResults &results, const std::shared_ptr<const Studies::TStudyFile> &study)
+{
+    Views[study->index()](results, study);
+    ShowSettings(results, study);
 }
 
 } // namespace StudyWindow

@@ -7,10 +7,13 @@
 #include "TStudyResults.h"
 #include "TStudyTable.h"
 
+#include "Studies/StudyTables.h"
+
 #include <QChart>
 #include <QSplitter>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace StudyWindow {
@@ -80,82 +83,26 @@ std::vector<TBand> LinesOf(const Studies::TSweepResult &study, TNe ne)
     return lines;
 }
 
-QStringList AxisColumns(const Studies::TSweepResult &study)
+// What the points show of one size, or of all three.
+Ecoform::TUnusualSizes PointSizes(const Studies::TSweepResult &study, std::optional<TNe> only = std::nullopt)
 {
-    QStringList columns;
-    for (const Studies::TSweepAxis &axis : study.settings.axes)
-        columns << Utf8(axis.name);
-    return columns;
-}
-
-// The tables read the points where the study keeps them, as they are
-// shown: the window shows a study only while it holds it.
-TTableSource NotRunTable(const Studies::TSweepResult &study)
-{
-    auto notRun = std::make_shared<std::vector<const Studies::TSweepPoint *>>();
+    Ecoform::TUnusualSizes sizes;
     for (const Studies::TSweepPoint &point : study.points)
-        if (point.run.status != TRunStatus::Ok)
-            notRun->push_back(&point);
-    const int axes = static_cast<int>(study.settings.axes.size());
-    return {AxisColumns(study) << "status" << "message", static_cast<int>(notRun->size()),
-            [notRun, axes](int row, int column) -> QVariant {
-                const Studies::TSweepPoint &point = *(*notRun)[static_cast<std::size_t>(row)];
-                if (column < axes)
-                    return Utf8(point.texts[static_cast<std::size_t>(column)]);
-                return column == axes ? Utf8(Studies::StatusName(point.run.status)) : Utf8(point.run.message);
-            }};
-}
-
-TTableSource PointTable(const Studies::TSweepResult &study)
-{
-    const bool replicated = study.settings.replicates > 1;
-    QStringList header = AxisColumns(study) << "status" << "message" << "generations" << "converged";
-    for (TNe ne : Studies::AllNe) {
-        const QString name = Utf8(Studies::NeName(ne));
-        if (replicated)
-            header << name + " mean" << name + " median" << name + " 2.5 %" << name + " 97.5 %";
-        else
-            header << name;
-    }
-    header << "N" << "NeI/N" << "Net/N" << "Nea/N";
-    const int axes = static_cast<int>(study.settings.axes.size());
-    const int perNe = replicated ? 4 : 1;
-    const auto cell = [&study, axes, perNe, replicated](int row, int column) -> QVariant {
-        const Studies::TSweepPoint &point = study.points[static_cast<std::size_t>(row)];
-        if (column < axes)
-            return Utf8(point.texts[static_cast<std::size_t>(column)]);
-        switch (column -= axes) {
-        case 0: return Utf8(Studies::StatusName(point.run.status));
-        case 1: return Utf8(point.run.message);
-        case 2: return static_cast<double>(point.run.generations);
-        case 3: return point.run.converged ? "yes" : "no";
-        default: break;
-        }
-        column -= 4;
-        if (column < Studies::NeCount * perNe) {
-            const auto ne = static_cast<TNe>(column / perNe);
-            if (!replicated)
-                return Studies::At(point.run.ne, ne);
-            const Studies::TSummaryStatistics &s = point.summaries[static_cast<std::size_t>(ne)];
-            const double figures[] = {s.mean, s.median, s.q2_5, s.q97_5};
-            return figures[column % perNe];
-        }
-        column -= Studies::NeCount * perNe;
-        if (column == 0)
-            return point.census;
-        const auto ne = static_cast<TNe>(column - 1);
-        const double summary =
-            replicated ? point.summaries[static_cast<std::size_t>(ne)].median : Studies::At(point.run.ne, ne);
-        return summary / point.census;
-    };
-    return {header, static_cast<int>(study.points.size()), cell};
+        for (TNe ne : Studies::AllNe)
+            if (!only || ne == *only) {
+                const Studies::TSummaryStatistics &s = point.summaries[static_cast<std::size_t>(ne)];
+                for (double figure : {Studies::At(point.run.ne, ne), s.median, s.q2_5, s.q97_5})
+                    sizes.Add(figure);
+            }
+    return sizes;
 }
 
 } // namespace
 
-void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study)
+void ShowSweep(TStudyResults &results, std::shared_ptr<const Studies::TSweepResult> shared)
 {
-    const TTableSource notRun = NotRunTable(study);
+    const Studies::TSweepResult &study = *shared;
+    const Studies::TResultTable notRun = Studies::NotRunTable(shared);
     const QString xTitle = Utf8(study.settings.axes.front().name);
     QStringList notes;
     if (study.settings.replicates > 1)
@@ -180,8 +127,11 @@ void ShowSweep(TStudyResults &results, const Studies::TSweepResult &study)
         results.AddChart(page, name + "Chart", chart);
         if (notRun.rows > 0)
             results.AddTable(page, name + "NotRunTable", notRun);
+        results.AddSizesNote(page, PointSizes(study, ne));
     }
-    results.AddTable(results.AddPage("Points", "Points"), "PointTable", PointTable(study));
+    QSplitter *points = results.AddPage("Points", "Points");
+    results.AddTable(points, "PointTable", Studies::PointTable(shared));
+    results.AddSizesNote(points, PointSizes(study));
 }
 
 } // namespace StudyWindow

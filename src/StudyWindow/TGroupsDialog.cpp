@@ -30,11 +30,29 @@ QString TargetRangeMessage()
            CountText(static_cast<unsigned long long>(MostTarget));
 }
 
+QString AssuranceRangeMessage()
+{
+    return "Not a Valid Number.  Assurance must be a percentage above 0 and below 100, or empty for the median";
+}
+
+// A number in the user's own notation, or with a point as the document's
+// edits read it.
+std::optional<double> TypedNumber(const QLineEdit &edit)
+{
+    const QString typed = edit.text().trimmed();
+    bool read = false;
+    double value = CountLocale().toDouble(typed, &read);
+    if (!read)
+        value = QLocale::c().toDouble(typed, &read);
+    return read ? std::optional(value) : std::nullopt;
+}
+
 } // namespace
 
 TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_form(form), m_dialogs(dialogs), m_target(new QLineEdit(this)),
-      m_summary(new QComboBox(this)), m_replicates(new TReplicatesEdit(Studies::TGroupsSettings{}.replicates, this))
+      m_summary(new QComboBox(this)), m_replicates(new TReplicatesEdit(Studies::TGroupsSettings{}.replicates, this)),
+      m_assurance(new QLineEdit(this))
 {
     setObjectName("GroupsDialog");
     setWindowTitle("Groups Needed for Ne");
@@ -65,35 +83,47 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs 
     layout->addRow(targetLabel, presets);
     layout->addRow("&Summary:", m_summary);
     layout->addRow("&Replicates per point:", m_replicates);
+    m_assurance->setObjectName("AssuranceEdit");
+    m_assurance->setPlaceholderText("median");
+    m_assurance->setToolTip("The percentage of the replicates that must reach the target, such as 90; empty for "
+                            "their median");
+    m_assurance->setStatusTip(m_assurance->toolTip());
+    layout->addRow("&Assurance (%):", m_assurance);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
-    rowOrder.insert(rowOrder.end(), {m_summary, m_replicates, buttons});
+    rowOrder.insert(rowOrder.end(), {m_summary, m_replicates, m_assurance, buttons});
     SetTabChain(rowOrder);
 }
 
 std::optional<double> TGroupsDialog::Target() const
 {
-    // In the user's own notation, or with a point as the document's edits
-    // read it.
-    const QString typed = m_target->text().trimmed();
-    bool read = false;
-    double target = CountLocale().toDouble(typed, &read);
-    if (!read)
-        target = QLocale::c().toDouble(typed, &read);
-    if (!read || !(target >= LeastTarget && target <= MostTarget))
+    const std::optional<double> target = TypedNumber(*m_target);
+    if (!target || !(*target >= LeastTarget && *target <= MostTarget))
         return std::nullopt;
     return target;
+}
+
+std::optional<std::optional<double>> TGroupsDialog::Assurance() const
+{
+    if (m_assurance->text().trimmed().isEmpty())
+        return std::optional<double>();
+    const std::optional<double> percent = TypedNumber(*m_assurance);
+    if (!percent || !(*percent > 0 && *percent < 100))
+        return std::nullopt;
+    return std::optional(*percent / 100);
 }
 
 std::optional<Studies::TGroupsSettings> TGroupsDialog::Settings() const
 {
     const std::optional<double> target = Target();
     const std::optional<int> replicates = m_replicates->Count();
-    if (!target || !replicates)
+    const std::optional<std::optional<double>> assurance = Assurance();
+    if (!target || !replicates || !assurance)
         return std::nullopt;
-    return Studies::TGroupsSettings{m_form, *target, static_cast<Studies::TNe>(m_summary->currentIndex()), *replicates};
+    return Studies::TGroupsSettings{m_form, *target, static_cast<Studies::TNe>(m_summary->currentIndex()), *replicates,
+                                    *assurance};
 }
 
 void TGroupsDialog::accept()
@@ -104,8 +134,15 @@ void TGroupsDialog::accept()
         m_target->selectAll();
         return;
     }
-    if (m_replicates->CheckCount(m_dialogs))
-        QDialog::accept();
+    if (!m_replicates->CheckCount(m_dialogs))
+        return;
+    if (!Assurance()) {
+        Ecoform::ShowRangeBox(m_dialogs, this, AssuranceRangeMessage());
+        m_assurance->setFocus(Qt::OtherFocusReason);
+        m_assurance->selectAll();
+        return;
+    }
+    QDialog::accept();
 }
 
 } // namespace StudyWindow

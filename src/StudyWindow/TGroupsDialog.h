@@ -19,7 +19,8 @@ namespace StudyWindow {
 class TReplicatesEdit;
 
 // The target Ne (500, with the rule of thumb's 50 and 500 and 1000 a click
-// away), the summary it applies to and the replicates of each point.
+// away), the summary it applies to, the replicates of each point and the
+// share of them that must reach the target (empty: their median).
 class TGroupsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ public:
 private:
     // Empty for a text that is not a target in the dialog's range.
     std::optional<double> Target() const;
+    // The share of the replicates, or nothing for the median; empty for a
+    // text that is not a percentage between 0 and 100.
+    std::optional<std::optional<double>> Assurance() const;
 
     Studies::TStudyForm m_form;
     Ecoform::TDialogs &m_dialogs;
@@ -41,6 +45,7 @@ private:
     QLineEdit *m_target;
     QComboBox *m_summary;
     TReplicatesEdit *m_replicates;
+    QLineEdit *m_assurance;
 };
 
 } // namespace StudyWindow

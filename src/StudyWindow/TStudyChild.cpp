@@ -2,28 +2,22 @@
 #include "TStudyChild.h"
 
 #include "Chartfrm/ChartDialogs.h"
-#include "Chartfrm/ChartDrawing.h"
-#include "Chartfrm/ChartPictures.h"
-#include "Chartfrm/PictureSizeDialog.h"
+#include "Chartfrm/ShownResult.h"
+#include "Chartfrm/ResultExport.h"
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/TEcoDocument.h"
 #include "Ecoform/ui/Hint.h"
-#include "Ecoform/ui/MenuBuilder.h"
+#include "Ecoform/ui/FileMenu.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/StandardDialogs.h"
 #include "Ecoform/ui/TDialogs.h"
-#include "Ecoform/ui/TPrinterTextOutput.h"
 #include "ResultViews.h"
 #include "StudyProgress.h"
 #include "TStudyResults.h"
-#include "TStudyTable.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QChartView>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,11 +25,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace StudyWindow {
 
@@ -52,57 +46,34 @@ QString Duration(qint64 milliseconds)
 
 const Chartfrm::FileKind StudyFileKind{"Study (*.tsv)", "tsv"};
 
-struct TPictureKind {
-    Chartfrm::PictureFormat format;
-    Chartfrm::FileKind file;
-};
-const TPictureKind PictureKinds[] = {
-    {Chartfrm::PictureFormat::Png, {"PNG picture (*.png)", "png"}},
-    {Chartfrm::PictureFormat::Svg, {"SVG drawing (*.svg)", "svg"}},
-    {Chartfrm::PictureFormat::Pdf, {"PDF document (*.pdf)", "pdf"}},
-};
-
-struct TTableKind {
-    QChar separator;
-    Chartfrm::FileKind file;
-};
-const TTableKind TableKinds[] = {
-    {u'\t', {"Tab-separated values (*.tsv)", "tsv"}},
-    {u',', {"Comma-separated values (*.csv)", "csv"}},
-};
-
-template <typename Kinds>
-QList<Chartfrm::FileKind> FilesOf(const Kinds &kinds)
-{
-    QList<Chartfrm::FileKind> files;
-    for (const auto &kind : kinds)
-        files << kind.file;
-    return files;
-}
-
-Chartfrm::PictureSize ViewPictureSize(const QChartView &view)
-{
-    return Chartfrm::WindowPictureSize(view.viewport()->size(), view.devicePixelRatioF());
-}
-
 } // namespace
 
-TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem, TStudyRunner runner,
-                         const QString &caption, QWidget *parent)
+TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
+                         const Ecoform::TSharedFileItems &fileItems, TStudyRunner runner, const QString &caption,
+                         QWidget *parent)
     : QWidget(parent), m_dialogs(dialogs), m_fileSystem(fileSystem), m_runner(std::move(runner)), m_caption(caption)
 {
     setObjectName("StudyChild");
     setWindowTitle(caption);
-    BuildMenus();
+    BuildMenus(fileItems);
     m_results = new TStudyResults(this);
+    connect(m_results, &TStudyResults::GuideRequested, this, &TStudyChild::GuideRequested);
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName("StudyStatus");
     m_statusLabel->setWordWrap(true);
     m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A study that was cancelled or failed shows nothing but its sentence:
+    // what to do next stands beside it.
+    m_runAgainButton = new QPushButton("Run Again", this);
+    m_runAgainButton->setObjectName("RunAgainButton");
+    connect(m_runAgainButton, &QPushButton::clicked, Item(TStudyCommand::RunAgainItem), &QAction::trigger);
+    auto *status = new QHBoxLayout;
+    status->addWidget(m_statusLabel, 1);
+    status->addWidget(m_runAgainButton, 0, Qt::AlignTop);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(BuildProgressPanel());
-    layout->addWidget(m_statusLabel);
+    layout->addLayout(status);
     layout->addWidget(m_results, 1);
     m_clock.setInterval(500);
     connect(&m_clock, &QTimer::timeout, this, &TStudyChild::ShowTimes);
@@ -111,64 +82,56 @@ TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileS
 
 TStudyChild::~TStudyChild() = default;
 
-void TStudyChild::BuildMenus()
+void TStudyChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
 {
-    // The keys of a document window's File menu, where the platform has none.
-    const auto action = [this](const char *name, const char *text, const char *hint,
-                               QKeySequence::StandardKey key = QKeySequence::UnknownKey,
-                               const QKeySequence &otherwise = {}) {
-        auto *item = new QAction(text, this);
-        item->setObjectName(name);
-        item->setShortcuts(Ecoform::KeysOf(key, otherwise));
-        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        Ecoform::SetHint(item, hint);
-        addAction(item);
-        return item;
+    using Entry = Ecoform::TMenuItem<TStudyCommand>;
+    const Entry separator{};
+    m_menus.file = Ecoform::BuildFileMenu(
+        this, fileItems,
+        {
+            Entry{TStudyCommand::FileSaveItem, "&Save", "Save the study as a tab-separated table", QKeySequence::Save},
+            Entry{TStudyCommand::FileSaveAsItem, "Save &As...", "Save the study under another name",
+                 QKeySequence::SaveAs, Ecoform::SaveAsKey},
+            separator,
+            Entry{TStudyCommand::ExportItem, "&Export...", "Export the active chart as a picture or table as text"},
+            Entry{TStudyCommand::Print1, "&Print ...", "Print the active chart or table", QKeySequence::Print},
+        },
+        m_items);
+    m_menus.edit = Ecoform::BuildMenu(this, "Edit1", "&Edit", "",
+                                      {
+                                          Entry{TStudyCommand::CopyItem, "&Copy",
+                                               "Copy the active chart as a picture or table as text",
+                                               QKeySequence::Copy},
+                                      },
+                                      m_items);
+    m_menus.study = Ecoform::BuildMenu(
+        this, "Study1", "&Study", "",
+        {
+            Entry{TStudyCommand::RunAgainItem, "&Run Again", "Run the study again with the same settings"},
+            Entry{TStudyCommand::CancelStudyItem, "&Cancel Study", "Stop the study; nothing of it is kept",
+                 QKeySequence::UnknownKey, QKeySequence(Qt::Key_Escape)},
+            separator,
+            // Ctrl+Tab is the frame's, to the next window.
+            Entry{TStudyCommand::NextPageItem, "&Next Page", "Show the next page of the results",
+                 QKeySequence::UnknownKey, QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+            Entry{TStudyCommand::PreviousPageItem, "&Previous Page", "Show the previous page of the results",
+                 QKeySequence::UnknownKey, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        },
+        m_items);
+
+    const std::pair<TStudyCommand, std::function<void()>> commands[] = {
+        {TStudyCommand::FileSaveItem, [this] { Save(); }},
+        {TStudyCommand::FileSaveAsItem, [this] { SaveAs(); }},
+        {TStudyCommand::ExportItem, [this] { Export(); }},
+        {TStudyCommand::Print1, [this] { Print(); }},
+        {TStudyCommand::CopyItem, [this] { Copy(); }},
+        {TStudyCommand::RunAgainItem, [this] { RunAgain(); }},
+        {TStudyCommand::CancelStudyItem, [this] { CancelStudy(); }},
+        {TStudyCommand::NextPageItem, [this] { m_results->TurnPage(1); }},
+        {TStudyCommand::PreviousPageItem, [this] { m_results->TurnPage(-1); }},
     };
-    m_newAction = action("FileNewItem", "&New", "Create a new file", QKeySequence::New);
-    m_openAction = action("FileOpenItem", "&Open", "Open an existing file", QKeySequence::Open);
-    m_closeAction = action("FileCloseItem", "&Close", "Close current file", QKeySequence::Close);
-    m_saveAction = action("FileSaveItem", "&Save", "Save the study as a tab-separated table", QKeySequence::Save);
-    m_saveAsAction = action("FileSaveAsItem", "Save &As...", "Save the study under another name", QKeySequence::SaveAs,
-                            Ecoform::SaveAsKey);
-    m_exportAction = action("ExportItem", "&Export...", "Export the active chart as a picture or table as text");
-    m_printAction = action("Print1", "&Print ...", "Print the active chart or table", QKeySequence::Print);
-    m_exitAction = action("FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit, Ecoform::QuitKey);
-    m_copyAction = action("CopyItem", "&Copy", "Copy the active chart as a picture or table as text",
-                        QKeySequence::Copy);
-    m_runAgainAction = action("RunAgainItem", "&Run Again", "Run the study again with the same settings");
-    m_cancelAction = action("CancelStudyItem", "&Cancel Study", "Stop the study; nothing of it is kept",
-                          QKeySequence::UnknownKey, QKeySequence(Qt::Key_Escape));
-
-    m_menus.file = new QMenu("&File", this);
-    m_menus.file->setObjectName("File1Menu");
-    m_menus.file->menuAction()->setObjectName("File1");
-    m_menus.file->addActions({m_newAction, m_openAction, m_closeAction, m_saveAction, m_saveAsAction});
-    m_menus.open = m_openAction;
-    m_menus.file->addSeparator();
-    m_menus.file->addActions({m_exportAction, m_printAction});
-    m_menus.file->addSeparator();
-    m_menus.file->addAction(m_exitAction);
-    m_menus.edit = new QMenu("&Edit", this);
-    m_menus.edit->setObjectName("Edit1Menu");
-    m_menus.edit->menuAction()->setObjectName("Edit1");
-    m_menus.edit->addAction(m_copyAction);
-    m_menus.study = new QMenu("&Study", this);
-    m_menus.study->setObjectName("StudyMenu");
-    m_menus.study->menuAction()->setObjectName("Study1");
-    m_menus.study->addActions({m_runAgainAction, m_cancelAction});
-
-    connect(m_newAction, &QAction::triggered, this, &TStudyChild::FileNewRequested);
-    connect(m_openAction, &QAction::triggered, this, &TStudyChild::FileOpenRequested);
-    connect(m_closeAction, &QAction::triggered, this, &TStudyChild::FileCloseRequested);
-    connect(m_exitAction, &QAction::triggered, this, &TStudyChild::FileExitRequested);
-    connect(m_saveAction, &QAction::triggered, this, &TStudyChild::Save);
-    connect(m_saveAsAction, &QAction::triggered, this, &TStudyChild::SaveAs);
-    connect(m_exportAction, &QAction::triggered, this, &TStudyChild::Export);
-    connect(m_printAction, &QAction::triggered, this, &TStudyChild::Print);
-    connect(m_copyAction, &QAction::triggered, this, &TStudyChild::Copy);
-    connect(m_runAgainAction, &QAction::triggered, this, &TStudyChild::RunAgain);
-    connect(m_cancelAction, &QAction::triggered, this, &TStudyChild::CancelStudy);
+    for (const auto &[command, handler] : commands)
+        connect(Item(command), &QAction::triggered, this, handler);
 }
 
 QWidget *TStudyChild::BuildProgressPanel()
@@ -181,8 +144,8 @@ QWidget *TStudyChild::BuildProgressPanel()
     m_timeLabel->setObjectName("StudyTime");
     auto *cancel = new QPushButton("Cancel", m_progressPanel);
     cancel->setObjectName("CancelButton");
-    connect(cancel, &QPushButton::clicked, m_cancelAction, &QAction::trigger);
-    connect(m_cancelAction, &QAction::enabledChanged, cancel, &QPushButton::setEnabled);
+    connect(cancel, &QPushButton::clicked, Item(TStudyCommand::CancelStudyItem), &QAction::trigger);
+    connect(Item(TStudyCommand::CancelStudyItem), &QAction::enabledChanged, cancel, &QPushButton::setEnabled);
     auto *layout = new QHBoxLayout(m_progressPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_progressBar, 1);
@@ -200,7 +163,7 @@ void TStudyChild::Start(TStudySettings studySettings)
     connect(m_run.get(), &TStudyRun::Finished, this, &TStudyChild::OnFinished);
     connect(m_run.get(), &TStudyRun::Cancelled, this, [this] {
         EndRun("Cancelled after " + ProgressText(*m_settings, m_pointsDone, m_pointsTotal) +
-               "; nothing of this run was kept. Run Again in the Study menu starts it anew.");
+               "; nothing of this run was kept. Run Again starts it anew.");
     });
     connect(m_run.get(), &TStudyRun::Failed, this,
             [this](const QString &message) { EndRun("The study did not run: " + message); });
@@ -208,6 +171,7 @@ void TStudyChild::Start(TStudySettings studySettings)
     const QString unit = ProgressUnit(KindOf(*m_settings));
     m_progressBar->setAccessibleName(unit.left(1).toUpper() + unit.mid(1) + " done");
     m_progressBar->setRange(0, 0);
+    m_progressBar->setAccessibleDescription(QString());
     m_timeLabel->clear();
     m_statusLabel->setText("Running...");
     m_progressPanel->show();
@@ -225,7 +189,10 @@ void TStudyChild::ShowProgress(qulonglong done, qulonglong total)
     // every pass of a replicates study, to end once.
     m_progressBar->setRange(0, static_cast<int>(total));
     m_progressBar->setValue(static_cast<int>(done));
-    m_progressBar->setFormat(ProgressText(*m_settings, done, total));
+    const QString text = ProgressText(*m_settings, done, total);
+    m_progressBar->setFormat(text);
+    // The bar exposes only its value; a screen reader reads the count here.
+    m_progressBar->setAccessibleDescription(text);
     ShowTimes();
 }
 
@@ -242,9 +209,8 @@ void TStudyChild::ShowTimes()
 
 void TStudyChild::OnFinished()
 {
-    // The tables read the study they show: they go before it does.
     ClearResults();
-    m_study = m_run->TakeResult();
+    m_study = std::make_shared<const Studies::TStudyFile>(m_run->TakeResult());
     m_modified = true;
     ShowResults();
     EndRun(QString("Finished in %1 s.").arg(static_cast<double>(m_elapsed.elapsed()) / 1000, 0, 'f', 1));
@@ -264,7 +230,7 @@ void TStudyChild::ShowLoaded(Studies::TStudyFile loaded, const QString &name)
 {
     m_settings = SettingsOf(loaded);
     ClearResults();
-    m_study = std::move(loaded);
+    m_study = std::make_shared<const Studies::TStudyFile>(std::move(loaded));
     m_fileName = name;
     m_modified = false;
     NameAfterFile();
@@ -291,7 +257,7 @@ QString TStudyChild::OfferedName() const
 
 void TStudyChild::ShowResults()
 {
-    ShowStudy(*m_results, *m_study);
+    ShowStudy(*m_results, m_study);
     if (m_shownPage >= 0 && m_shownPage < m_results->count())
         m_results->setCurrentIndex(m_shownPage);
     emit ResultsShown();
@@ -312,11 +278,15 @@ void TStudyChild::ClearResults()
 void TStudyChild::UpdateCommands()
 {
     const bool running = Running();
-    const bool shown = m_study.has_value();
-    m_runAgainAction->setEnabled(!running && m_settings.has_value());
-    m_cancelAction->setEnabled(running);
-    for (QAction *item : {m_saveAction, m_saveAsAction, m_exportAction, m_printAction, m_copyAction})
-        item->setEnabled(shown && !running);
+    const bool shown = m_study != nullptr;
+    Item(TStudyCommand::RunAgainItem)->setEnabled(!running && m_settings.has_value());
+    m_runAgainButton->setVisible(!running && !shown && m_settings.has_value());
+    Item(TStudyCommand::CancelStudyItem)->setEnabled(running);
+    for (TStudyCommand command : {TStudyCommand::NextPageItem, TStudyCommand::PreviousPageItem})
+        Item(command)->setEnabled(m_results->count() > 1);
+    for (TStudyCommand command : {TStudyCommand::FileSaveItem, TStudyCommand::FileSaveAsItem,
+                                  TStudyCommand::ExportItem, TStudyCommand::Print1, TStudyCommand::CopyItem})
+        Item(command)->setEnabled(shown && !running);
 }
 
 void TStudyChild::RunAgain()
@@ -379,58 +349,25 @@ bool TStudyChild::SaveAs()
 
 void TStudyChild::Export()
 {
-    QWidget *view = m_results->ActiveView();
-    if (auto *chart = qobject_cast<QChartView *>(view)) {
-        const QString title = OfferedName() + " " + Chartfrm::ChartTitle(*chart->chart());
-        const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportPictureDlg", "Export chart",
-                                                  FilesOf(PictureKinds), SaveFolder(), title);
-        if (!choice)
-            return;
-        Chartfrm::PictureSizeDialog sizeDialog(ViewPictureSize(*chart), this);
-        if (m_dialogs.Exec(sizeDialog) != QDialog::Accepted)
-            return;
-        WriteFile(choice->name, Chartfrm::ChartPicture(*chart->chart(), PictureKinds[choice->kind].format, title,
-                                                       sizeDialog.Size()));
-    } else if (auto *table = qobject_cast<TStudyTable *>(view)) {
-        const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportDataDlg", "Export table", FilesOf(TableKinds),
-                                                  SaveFolder(), OfferedName() + " " + table->accessibleName());
-        if (choice)
-            WriteFile(choice->name, table->Text(TableKinds[choice->kind].separator).toUtf8());
-    }
+    if (const Chartfrm::ShownResult *shown = m_results->ActiveView())
+        shown->Export({m_dialogs, this, SaveFolder(), OfferedName()});
 }
 
 void TStudyChild::Print()
 {
-    QWidget *view = m_results->ActiveView();
-    if (!view)
+    const Chartfrm::ShownResult *shown = m_results->ActiveView();
+    if (!shown)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(OfferedName());
-    if (!Ecoform::AskPrint(m_dialogs, this, printer))
-        return;
-    if (auto *chart = qobject_cast<QChartView *>(view)) {
-        printer.setColorMode(QPrinter::Color);
-        Chartfrm::PrintChart(*chart->chart(), chart->viewport()->size(), printer);
-        return;
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (Ecoform::AskPrint(m_dialogs, this, printer) && !shown->Print(printer))
         ShowError("The printer could not be started");
-        return;
-    }
-    Ecoform::TPrinterTextOutput output(painter, printer, font());
-    for (const QString &line : static_cast<TStudyTable *>(view)->Text(u'\t').split(u'\n'))
-        output.WriteLine(line);
-    painter.end();
 }
 
 void TStudyChild::Copy()
 {
-    QWidget *view = m_results->ActiveView();
-    if (auto *chart = qobject_cast<QChartView *>(view))
-        QApplication::clipboard()->setImage(Chartfrm::ChartImage(*chart->chart(), ViewPictureSize(*chart)));
-    else if (auto *table = qobject_cast<TStudyTable *>(view))
-        table->CopySelection();
+    if (const Chartfrm::ShownResult *shown = m_results->ActiveView())
+        shown->Copy();
 }
 
 void TStudyChild::ShowError(const QString &message)

@@ -4,9 +4,11 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 
+#include "StudyCommands.h"
 #include "StudyKind.h"
 #include "TStudyRun.h"
 
@@ -14,10 +16,12 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QPushButton;
 
 namespace Ecoform {
 class TDialogs;
 class TFileSystem;
+struct TSharedFileItems;
 } // namespace Ecoform
 
 namespace StudyWindow {
@@ -28,7 +32,6 @@ class TStudyResults;
 // study window is active.
 struct TStudyMenus {
     QMenu *file = nullptr;
-    QAction *open = nullptr; // the frame's Reopen goes after it
     QMenu *edit = nullptr;
     QMenu *study = nullptr;
 };
@@ -40,8 +43,9 @@ struct TStudyMenus {
 class TStudyChild : public QWidget {
     Q_OBJECT
 public:
-    TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem, TStudyRunner runner,
-                const QString &caption, QWidget *parent = nullptr);
+    // The File menu shows the frame's fileItems beside the window's own.
+    TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem, const Ecoform::TSharedFileItems &fileItems,
+                TStudyRunner runner, const QString &caption, QWidget *parent = nullptr);
     ~TStudyChild() override;
 
     // Runs the study; its results replace those shown when it finishes.
@@ -51,7 +55,8 @@ public:
 
     bool Running() const { return m_run != nullptr; }
     bool Modified() const { return m_modified; }
-    const std::optional<Studies::TStudyFile> &Study() const { return m_study; }
+    // Shared by every table that shows it.
+    const std::shared_ptr<const Studies::TStudyFile> &Study() const { return m_study; }
     const std::optional<TStudySettings> &Settings() const { return m_settings; }
     TStudyResults &Results() const { return *m_results; }
     TStudyMenus Menus() const { return m_menus; }
@@ -66,21 +71,19 @@ public:
     void Copy();
 
 signals:
-    // The commands the frame carries out for the window.
-    void FileNewRequested();
-    void FileOpenRequested();
-    void FileCloseRequested();
-    void FileExitRequested();
     // The study finished, was cancelled or failed; the window shows which.
     void StudyEnded();
     // Results replaced those shown, and the window may need more room.
     void ResultsShown();
+    // A link to a section of the User's Guide, by its name.
+    void GuideRequested(const QString &section);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void BuildMenus();
+    void BuildMenus(const Ecoform::TSharedFileItems &fileItems);
+    QAction *Item(TStudyCommand command) const { return m_items[static_cast<std::size_t>(command)]; }
     QWidget *BuildProgressPanel();
     void ShowProgress(qulonglong done, qulonglong total);
     void ShowTimes();
@@ -102,7 +105,7 @@ private:
     TStudyRunner m_runner;
     QString m_caption;
     std::optional<TStudySettings> m_settings;
-    std::optional<Studies::TStudyFile> m_study;
+    std::shared_ptr<const Studies::TStudyFile> m_study;
     std::unique_ptr<TStudyRun> m_run;
     bool m_modified = false;
     QString m_fileName;
@@ -111,21 +114,12 @@ private:
     qulonglong m_pointsDone = 0, m_pointsTotal = 0;
 
     TStudyMenus m_menus;
-    QAction *m_newAction = nullptr;
-    QAction *m_openAction = nullptr;
-    QAction *m_closeAction = nullptr;
-    QAction *m_saveAction = nullptr;
-    QAction *m_saveAsAction = nullptr;
-    QAction *m_exportAction = nullptr;
-    QAction *m_printAction = nullptr;
-    QAction *m_exitAction = nullptr;
-    QAction *m_copyAction = nullptr;
-    QAction *m_runAgainAction = nullptr;
-    QAction *m_cancelAction = nullptr;
+    std::array<QAction *, StudyCommandCount> m_items{};
     QWidget *m_progressPanel = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_timeLabel = nullptr;
     QLabel *m_statusLabel = nullptr;
+    QPushButton *m_runAgainButton = nullptr;
     TStudyResults *m_results = nullptr;
     int m_shownPage = -1;
 };

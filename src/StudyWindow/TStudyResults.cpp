@@ -1,37 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TStudyResults.h"
 
+#include "TStudyChartView.h"
 #include "TStudyTable.h"
 
 #include "Chartfrm/ChartAccessibility.h"
 #include "Chartfrm/ChartDrawing.h"
+#include "Ecoform/ui/SizesNote.h"
 
 #include <QApplication>
+#include <QLegend>
 #include <QChartView>
 #include <QLabel>
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QValueAxis>
-#include <QResizeEvent>
 #include <QSplitter>
+#include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace StudyWindow {
 
 namespace {
-
-// Keeps a chart readable in a small window, as the chart windows do.
-class TFittedChartView : public QChartView {
-public:
-    using QChartView::QChartView;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        Chartfrm::FitChartToSize(*chart(), event->size());
-        QChartView::resizeEvent(event);
-    }
-};
 
 // What a screen reader says of a chart: its series and the axes' spans.
 QString ChartInWords(const QChart &chart)
@@ -41,8 +32,12 @@ QString ChartInWords(const QChart &chart)
     QStringList names;
     for (QAbstractSeries *series : chart.series()) {
         if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
+            QStringList labels;
             for (QBarSet *set : bars->barSets())
-                names << set->label();
+                labels << set->label();
+            if (chart.legend()->reverseMarkers())
+                std::reverse(labels.begin(), labels.end());
+            names << labels;
         } else if (!Chartfrm::IsLeftOutOfLegend(*series) && !series->name().isEmpty()) {
             names << series->name();
         }
@@ -55,7 +50,7 @@ QString ChartInWords(const QChart &chart)
     return words;
 }
 
-bool IsView(const QWidget *widget) { return qobject_cast<const QChartView *>(widget) || qobject_cast<const TStudyTable *>(widget); }
+Chartfrm::ShownResult *ResultIn(QWidget *widget) { return dynamic_cast<Chartfrm::ShownResult *>(widget); }
 
 // A chart gets twice a table's width: a table's wide columns would
 // otherwise take most of the page. The stretch keeps the shares as the
@@ -69,6 +64,16 @@ void ShareWidth(QSplitter &page)
         shares << share * 1000;
     }
     page.setSizes(shares);
+}
+
+// The splitter keeps its children in an order of its own, which a screen
+// reader follows; raised in turn they come in the order shown.
+void AddView(QSplitter &page, QWidget *view)
+{
+    page.addWidget(view);
+    ShareWidth(page);
+    for (int i = 0; i < page.count(); ++i)
+        page.widget(i)->raise();
 }
 
 } // namespace
@@ -106,46 +111,60 @@ QSplitter *TStudyResults::AddPage(const QString &name, const QString &title, con
 QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart *chart)
 {
     Chartfrm::InstallChartAccessibility();
-    auto *view = new TFittedChartView(chart, page);
+    auto *view = new TStudyChartView(chart, page);
     view->setObjectName(name);
     view->setAccessibleName(Chartfrm::ChartTitle(*chart));
     view->setAccessibleDescription(ChartInWords(*chart));
     view->setRenderHint(QPainter::Antialiasing);
     view->setFocusPolicy(Qt::StrongFocus);
     view->setMinimumSize(160, 120);
-    page->addWidget(view);
-    ShareWidth(*page);
+    AddView(*page, view);
     return view;
 }
 
-TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTableData data)
-{
-    return AddTable(page, name, SourceOf(std::move(data)));
-}
-
-TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, TTableSource source)
+TStudyTable *TStudyResults::AddTable(QSplitter *page, const QString &name, Studies::TResultTable source)
 {
     auto *table = new TStudyTable(name, std::move(source), page);
     // Named as its page: export offers the name as the file's.
     table->setAccessibleName(tabText(indexOf(page->parentWidget())));
     table->setMinimumSize(120, 80);
-    page->addWidget(table);
-    ShareWidth(*page);
+    AddView(*page, table);
     return table;
 }
 
-QWidget *TStudyResults::ActiveView() const
+void TStudyResults::AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes)
+{
+    if (!sizes.Any())
+        return;
+    QWidget *shown = page->parentWidget();
+    QLabel *note = Ecoform::NewSizesNote(shown, page->objectName() + "SizesNote");
+    Ecoform::SetSizesNote(*note, QString::fromStdString(Ecoform::UnusualSizesNote(sizes)));
+    connect(note, &QLabel::linkActivated, this, &TStudyResults::GuideRequested);
+    auto *layout = static_cast<QVBoxLayout *>(shown->layout());
+    layout->insertWidget(layout->indexOf(page), note);
+}
+
+void TStudyResults::TurnPage(int by)
+{
+    if (count() == 0)
+        return;
+    setCurrentIndex(((currentIndex() + by) % count() + count()) % count());
+    // The focus would stay on the page that went out of sight.
+    tabBar()->setFocus();
+}
+
+Chartfrm::ShownResult *TStudyResults::ActiveView() const
 {
     for (QWidget *focused = QApplication::focusWidget(); focused; focused = focused->parentWidget()) {
-        if (IsView(focused) && isAncestorOf(focused))
-            return focused;
+        if (Chartfrm::ShownResult *shown = ResultIn(focused); shown && isAncestorOf(focused))
+            return shown;
     }
     QWidget *page = currentWidget();
     if (!page)
         return nullptr;
     for (QWidget *child : page->findChildren<QWidget *>())
-        if (IsView(child))
-            return child;
+        if (Chartfrm::ShownResult *shown = ResultIn(child))
+            return shown;
     return nullptr;
 }
 

@@ -3,15 +3,20 @@
 
 #include <QTabWidget>
 
+#include "Ecoform/report/UnusualSizes.h"
+#include "Studies/ResultTable.h"
+
 class QChart;
 class QChartView;
 class QSplitter;
 
+namespace Chartfrm {
+class ShownResult;
+}
+
 namespace StudyWindow {
 
 class TStudyTable;
-struct TTableData;
-struct TTableSource;
 
 // The results of a finished study: pages of charts and tables. Print, Copy
 // and Export act on the active view: the one with the focus, or else the
@@ -24,11 +29,21 @@ public:
     // A page with an optional line of text above its views, side by side.
     QSplitter *AddPage(const QString &name, const QString &title, const QString &note = {});
     QChartView *AddChart(QSplitter *page, const QString &name, QChart *chart);
-    TStudyTable *AddTable(QSplitter *page, const QString &name, TTableSource source);
-    TStudyTable *AddTable(QSplitter *page, const QString &name, TTableData data);
+    TStudyTable *AddTable(QSplitter *page, const QString &name, Studies::TResultTable source);
+    // Above the page's views, when the sizes they show hold a negative or
+    // an infinite one: what that means, with a link to the User's Guide.
+    void AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes);
 
-    // A QChartView or a TStudyTable, or null when there are no results.
-    QWidget *ActiveView() const;
+    // Shows the page by pages on, from the last to the first and back, with
+    // the focus on its tab.
+    void TurnPage(int by);
+
+    // The chart or table acted on, or null when there are no results.
+    Chartfrm::ShownResult *ActiveView() const;
+
+signals:
+    // A link to a section of the User's Guide, by its name.
+    void GuideRequested(const QString &section);
 };
 
 } // namespace StudyWindow

@@ -3,12 +3,18 @@
 
 #include "StudyNumber.h"
 
+#include "Chartfrm/ResultExport.h"
+#include "Ecoform/ui/TPrinterTextOutput.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPrinter>
 #include <QSortFilterProxyModel>
 #include <QAbstractTableModel>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -18,9 +24,9 @@ namespace {
 
 constexpr int SortRole = Qt::UserRole + 1;
 
-bool IsNumber(const QVariant &cell)
+bool IsNumber(const Studies::TCell &cell)
 {
-    return cell.typeId() == QMetaType::Double || cell.typeId() == QMetaType::Int;
+    return cell.kind == Studies::TCellKind::Number || cell.kind == Studies::TCellKind::Count;
 }
 
 QString Field(const QString &text, QChar separator)
@@ -32,18 +38,25 @@ QString Field(const QString &text, QChar separator)
 
 class TSourceModel : public QAbstractTableModel {
 public:
-    TSourceModel(TTableSource source, QObject *parent) : QAbstractTableModel(parent), m_source(std::move(source)) {}
+    TSourceModel(Studies::TResultTable source, QObject *parent)
+        : QAbstractTableModel(parent), m_source(std::move(source))
+    {
+    }
 
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_source.rows; }
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_source.rows);
+    }
     int columnCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(m_source.header.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_source.columns.size());
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_source.header.size())
-            return m_source.header[section];
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+            && static_cast<std::size_t>(section) < m_source.columns.size())
+            return Utf8(m_source.columns[static_cast<std::size_t>(section)].caption);
         return QAbstractTableModel::headerData(section, orientation, role);
     }
 
@@ -51,36 +64,32 @@ public:
     {
         if (!index.isValid())
             return {};
-        const QVariant cell = m_source.cell(index.row(), index.column());
+        const Studies::TCell cell =
+            m_source.cell(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column()));
+        const bool number = IsNumber(cell);
         switch (role) {
-        case Qt::DisplayRole:
-            return IsNumber(cell) ? StudyNumber(cell.toDouble()) : cell.toString();
+        case Qt::DisplayRole: return Utf8(Studies::CellText(cell));
         case SortRole:
-            return IsNumber(cell) ? QVariant(cell.toDouble()) : QVariant(cell.toString());
-        case Qt::TextAlignmentRole:
-            return IsNumber(cell) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+            if (!number)
+                return Utf8(Studies::CellText(cell));
+            if (cell.na)
+                return std::numeric_limits<double>::quiet_NaN();
+            return cell.kind == Studies::TCellKind::Count ? static_cast<double>(cell.count) : cell.number;
+        case Qt::TextAlignmentRole: return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         case Qt::ToolTipRole:
             // A long message is read whole in the tool tip, the column kept narrow.
-            return IsNumber(cell) ? QVariant() : cell;
-        default:
-            return {};
+            return number ? QVariant() : Utf8(Studies::CellText(cell));
+        default: return {};
         }
     }
 
 private:
-    TTableSource m_source;
+    Studies::TResultTable m_source;
 };
 
 } // namespace
 
-TTableSource SourceOf(TTableData data)
-{
-    auto rows = std::make_shared<const QList<QList<QVariant>>>(std::move(data.rows));
-    return {data.header, static_cast<int>(rows->size()),
-            [rows](int row, int column) { return (*rows)[row].value(column); }};
-}
-
-TStudyTable::TStudyTable(const QString &name, TTableSource source, QWidget *parent) : QTableView(parent)
+TStudyTable::TStudyTable(const QString &name, Studies::TResultTable source, QWidget *parent) : QTableView(parent)
 {
     setObjectName(name);
     auto *cells = new TSourceModel(std::move(source), this);
@@ -146,6 +155,25 @@ QString TStudyTable::SelectionText() const
 void TStudyTable::CopySelection() const
 {
     QApplication::clipboard()->setText(SelectionText());
+}
+
+void TStudyTable::Export(const Chartfrm::ExportPlace &place) const
+{
+    Chartfrm::ExportTable({place.dialogs, place.parent, place.folder, place.name + " " + Title()}, "Export table",
+                          [this](Chartfrm::DataFormat format) {
+                              return Text(format == Chartfrm::DataFormat::Csv ? u',' : u'\t').toUtf8();
+                          });
+}
+
+bool TStudyTable::Print(QPrinter &printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    Ecoform::TPrinterTextOutput output(painter, printer, font());
+    for (const QString &line : Text(u'\t').split(u'\n'))
+        output.WriteLine(line);
+    return true;
 }
 
 void TStudyTable::keyPressEvent(QKeyEvent *event)

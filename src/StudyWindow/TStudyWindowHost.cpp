@@ -20,14 +20,14 @@ constexpr QSize StudyWindowSize{900, 640};
 } // namespace
 
 TStudyWindowHost::TStudyWindowHost(QMdiArea &mdiArea, Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
-                                   QObject *parent)
-    : QObject(parent), m_mdiArea(mdiArea), m_dialogs(dialogs), m_fileSystem(fileSystem)
+                                   const Ecoform::TSharedFileItems &fileItems, QObject *parent)
+    : QObject(parent), m_mdiArea(mdiArea), m_dialogs(dialogs), m_fileSystem(fileSystem), m_fileItems(fileItems)
 {
 }
 
 TStudyChild *TStudyWindowHost::NewStudyChild(const QString &caption)
 {
-    return new TStudyChild(m_dialogs, m_fileSystem, runner, caption);
+    return new TStudyChild(m_dialogs, m_fileSystem, m_fileItems, runner, caption);
 }
 
 void TStudyWindowHost::ShowStudyWindow(TStudyChild *child)
@@ -39,9 +39,20 @@ void TStudyWindowHost::ShowStudyWindow(TStudyChild *child)
     window->show();
 }
 
+QString TStudyWindowHost::UnusedCaption(const QString &caption) const
+{
+    QStringList used;
+    for (const QMdiSubWindow *window : m_mdiArea.subWindowList())
+        used << window->windowTitle();
+    QString unused = caption;
+    for (int number = 2; used.contains(unused); ++number)
+        unused = caption + " -- " + QString::number(number);
+    return unused;
+}
+
 TStudyChild *TStudyWindowHost::StartStudy(const QString &documentCaption, TStudySettings settings)
 {
-    TStudyChild *child = NewStudyChild(documentCaption + " -- " + KindCaption(KindOf(settings)));
+    TStudyChild *child = NewStudyChild(UnusedCaption(documentCaption + " -- " + KindCaption(KindOf(settings))));
     ShowStudyWindow(child);
     child->Start(std::move(settings));
     return child;

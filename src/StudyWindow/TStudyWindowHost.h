@@ -10,6 +10,7 @@ class QMdiArea;
 namespace Ecoform {
 class TDialogs;
 class TFileSystem;
+struct TSharedFileItems;
 } // namespace Ecoform
 
 namespace StudyWindow {
@@ -21,13 +22,15 @@ class TStudyChild;
 class TStudyWindowHost : public QObject {
     Q_OBJECT
 public:
+    // Each study window's File menu shows the frame's fileItems.
     TStudyWindowHost(QMdiArea &mdiArea, Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
-                     QObject *parent = nullptr);
+                     const Ecoform::TSharedFileItems &fileItems, QObject *parent = nullptr);
 
     // What runs a study; a test may put a study of its own in its place.
     TStudyRunner runner = RunStudy;
 
-    // "<documentCaption> -- Replicates" and so on, running.
+    // "<documentCaption> -- Replicates" and so on, running; a second study
+    // of one kind from one document is numbered, "... -- Replicates -- 2".
     TStudyChild *StartStudy(const QString &documentCaption, TStudySettings settings);
     // A window with the study the file holds, or null (and the error box)
     // when it holds none.
@@ -40,11 +43,14 @@ signals:
 
 private:
     TStudyChild *NewStudyChild(const QString &caption);
+    // The caption, or with the first number from 2 that no window has.
+    QString UnusedCaption(const QString &caption) const;
     void ShowStudyWindow(TStudyChild *child);
 
     QMdiArea &m_mdiArea;
     Ecoform::TDialogs &m_dialogs;
     Ecoform::TFileSystem &m_fileSystem;
+    const Ecoform::TSharedFileItems &m_fileItems;
 };
 
 } // namespace StudyWindow

@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadOptionTest, testing::Values(
     TBadOption{{"--save", "-x.ECO"}, "--save needs a FILE, not the option '-x.ECO'" + JoinIt, true},
     TBadOption{{"--runs", "-1"},
                RunsNeedACount + ", not the option '-1' (--runs=VALUE takes a value that starts with -)", true},
+    // Which of two would be meant is a guess.
+    TBadOption{{"--save", "b.ECO"}, "more than one --save: 'out.ECO' and 'b.ECO'", true},
     TBadOption{{"--precise", "--tsv"}, "--precise and --tsv print different tables: give one of them", true},
     TBadOption{{"--precise=yes"}, "unknown option '--precise=yes'", true},
     TBadOption{{"--savefile"}, "unknown option '--savefile'", true},

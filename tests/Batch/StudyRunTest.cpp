@@ -57,6 +57,29 @@ TEST(StudyRun, ABaseDocumentThatTheFormRefusesRunsNothing)
     }
 }
 
+// Each output against each input and each other output; the real files'
+// other spellings of one name are the command-line script's.
+TEST(StudyRun, AnOutputThatIsAnInputOrAnotherOutputIsRefused)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"replicates", "5", "base.BAS", "--out", "base.BAS"}, "--out would write over 'base.BAS', which the study reads"},
+        {{"merge", "a.tsv", "b.tsv", "--out", "b.tsv"}, "--out would write over 'b.tsv', which the study reads"},
+        {{"groups", "50", "--out", "x.tsv", "--curve", "x.tsv"}, "--out and --curve name the same file 'x.tsv'"},
+        {{"replicates", "5", "--per-replicate", "x.tsv", "--summary-out", "x.tsv"},
+         "--per-replicate and --summary-out name the same file 'x.tsv'"},
+    };
+    for (const auto &[arguments, message] : cases) {
+        Ecoform::TMemoryFileSystem files;
+        files.files["base.BAS"] = files.files["a.tsv"] = files.files["b.tsv"] = "kept";
+        const TOutcome outcome = RunCommand(arguments, files);
+        EXPECT_EQ(outcome.status, Refused) << message;
+        EXPECT_EQ(outcome.err, "quillmere-study: " + message + "\n");
+        EXPECT_EQ(files.files.size(), 3u) << message;
+        for (const auto &[name, text] : files.files)
+            EXPECT_EQ(text, "kept") << name;
+    }
+}
+
 TEST(StudyRun, TablesGoWhereTheOptionsSayAndStandardOutputLast)
 {
     Ecoform::TMemoryFileSystem files;
@@ -71,6 +94,21 @@ TEST(StudyRun, TablesGoWhereTheOptionsSayAndStandardOutputLast)
 
     const TOutcome toOutput = RunCommand({"replicates", "2"}, files);
     EXPECT_EQ(toOutput.out, files.files["r.tsv"]);
+}
+
+// Too little memory for every generation's values at once: the replicates
+// run again, and the table is the same.
+TEST(StudyRun, LessMemoryGivesTheSameTable)
+{
+    Ecoform::TMemoryFileSystem files;
+    const std::vector<std::string> study{"replicates", "40", "--check", "StochasticCheckBox", "--check",
+                                         "StochasticNCheck", "--set", "StochasticVariance=10"};
+    const TOutcome plenty = RunCommand(study, files);
+    std::vector<std::string> little = study;
+    little.insert(little.end(), {"--memory", "1M"});
+    const TOutcome sliced = RunCommand(little, files);
+    EXPECT_EQ(sliced.status, Success) << sliced.err;
+    EXPECT_EQ(sliced.out, plenty.out);
 }
 
 TEST(StudyRun, AFailedWriteLeavesNoFileAndSaysWhichFile)
@@ -95,6 +133,32 @@ TEST(StudyRun, ACancelledStudyWritesNothing)
     EXPECT_EQ(outcome.status, Failure);
     EXPECT_EQ(outcome.err, "quillmere-study: the study was cancelled; nothing was written\n");
     EXPECT_TRUE(files.files.empty());
+}
+
+// A log file or a pipe gets a few whole lines; a terminal one line rewritten in place.
+TEST(StudyRun, ProgressIsAFewPlainLinesUnlessOnATerminal)
+{
+    Ecoform::TMemoryFileSystem files;
+    const std::vector<std::string> arguments{"sweep", "s=1:40:1", "--progress", "--out", "r.tsv"};
+    const TOutcome logged = RunCommand(arguments, files);
+    EXPECT_EQ(logged.status, Success);
+    EXPECT_EQ(logged.err.find('\r'), std::string::npos) << logged.err;
+    std::istringstream lines(logged.err);
+    std::vector<std::string> shown;
+    for (std::string line; std::getline(lines, line);)
+        shown.push_back(line);
+    EXPECT_GE(shown.size(), 2u);
+    EXPECT_LE(shown.size(), 11u);
+    for (const std::string &line : shown)
+        EXPECT_TRUE(line.starts_with("quillmere-study: ") && line.ends_with(" of 40 done")) << line;
+    EXPECT_EQ(shown.empty() ? "" : shown.back(), "quillmere-study: 40 of 40 done");
+    EXPECT_TRUE(logged.err.ends_with("\n"));
+
+    std::ostringstream out, err;
+    const auto request = std::get<TStudyRequest>(ParseStudyCommandLine(arguments));
+    EXPECT_EQ(RunStudy(request, files, out, err, {}, TProgressShown::OnTerminal), Success);
+    EXPECT_TRUE(err.str().starts_with("\rquillmere-study: ")) << err.str();
+    EXPECT_TRUE(err.str().ends_with("\rquillmere-study: 40 of 40 done\n")) << err.str();
 }
 
 TEST(StudyRun, MergeReadsTheShardsAndNamesTheOneThatIsWrong)

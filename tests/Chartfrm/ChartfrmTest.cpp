@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCategoryAxis>
+#include <cmath>
 #include <QChartView>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "Chartfrm/ChartDrawing.h"
 #include "Chartfrm/ChartTicks.h"
 #include "Chartfrm/ChartFile.h"
 #include "Chartfrm/TChart.h"
@@ -62,6 +64,8 @@ private slots:
     void zoomingKeepsTheAxesLabelledAndGoesBack();
     void axisTicksAreRoundAndReadable_data();
     void axisTicksAreRoundAndReadable();
+    void everyRangeGetsAFewTicks_data();
+    void everyRangeGetsAFewTicks();
     void theChartFillsTheWindowOnEveryResize();
     void anActiveChartDisablesTheEditMenu();
     void buildingOpensFreeStandingWindowsWithTheCorrelationsInFront();
@@ -290,6 +294,38 @@ void ChartfrmTest::axisTicksAreRoundAndReadable()
         QVERIFY(tick.value >= low && tick.value <= high);
     }
     QCOMPARE(shown, labels);
+}
+
+// Ranges without round steps that a double can count: sizes at the
+// infinite-size marker, a few units in the last place apart, or wider than
+// a double holds. Zooming reaches such ranges too.
+void ChartfrmTest::everyRangeGetsAFewTicks_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    const double marker = 1e30;
+    QTest::newRow("all at the marker") << marker << marker;
+    QTest::newRow("a few ulps apart") << marker << std::nextafter(std::nextafter(marker, 2e30), 2e30);
+    QTest::newRow("above 2^53, a step of 256") << 0x1p60 << 0x1p60 + 1024;
+    QTest::newRow("down to -1e308") << -1e308 << marker;
+    QTest::newRow("wider than a double") << -1.7e308 << 1.7e308;
+    QTest::newRow("one small value") << 5.5 << 5.5;
+}
+
+void ChartfrmTest::everyRangeGetsAFewTicks()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    for (const int wanted : {UsualTickCount, 1}) {
+        const QList<Tick> ticks = Ticks(low, high, false, wanted);
+        QVERIFY2(!ticks.isEmpty() && ticks.size() <= 2 * UsualTickCount, qPrintable(QString::number(ticks.size())));
+        for (const Tick &tick : ticks)
+            QVERIFY2(tick.value >= low && tick.value <= high && !tick.label.isEmpty(), qPrintable(tick.label));
+    }
+    QCategoryAxis *axis = NewChartAxis("Ne");
+    SetAxisTicks(*axis, low, high, false, false, true);
+    QVERIFY(!axis->categoriesLabels().isEmpty());
+    delete axis;
 }
 
 void ChartfrmTest::theChartFillsTheWindowOnEveryResize()

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Batch/CommandLine.h"
+#include "Batch/RecordsCommandLine.h"
 #include "Batch/StudyCommandLine.h"
 #include "CommandHelp/BashCompletion.h"
 #include "CommandHelp/HelpPage.h"
@@ -116,7 +117,7 @@ TEST_F(BashCompletion, StudyOffersItsCommandsFirstAndThenWhatEachTakes)
 {
     const THelpPage page = Batch::StudyHelpPage();
     for (const TCase &c : {
-             TCase{{"quillmere-study", ""}, {"groups", "merge", "replicates", "sensitivity", "sweep"}},
+             TCase{{"quillmere-study", ""}, {"groups", "merge", "replicates", "sensitivity", "sweep", "uncertainty"}},
              TCase{{"quillmere-study", "s"}, {"sensitivity", "sweep"}},
              TCase{{"quillmere-study", "sweep", "Fe"},
                    {"FemaleDispersal=", "FemaleMates=", "FemaleMatesVariance=", "Females="}},
@@ -124,6 +125,22 @@ TEST_F(BashCompletion, StudyOffersItsCommandsFirstAndThenWhatEachTakes)
              TCase{{"quillmere-study", "groups", "50", "--summary", ""}, {"NeI", "Nea", "Net"}},
              TCase{{"quillmere-study", "replicates", "9", "--per"}, {"--per-replicate"}},
              TCase{{"quillmere-study", "replicates", "9", ""}, {"-odd.BAS", "a.BAS", "b.eco", "sub"}},
+         }) {
+        std::string typed;
+        for (const std::string &word : c.words)
+            typed += word + " ";
+        EXPECT_EQ(Offered(page, c.words), c.offered) << typed;
+    }
+}
+
+TEST_F(BashCompletion, RecordsOffersItsCommandThenTablesThenDocumentsToSave)
+{
+    const THelpPage page = Batch::RecordsHelpPage();
+    for (const TCase &c : {
+             TCase{{"quillmere-records", ""}, {"estimate"}},
+             TCase{{"quillmere-records", "estimate", ""}, {"c.txt", "sub"}},
+             TCase{{"quillmere-records", "estimate", "c.txt", "--save", ""}, {"-odd.BAS", "a.BAS", "sub"}},
+             TCase{{"quillmere-records", "estimate", "c.txt", "c.txt", "--sk"}, {"--skip-bad-rows"}},
          }) {
         std::string typed;
         for (const std::string &word : c.words)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every example that a program's help shows is a command line the program
-// takes: a user who copies one gets a run, not a usage error.
+// takes: a user who copies one gets a run, not a usage error. The synopsis
+// shows each command with the options it takes.
 
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -10,20 +13,39 @@
 #include <gtest/gtest.h>
 
 #include "Batch/CommandLine.h"
+#include "Batch/RecordsCommandLine.h"
 #include "Batch/StudyCommandLine.h"
+#include "CommandHelp/OptionForm.h"
 
 namespace {
 
 // The arguments of an example, as the shell hands them over: the words after
-// the program's name, up to a redirection or a pipe.
+// the program's name, up to a redirection or a pipe, single quotes removed
+// from what they keep together.
 std::vector<std::string> Arguments(const std::string &example)
 {
-    std::istringstream words(example);
-    std::vector<std::string> arguments;
+    std::vector<std::string> words;
     std::string word;
-    words >> word;
-    while (words >> word && word != ">" && word != "|")
-        arguments.push_back(word);
+    bool inWord = false, quoted = false;
+    for (const char c : example) {
+        if (c == '\'') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    std::vector<std::string> arguments;
+    for (std::size_t i = 1; i < words.size() && words[i] != ">" && words[i] != "|"; ++i)
+        arguments.push_back(words[i]);
     return arguments;
 }
 
@@ -57,6 +79,58 @@ TEST(HelpExamples, TheRunnerTakesEveryExampleOfItsHelp)
 TEST(HelpExamples, TheStudyRunnerTakesEveryExampleOfItsHelp)
 {
     ExpectEveryExampleTaken(Batch::StudyHelpPage(), Batch::ParseStudyCommandLine);
+}
+
+TEST(HelpExamples, TheRecordsProgramTakesEveryExampleOfItsHelp)
+{
+    ExpectEveryExampleTaken(Batch::RecordsHelpPage(), Batch::ParseRecordsCommandLine);
+}
+
+// The options a synopsis line shows, --help and --version aside.
+std::set<std::string> OptionsShown(const std::string &synopsis)
+{
+    static const std::regex option("--[a-z][a-z-]*");
+    std::set<std::string> shown;
+    for (auto each = std::sregex_iterator(synopsis.begin(), synopsis.end(), option); each != std::sregex_iterator();
+         ++each)
+        if (each->str() != "--help" && each->str() != "--version")
+            shown.insert(each->str());
+    return shown;
+}
+
+template <typename Request>
+std::set<std::string> OptionsTaken(const CommandHelp::THelpPage &page, const Batch::TOptionTable<Request> &table,
+                                   Batch::TKindSet kinds)
+{
+    std::set<std::string> taken;
+    for (const CommandHelp::THelpOption &option : page.options)
+        for (const std::string &form : option.forms) {
+            const std::string name = CommandHelp::SplitOptionForm(form).typed;
+            if (name != "--help" && name != "--version" && table.Takes(name, kinds))
+                taken.insert(name);
+        }
+    return taken;
+}
+
+TEST(HelpExamples, TheSynopsisShowsEveryOptionOfEachCommand)
+{
+    const CommandHelp::THelpPage run = Batch::RunHelpPage();
+    EXPECT_EQ(OptionsShown(run.synopsis.front()), OptionsTaken(run, Batch::RunOptions(), Batch::EveryKind));
+
+    const CommandHelp::THelpPage records = Batch::RecordsHelpPage();
+    EXPECT_EQ(OptionsShown(records.synopsis.front()), OptionsTaken(records, Batch::RecordsOptions(), Batch::EveryKind));
+
+    const CommandHelp::THelpPage study = Batch::StudyHelpPage();
+    std::vector<std::pair<std::string, Batch::TKindSet>> commands;
+    for (const Studies::TStudyKindRow &kind : Studies::StudyKinds())
+        commands.emplace_back(kind.word, Batch::KindBit(kind.kind));
+    commands.emplace_back("merge", Batch::MergeBit);
+    ASSERT_EQ(study.synopsis.size(), std::size(commands) + 1);
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        const auto &[word, kinds] = commands[i];
+        ASSERT_TRUE(study.synopsis[i].starts_with(word + " ")) << study.synopsis[i];
+        EXPECT_EQ(OptionsShown(study.synopsis[i]), OptionsTaken(study, Batch::StudyOptions(), kinds)) << word;
+    }
 }
 
 } // namespace

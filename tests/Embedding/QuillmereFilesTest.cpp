@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Batch/BatchRun.h"
+#include "Batch/StudyCommandLine.h"
 #include "Batch/StudyRun.h"
 #include "Embedding/QuillmereFiles.h"
 #include "testsupport/TMemoryFileSystem.h"
@@ -44,11 +45,9 @@ TEST(QuillmereFiles, AFileIsReplacedOnlyWhenAskedAndOnlyByABaseValuesName)
 TEST(QuillmereFiles, AStudyFileGivesTheStudysTablesBack)
 {
     Ecoform::TMemoryFileSystem files;
-    Batch::TStudyRequest request;
-    request.kind = Batch::TStudyKind::Replicates;
-    request.replicates = 5;
-    request.out = "replicates.tsv";
-    request.perReplicate = "runs.tsv";
+    auto parsed = Batch::ParseStudyCommandLine(
+        {"replicates", "5", "--out", "replicates.tsv", "--per-replicate", "runs.tsv"});
+    const auto &request = std::get<Batch::TStudyRequest>(parsed);
     std::ostringstream out, err;
     ASSERT_EQ(Batch::RunStudy(request, files, out, err), Batch::Success);
 

@@ -6,7 +6,7 @@
 
 #include "Batch/BatchRun.h"
 #include "Ecoform/report/NumberText.h"
-#include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/TableNumbers.h"
 #include "Embedding/DataTable.h"
 #include "Embedding/RunTables.h"
 #include "testsupport/TMemoryFileSystem.h"
@@ -18,7 +18,7 @@ using Embedding::TParameterChange;
 std::string CellText(const Embedding::TDataColumn &column, std::size_t row)
 {
     const double value = column.numbers[row];
-    return std::isinf(value) ? "Inf" : Ecoform::ShortestText(value);
+    return std::isinf(value) ? "Inf" : Ecoform::TableNumber(value);
 }
 
 // The runner's --tsv of the same changes, read back.

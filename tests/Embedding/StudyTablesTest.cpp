@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "Batch/StudyCommandLine.h"
 #include "Batch/StudyRun.h"
 #include "Embedding/StudyTables.h"
 #include "Studies/Replicates.h"
@@ -16,11 +17,8 @@ using Embedding::TParameterRecipe;
 
 const TParameterRecipe Stochastic{std::nullopt,
                                   {{"stochastic", true}, {"StochasticVariance", std::string("10")}, {"stochastic_n", true}}};
-const std::vector<Batch::TFormChange> StochasticOptions = {
-    Batch::TSetCheck{Ecoform::TCheck::StochasticCheckBox, true},
-    Batch::TSetEdit{Ecoform::TEdit::StochasticVariance, "10"},
-    Batch::TSetCheck{Ecoform::TCheck::StochasticNCheck, true},
-};
+const std::vector<std::string> StochasticOptions = {"--check", "StochasticCheckBox", "--set", "StochasticVariance=10",
+                                                   "--check", "StochasticNCheck"};
 
 void ExpectSameTable(const Embedding::TDataTable &ours, const Embedding::TDataTable &theirs)
 {
@@ -41,12 +39,15 @@ void ExpectSameTable(const Embedding::TDataTable &ours, const Embedding::TDataTa
     }
 }
 
-// What quillmere-study writes for the request, each file read back.
-Embedding::TDataTable StudyFile(Batch::TStudyRequest request, const std::string &file = "")
+// What quillmere-study writes for the arguments, the main table or the
+// file it names, read back.
+Embedding::TDataTable StudyFile(std::vector<std::string> arguments, const std::string &file = "")
 {
     Ecoform::TMemoryFileSystem files;
     if (!file.empty())
-        request.perReplicate = file;
+        arguments.insert(arguments.end(), {"--per-replicate", file});
+    auto parsed = Batch::ParseStudyCommandLine(arguments);
+    const auto &request = std::get<Batch::TStudyRequest>(parsed);
     std::ostringstream out, err;
     EXPECT_EQ(Batch::RunStudy(request, files, out, err), Batch::Success) << err.str();
     return Embedding::ReadTabSeparated(file.empty() ? out.str() : files.files[file]);
@@ -60,12 +61,10 @@ TEST(StudyTables, ReplicatesAreTheStudysFilesCellForCell)
     EXPECT_EQ(tables[0].first, "replicates");
     EXPECT_EQ(tables[1].first, "per_replicate");
     EXPECT_EQ(tables[2].first, "summary");
-    Batch::TStudyRequest request;
-    request.kind = Batch::TStudyKind::Replicates;
-    request.replicates = 20;
-    request.changes = StochasticOptions;
-    ExpectSameTable(tables[0].second, StudyFile(request));
-    ExpectSameTable(tables[1].second, StudyFile(request, "runs.tsv"));
+    std::vector<std::string> arguments = {"replicates", "20"};
+    arguments.insert(arguments.end(), StochasticOptions.begin(), StochasticOptions.end());
+    ExpectSameTable(tables[0].second, StudyFile(arguments));
+    ExpectSameTable(tables[1].second, StudyFile(arguments, "runs.tsv"));
     EXPECT_EQ(tables[1].second.Rows(), 20u);
 }
 
@@ -75,11 +74,7 @@ TEST(StudyTables, ASweepIsTheStudysFile)
     const auto tables =
         Embedding::Sweep({}, {{"s", Embedding::ValueList({10, 20, 30})}, {"df", "0.01:0.05:0.04"}}, 1, {}, files);
     ASSERT_EQ(tables.size(), 1u);
-    Batch::TStudyRequest request;
-    request.kind = Batch::TStudyKind::Sweep;
-    for (const char *axis : {"s=10,20,30", "df=0.01:0.05:0.04"})
-        request.axes.push_back(std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis(axis)));
-    ExpectSameTable(tables[0].second, StudyFile(request));
+    ExpectSameTable(tables[0].second, StudyFile({"sweep", "s=10,20,30", "df=0.01:0.05:0.04"}));
     EXPECT_EQ(tables[0].second.Rows(), 6u);
 }
 

@@ -100,3 +100,61 @@ TEST(GroupsNeeded, WithReplicatesTheMedianReachesTheTarget)
 }
 
 } // namespace
+
+namespace {
+
+// Every grid value up to the answer, with the shares of the replicates below
+// the target, against the search with an assurance.
+TEST(GroupsNeeded, WithAnAssuranceAgreesWithABruteForceScanOfTheGrid)
+{
+    const Studies::TStudyForm form = StudyTesting::VariedForm();
+    constexpr int Replicates = 10;
+    constexpr double Assurance = 0.9;
+    const double target = GroupsScan(form, {"2.500"}, Replicates)[0].summaries[0].q2_5;
+    Studies::TGroupsSettings settings{form, target, TNe::NeI, Replicates};
+    settings.assurance = Assurance;
+    const auto result = Studies::RunGroupsNeeded(settings, FourThreads);
+    ASSERT_TRUE(result.reached);
+    ASSERT_LT(result.groups, 6);
+
+    const auto last = static_cast<int>(std::lround(result.groups * 1000));
+    Studies::TSweepSettings scan{
+        form, {Studies::TSweepAxis{"s", TEdit::GroupSize, "", GridTexts(1000, last)}}, Replicates, {}};
+    scan.targets = {target};
+    const auto points = Studies::RunSweep(scan, FourThreads).points;
+    const auto reaching = [](const Studies::TSweepPoint &point) {
+        const Studies::TShareBelow &below = point.shortfalls.at(0).share;
+        return static_cast<double>(below.counted - below.below) >= Assurance * static_cast<double>(below.counted);
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        ASSERT_FALSE(reaching(points[i])) << points[i].texts[0];
+    EXPECT_TRUE(reaching(points.back()));
+    // The 9th largest of ten is at least the target, and is the figure shown.
+    EXPECT_GE(result.ne, target);
+    EXPECT_LE(result.ne, points.back().summaries[0].median);
+}
+
+TEST(GroupsNeeded, AnAssuranceOfOneHalfWithAnOddNumberOfReplicatesIsTheMedianAnswer)
+{
+    const Studies::TStudyForm form = StudyTesting::VariedForm();
+    constexpr int Replicates = 5;
+    const double target = GroupsScan(form, {"7.500"}, Replicates)[0].summaries[0].median;
+    const Studies::TGroupsSettings median{form, target, TNe::NeI, Replicates};
+    Studies::TGroupsSettings half = median;
+    half.assurance = 0.5;
+    const auto byMedian = Studies::RunGroupsNeeded(median, FourThreads);
+    const auto byHalf = Studies::RunGroupsNeeded(half, FourThreads);
+    EXPECT_EQ(byHalf.groups, byMedian.groups);
+    EXPECT_EQ(byHalf.ne, byMedian.ne);
+    ASSERT_EQ(byHalf.curve.size(), byMedian.curve.size());
+    for (std::size_t i = 0; i < byHalf.curve.size(); ++i)
+        for (int ne = 0; ne < Studies::NeCount; ++ne)
+            EXPECT_TRUE(StudyTesting::SameFigure(byHalf.curve[i].ne[ne], byMedian.curve[i].ne[ne]));
+
+    for (double outside : {0.0, 1.0, -0.5, std::nan("")}) {
+        half.assurance = outside;
+        EXPECT_THROW(Studies::RunGroupsNeeded(half, FourThreads), Studies::TStudyRefused) << outside;
+    }
+}
+
+} // namespace

@@ -114,17 +114,29 @@ TEST(PointRunner, ALoadedFormIsTakenAsRunTakesItAndTypingIsCheckedAsInTheWindow)
     EXPECT_EQ(runner.Prepare(form, cases[2]), std::nullopt);
 }
 
+// Without dispersal Nea is infinite: a run at equilibrium ends on the
+// engine's marker, a varied run's harmonic mean of markers comes out near
+// 1e30. Both are Inf, as the report's threshold reads them.
 TEST(PointRunner, SummariseAsTheCaptionsWithInfinityAsInf)
 {
-    TPointRunner runner;
-    ASSERT_FALSE(runner.Prepare(FormWith({{TEdit::MaleDispersal, "0.000"}, {TEdit::FemaleDispersal, "0.000"}})));
-    GeneEng::TUniformRandom random;
-    const Studies::TRunSummary run = runner.Run(random);
-    EXPECT_EQ(run.status, TRunStatus::Ok);
-    EXPECT_TRUE(run.converged);
-    EXPECT_NEAR(run.ne[0], 3.870, 5e-4);
-    EXPECT_EQ(run.ne[2], std::numeric_limits<double>::infinity());
-    EXPECT_EQ(random, GeneEng::TUniformRandom()); // nothing drawn without variation
+    const std::pair<Studies::TStudyForm, bool> cases[] = {
+        {FormWith({{TEdit::MaleDispersal, "0.000"}, {TEdit::FemaleDispersal, "0.000"}}), true},
+        {FormWith({{TEdit::MaleDispersal, "0.000"}, {TEdit::FemaleDispersal, "0.000"},
+                   {TEdit::StochasticVariance, "40.0"}, {TEdit::GenerationTime, "60"}},
+                  {TCheck::StochasticCheckBox, TCheck::StochasticMCheck}),
+         false},
+    };
+    for (const auto &[form, converged] : cases) {
+        TPointRunner runner;
+        ASSERT_FALSE(runner.Prepare(form));
+        GeneEng::TUniformRandom random;
+        const Studies::TRunSummary run = runner.Run(random);
+        EXPECT_EQ(run.status, TRunStatus::Ok);
+        EXPECT_EQ(run.converged, converged);
+        EXPECT_NEAR(run.ne[0], 3.870, 2e-3);
+        EXPECT_EQ(run.ne[2], std::numeric_limits<double>::infinity()) << run.ne[2];
+        EXPECT_EQ(random == GeneEng::TUniformRandom(), converged); // nothing drawn without variation
+    }
 }
 
 // A run of two generations cannot form its harmonic means: the error box's

@@ -9,6 +9,7 @@
 
 #include "Ecoform/report/ResultsReport.h"
 #include "StudyTesting.h"
+#include "Studies/ReplicateValues.h"
 #include "Studies/Replicates.h"
 
 namespace {
@@ -114,6 +115,8 @@ TEST(Replicates, EachIsThePressOfRunInAFreshProgram)
         // Every cell describes exactly the pressed runs' values.
         ASSERT_EQ(result.generations.size(), std::size_t(last) * Series);
         for (const Studies::TGenerationStatistics &cell : result.generations) {
+            if (cell.t == 1 && cell.series >= TSeries::NeI)
+                continue; // no size yet: see the next test
             std::vector<double> values;
             for (int i = 0; i < count; ++i)
                 if (pressed.summaries[i].generations >= cell.t) {
@@ -121,6 +124,25 @@ TEST(Replicates, EachIsThePressOfRunInAFreshProgram)
                     values.push_back(cell.series == TSeries::Nea && v > 9e29 ? std::numeric_limits<double>::infinity() : v);
                 }
             ExpectSameDistribution(cell.values, Studies::Describe(values), cell.t, cell.series);
+        }
+    }
+}
+
+// An effective size needs the change from the generation before: the
+// engine's zero at generation 1 is no value to describe.
+TEST(Replicates, SizesAreNotDescribedBeforeTheirFirstGeneration)
+{
+    for (const Studies::TStudyForm &form : {VariedForm(), Studies::DefaultStudyForm()}) {
+        const TReplicatesResult result = Replicates(form, 7);
+        for (const Studies::TGenerationStatistics &cell : result.generations) {
+            if (cell.t > 2)
+                break;
+            const Studies::TDistribution &d = cell.values;
+            EXPECT_EQ(d.reached, 7u);
+            const bool defined = cell.t == 2 || cell.series < TSeries::NeI;
+            for (double figure : {d.mean, d.sd, d.min, d.q2_5, d.q25, d.median, d.q75, d.q97_5, d.max})
+                EXPECT_EQ(std::isnan(figure), !defined)
+                    << "t " << cell.t << " " << Studies::SeriesName(cell.series) << " varied " << result.varied;
         }
     }
 }
@@ -145,29 +167,50 @@ TEST(Replicates, FiguresDoNotDependOnTheNumberOfThreads)
     }
 }
 
-// Too little memory for every generation at once: the replicates run again
-// for each slice of generations, from the starts the first slice found.
-TEST(Replicates, SlicesOfGenerationsGiveTheSameFigures)
+// Too little memory for every replicate's values at once: the replicates
+// run twice, a block at a time, the second time from the starts the first
+// pass found, and give the same figures. Runs that stop early, and a Nea
+// that is infinite in every replicate, meet the buckets' edge cases.
+TEST(Replicates, TwoPassesInBlocksGiveTheSameFigures)
 {
-    const Studies::TStudyForm form = StoppingForm();
-    const TReplicatesResult whole = Replicates(form, 30, 2);
-    TStudyControl control;
-    control.threads = 3;
-    control.memory = 30 * Series * 6 * 16; // two blocks of eight generations
-    std::vector<std::size_t> progress;
-    control.progress = [&](std::size_t done, std::size_t total) {
-        EXPECT_EQ(total, 30u * 14); // 211 generations in 14 slices
-        progress.push_back(done);
+    const struct {
+        const char *name;
+        Studies::TStudyForm form;
+        int replicates;
+        int blockReplicates;
+    } cases[] = {
+        {"stopping", StoppingForm(), 30, 7},
+        {"varied", VariedForm(), 150, 16},
+        {"one a block", VariedForm(), 9, 1},
+        {"no dispersal", FormWith({{TEdit::MaleDispersal, "0"}, {TEdit::FemaleDispersal, "0"},
+                                   {TEdit::StochasticVariance, "10"}, {TEdit::GenerationTime, "40"}},
+                                  {TCheck::StochasticCheckBox, TCheck::StochasticNCheck}),
+         60, 8},
     };
-    const TReplicatesResult sliced = RunReplicates({form, 30}, control);
-    ASSERT_EQ(sliced.generations.size(), whole.generations.size());
-    for (std::size_t c = 0; c < whole.generations.size(); ++c) {
-        EXPECT_EQ(sliced.generations[c].t, whole.generations[c].t);
-        ExpectSameDistribution(sliced.generations[c].values, whole.generations[c].values, whole.generations[c].t,
-                               whole.generations[c].series);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TReplicatesResult whole = Replicates(c.form, c.replicates, 2);
+        TStudyControl control;
+        control.threads = 3;
+        const std::size_t perReplicate =
+            Studies::TReplicateValues::BytesPerReplicate(1, GeneEng::MaxGeneration);
+        control.memory = 4 * perReplicate * static_cast<std::size_t>(c.blockReplicates);
+        std::vector<std::size_t> progress;
+        const auto total = 2 * static_cast<std::size_t>(c.replicates);
+        control.progress = [&](std::size_t done, std::size_t all) {
+            EXPECT_EQ(all, total);
+            progress.push_back(done);
+        };
+        const TReplicatesResult twice = RunReplicates({c.form, c.replicates}, control);
+        ASSERT_EQ(twice.generations.size(), whole.generations.size());
+        for (std::size_t cell = 0; cell < whole.generations.size(); ++cell) {
+            EXPECT_EQ(twice.generations[cell].t, whole.generations[cell].t);
+            ExpectSameDistribution(twice.generations[cell].values, whole.generations[cell].values,
+                                   whole.generations[cell].t, whole.generations[cell].series);
+        }
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(progress.back(), total);
     }
-    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(progress.back(), 30u * 14);
 }
 
 // The first pass runs rounds of replicates ahead of the start they are

@@ -3,11 +3,16 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Studies/OrderStatistics.h"
 #include "Studies/Statistics.h"
+#include "Studies/StreamedCell.h"
 
 namespace {
 
@@ -101,6 +106,60 @@ TEST(OrderStatistics, AgreeWithASortedCopy)
         for (std::size_t r = 0; r < ranks.size(); ++r)
             EXPECT_EQ(found[r], sorted[ranks[r]]) << "case " << c << " rank " << ranks[r];
     }
+}
+
+} // namespace
+
+namespace {
+
+// Values met a block at a time, twice, give Describe's figures to the bit:
+// spread or bunched, with ties that fill whole buckets, with infinities,
+// with blocks that sample the spread well or hardly at all.
+TEST(StreamedCell, GivesDescribesFiguresInTwoPasses)
+{
+    std::mt19937_64 random(7);
+    std::normal_distribution<double> normal(94.8, 1.8);
+    std::vector<std::pair<const char *, std::vector<double>>> cases;
+    std::vector<double> spread(5000), bunched(5000), heavy(3000), withInf(2000), few{3.5, 1.25};
+    for (double &v : spread)
+        v = normal(random);
+    for (double &v : bunched)
+        v = static_cast<double>(random() % 5) * 0.5; // five values, each many times
+    for (double &v : heavy)
+        v = std::exp(normal(random) / 10); // a long upper tail
+    for (double &v : withInf)
+        v = random() % 3 == 0 ? Inf : normal(random);
+    cases = {{"spread", spread}, {"bunched", bunched}, {"heavy tail", heavy}, {"with Inf", withInf}, {"few", few},
+             {"one", {2.0}}, {"none", {}}};
+    for (const auto &[name, values] : cases)
+        for (const std::size_t block : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
+            SCOPED_TRACE(std::string(name) + ", blocks of " + std::to_string(block));
+            Studies::TStreamedCell cell;
+            const auto blocks = [&](auto visit) {
+                for (std::size_t first = 0; first < values.size(); first += block)
+                    visit(std::span(values).subspan(first, std::min(block, values.size() - first)));
+            };
+            bool firstBlock = true;
+            blocks([&](std::span<const double> part) {
+                if (std::exchange(firstBlock, false))
+                    cell.SetBounds(part);
+                cell.Count(part);
+            });
+            if (firstBlock)
+                cell.SetBounds({});
+            cell.EndCount();
+            blocks([&](std::span<const double> part) { cell.Keep(part); });
+            const TDistribution streamed = cell.Describe();
+            const TDistribution whole = Describe(values);
+            const double a[] = {streamed.mean, streamed.sd, streamed.min, streamed.q2_5, streamed.q25,
+                                streamed.median, streamed.q75, streamed.q97_5, streamed.max};
+            const double b[] = {whole.mean, whole.sd, whole.min, whole.q2_5, whole.q25,
+                                whole.median, whole.q75, whole.q97_5, whole.max};
+            EXPECT_EQ(streamed.reached, whole.reached);
+            for (std::size_t f = 0; f < std::size(a); ++f)
+                EXPECT_TRUE((std::isnan(a[f]) && std::isnan(b[f])) || a[f] == b[f])
+                    << "figure " << f << ": " << a[f] << " vs " << b[f];
+        }
 }
 
 } // namespace

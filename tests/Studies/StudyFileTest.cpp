@@ -40,8 +40,10 @@ std::string Rewritten(const std::string &text)
                 WriteSweep(out, result);
             else if constexpr (std::is_same_v<Result, TSensitivityResult>)
                 WriteSensitivity(out, result);
-            else
+            else if constexpr (std::is_same_v<Result, TGroupsResult>)
                 WriteGroups(out, result);
+            else
+                WriteUncertainty(out, result);
             return out.str();
         },
         ReadStudyFile(text));
@@ -356,6 +358,66 @@ TEST(StudyFile, EveryKindReadsBackIntoTheSameBytes)
     };
     for (const std::string &text : texts)
         EXPECT_EQ(Rewritten(text), text);
+}
+
+// Targets, a later first generation of the summaries and an assurance go
+// into the command and the '#' lines, the shares below the targets into the
+// tables, and all of it reads back.
+TEST(StudyFile, DecisionSettingsAndSharesBelowTargetsAreWrittenAndReadBack)
+{
+    TReplicatesResult replicates = HandReplicates();
+    replicates.settings.summaryFrom = 50;
+    replicates.settings.targets = {50, 92.5};
+    for (double target : replicates.settings.targets)
+        for (TNe ne : AllNe)
+            replicates.shortfalls.push_back({target, ne, {target == 50 ? 0u : 1u, 2, target == 50 ? 0 : 0.5, 0, 0.9}});
+    const std::string written = Written(WriteReplicates, replicates);
+    EXPECT_EQ(CommandLine(written), "# command: quillmere-study replicates 3 --summary-from 50 --target 50 --target 92.5 "
+                                    "--check StochasticCheckBox --check StochasticNCheck --set StochasticVariance=10");
+    EXPECT_NE(written.find("# summaries from generation: 50\n# targets: 50 92.5\n"
+                           "# NeI_below_50: 0 of 2, share 0, 95 % interval 0 to 0.9\n"),
+              std::string::npos);
+    EXPECT_EQ(Rewritten(written), written);
+    const auto read = std::get<TReplicatesResult>(ReadStudyFile(written));
+    EXPECT_EQ(read.settings.summaryFrom, 50);
+    EXPECT_EQ(read.shortfalls.back().share.below, 1u);
+    const std::string summaries = TableOf(Written(WriteReplicateSummaries, replicates));
+    EXPECT_EQ(summaries.substr(0, summaries.find('\n')),
+              "summary\tmean\tmedian\tq2.5\tq97.5\tmean_per_N\tmedian_per_N\tq2.5_per_N\tq97.5_per_N\t"
+              "below_50\tbelow_50_low\tbelow_50_high\tbelow_92.5\tbelow_92.5_low\tbelow_92.5_high");
+    EXPECT_NE(summaries.find("\t0\t0\t0.9\t0.5\t0\t0.9\n"), std::string::npos);
+
+    TSweepResult sweep = HandSweep();
+    sweep.settings.targets = {41.5};
+    for (TSweepPoint &point : sweep.points)
+        if (point.run.status != TRunStatus::Refused)
+            for (TNe ne : AllNe)
+                point.shortfalls.push_back({41.5, ne, {0, 1, At(point.run.ne, ne) < 41.5 ? 1.0 : 0.0, 0, 0}});
+    const std::string swept = Written(WriteSweep, sweep);
+    EXPECT_NE(swept.find("\tpoint\tNeI_below_41.5\tNet_below_41.5\tNea_below_41.5\n"
+                         "10.000\t2.5\tok\t\t14\tTRUE\t40\t39\t41\t80\t0.5\t0.4875\t0.5125\t1\t1\t1\t1\n"),
+              std::string::npos);
+    EXPECT_EQ(Rewritten(swept), swept);
+
+    TGroupsResult groups = HandGroups(true);
+    groups.settings.assurance = 0.9;
+    groups.settings.summaryFrom = 100;
+    const std::string assured = Written(WriteGroups, groups);
+    EXPECT_EQ(CommandLine(assured),
+              "# command: quillmere-study groups 500 --summary Nea --assurance 0.9 --summary-from 100");
+    EXPECT_EQ(Rewritten(assured), assured);
+    EXPECT_EQ(std::get<TGroupsResult>(ReadStudyFile(assured)).settings.assurance, 0.9);
+
+    TSensitivityResult sensitivity = HandSensitivity();
+    sensitivity.settings.summaryFrom = 4;
+    const std::string late = Written(WriteSensitivity, sensitivity);
+    EXPECT_NE(late.find("# summaries from generation: 4\n"), std::string::npos);
+    EXPECT_EQ(Rewritten(late), late);
+
+    // A hand-changed share that cannot be one is refused.
+    std::string broken = written;
+    broken.replace(broken.find("0 of 2"), 6, "3 of 2");
+    EXPECT_THROW(ReadStudyFile(broken), TStudyFileError);
 }
 
 TEST(StudyFile, AReadBackFileHoldsItsSettingsAndFigures)

@@ -146,6 +146,14 @@ private slots:
         target("target, beyond the most", "2000000000", 0);
         target("target, with decimals", "250.5", 250.5);
         target("target, the least", "0.001", 0.001);
+        const auto assurance = [](const char *row, const char *typed, double taken) {
+            QTest::newRow(row) << "Groups" << "AssuranceEdit" << typed << taken;
+        };
+        assurance("assurance, 100 %", "100", 0);
+        assurance("assurance, zero", "0", 0);
+        assurance("assurance, not a number", "most", 0);
+        assurance("assurance, 90 %", "90", 0.9);
+        assurance("assurance, 99.5 %", "99.5", 0.995);
     }
 
     void aValueOutOfRangeIsShownItsRangeAndStaysToBeCorrected()
@@ -162,10 +170,13 @@ private slots:
         TStudyChild *started = RunFromMenu(ui, ItemOf(ui.Document(), study));
         const QStringList messages = ui.dialogs.Texts().mid(1);
         const bool isTarget = edit == "TargetEdit";
+        const bool isAssurance = edit == "AssuranceEdit";
         if (taken == 0) {
             QVERIFY(entered.stayedOpen);
             QCOMPARE(messages,
                      QStringList{isTarget ? "Not a Valid Number.  Target Ne must be a number from 0.001 to 1,000,000,000"
+                                 : isAssurance ? "Not a Valid Number.  Assurance must be a percentage above 0 and below "
+                                                 "100, or empty for the median"
                                           : "Not a Valid Number.  Replicates must be a whole number from 1 to 1,000,000"});
             QCOMPARE(ui.dialogs.seen.last().title, QString("Confirm"));
             QCOMPARE(entered.textAfter, typed);
@@ -175,8 +186,9 @@ private slots:
             QVERIFY(!entered.stayedOpen);
             QVERIFY(messages.isEmpty());
             QVERIFY(started);
-            QCOMPARE(isTarget ? std::get<Studies::TGroupsSettings>(*started->Settings()).target
-                              : double(ReplicatesOf(*started->Settings())),
+            QCOMPARE(isTarget      ? std::get<Studies::TGroupsSettings>(*started->Settings()).target
+                     : isAssurance ? std::get<Studies::TGroupsSettings>(*started->Settings()).assurance.value_or(-1)
+                                   : double(ReplicatesOf(*started->Settings())),
                      taken);
         }
     }
@@ -244,13 +256,13 @@ private slots:
         QStringList round;
         ui.dialogs.answer = [&](QDialog &dialog) {
             ShowAsked(dialog);
-            round = TabRound(8);
+            round = TabRound(9);
             dialog.hide();
             return int(QDialog::Rejected);
         };
         StudyMenuOf(ui.Document()).GroupsItem()->trigger();
         QCOMPARE(round, (QStringList{"TargetEdit", "Target50Button", "Target500Button", "Target1000Button",
-                                     "SummaryBox", "ReplicatesEdit", "OK", "Cancel", "TargetEdit"}));
+                                     "SummaryBox", "ReplicatesEdit", "AssuranceEdit", "OK", "Cancel", "TargetEdit"}));
     }
 
     // A replicates study that runs its replicates again for later slices of

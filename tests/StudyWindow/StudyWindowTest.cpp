@@ -15,6 +15,7 @@
 #include "StudyWindow/TStudyTable.h"
 #include "StudyWindow/TStudyWindowHost.h"
 #include "Ecoform/report/ResultsReport.h"
+#include "Ecoform/report/TableNumbers.h"
 #include "Studies/StudyForm.h"
 
 #include <QAccessible>
@@ -38,6 +39,8 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QPushButton>
+#include <QSplitter>
+#include <sstream>
 
 using StudyWindow::TStudyChild;
 using StudyWindow::TStudyTable;
@@ -64,6 +67,61 @@ TStudyTable *TableOf(TStudyChild *study, const char *name)
 QString Cell(TStudyTable *table, int row, int column)
 {
     return table->model()->index(row, column).data().toString();
+}
+
+// A table of the cells given, each column captioned as named.
+Studies::TResultTable CellTable(const std::vector<std::pair<std::string, Studies::TCellKind>> &columns,
+                                std::vector<std::vector<Studies::TCell>> rows)
+{
+    Studies::TResultTable table;
+    for (const auto &[caption, kind] : columns)
+        table.columns.push_back({caption, caption, kind});
+    table.rows = rows.size();
+    table.cell = [rows = std::move(rows)](std::size_t row, std::size_t column) { return rows[row][column]; };
+    return table;
+}
+
+// The rows of cells of a study file's table, its '#' lines left out.
+std::vector<QStringList> FileRows(const std::string &text)
+{
+    std::vector<QStringList> rows;
+    for (const QString &line : QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts))
+        if (!line.startsWith(u'#'))
+            rows.push_back(line.split(u'\t'));
+    return rows;
+}
+
+// Every cell the table shows is the cell of the file's table, row by row
+// in the file's order; the header row of the file names the columns.
+void ExpectCellsOfFile(TStudyTable *table, const std::string &file, const char *what)
+{
+    const std::vector<QStringList> rows = FileRows(file);
+    QVERIFY2(!rows.empty(), what);
+    const QAbstractItemModel *model = table->model();
+    QCOMPARE(model->rowCount(), static_cast<int>(rows.size()) - 1);
+    QCOMPARE(model->columnCount(), static_cast<int>(rows[0].size()));
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (Cell(table, row, column) != rows[static_cast<std::size_t>(row) + 1][column])
+                QFAIL(qPrintable(QString("%1: row %2, column %3 shows '%4', the file holds '%5'")
+                                     .arg(what)
+                                     .arg(row + 1)
+                                     .arg(rows[0][column], Cell(table, row, column),
+                                          rows[static_cast<std::size_t>(row) + 1][column])));
+}
+
+template <typename Result>
+std::string Written(void (*write)(std::ostream &, const Result &), const Studies::TStudyFile &study)
+{
+    std::ostringstream out;
+    write(out, std::get<Result>(study));
+    return std::move(out).str();
+}
+
+// A figure as the study files write it.
+QString TableNumber(double value)
+{
+    return QString::fromStdString(Ecoform::TableNumber(value));
 }
 
 QChart *ChartOf(TStudyChild *study, const char *name)
@@ -233,6 +291,9 @@ private slots:
         QCOMPARE(progress->maximum(), 10);
         QCOMPARE(progress->text(), QString("5 of 10 runs"));
         QCOMPARE(progress->accessibleName(), QString("Runs done"));
+        // A screen reader reads the count the bar shows, not only its value.
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(progress);
+        QCOMPARE(bar->text(QAccessible::Description), QString("5 of 10 runs"));
         QVERIFY(ControlOf<QLabel>(study, "StudyTime")->text().contains("remaining"));
 
         // The document window works on while the study runs.
@@ -250,6 +311,53 @@ private slots:
         QVERIFY(ControlOf<QLabel>(study, "StudyStatus")->text().startsWith("Cancelled after 5 of 10 runs"));
         QVERIFY(study->findChild<QAction *>("RunAgainItem")->isEnabled());
         QVERIFY(!study->findChild<QAction *>("FileSaveItem")->isEnabled());
+        // Beside the sentence, not only in the menu.
+        auto *runAgain = ControlOf<QPushButton>(study, "RunAgainButton");
+        QVERIFY(runAgain->isVisible() && runAgain->isEnabled());
+        QTest::mouseClick(runAgain, Qt::LeftButton);
+        QVERIFY(study->Running());
+        QVERIFY(!runAgain->isVisible());
+    }
+
+    // Two studies of one kind from one document are told apart in the
+    // Window menu: the second is numbered, as File New numbers documents.
+    void studiesOfOneKindAreNumbered()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        QStringList captions;
+        for (int i = 0; i < 3; ++i) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", Studies::TSensitivitySettings{});
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(10000));
+            captions << study->windowTitle();
+        }
+        captions << ui.frame->StudyHost().StartStudy("Doc", Studies::TReplicatesSettings{})->windowTitle();
+        QCOMPARE(captions, (QStringList{"Doc -- Sensitivity", "Doc -- Sensitivity -- 2", "Doc -- Sensitivity -- 3",
+                                        "Doc -- Replicates"}));
+    }
+
+    // Ctrl+PageDown and Ctrl+PageUp turn the pages (Ctrl+Tab goes to the
+    // next window), from wherever the focus is in the window.
+    void pagesTurnFromTheKeyboard()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", Studies::TSensitivitySettings{});
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        StudyWindow::TStudyResults &pages = study->Results();
+        QVERIFY(pages.count() >= 2);
+        TableOf(study, "ElasticityTable")->setFocus();
+        const int first = pages.currentIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(pages.currentIndex(), first + 1);
+        QVERIFY(pages.currentWidget()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == pages.tabBar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages.currentIndex(), first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages.currentIndex(), first == 0 ? pages.count() - 1 : first - 1);
     }
 
     void closingARunningStudyStopsIt()
@@ -268,7 +376,8 @@ private slots:
     }
 
     // A study window's File menu stands in for the frame's: Reopen after
-    // Open, and every key a document window's File menu has.
+    // Open, the frame's own New, Open, Close and Exit, and every key a
+    // document window's File menu has.
     void aStudysFileMenuHasReopenAndTheDocumentsKeys()
     {
         TUiFixture ui;
@@ -283,8 +392,12 @@ private slots:
         QVERIFY(open != items.end() && open + 1 != items.end());
         QVERIFY((*(open + 1))->menu());
         QCOMPARE((*(open + 1))->menu()->objectName(), QString("ReopenItemMenu"));
-        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileSaveItem", "FileSaveAsItem",
-                                 "Print1", "FileExitItem"})
+        for (const char *name : {"FileNewItem", "FileOpenItem", "FileCloseItem", "FileExitItem"}) {
+            QAction *shared = MenuItemOf(study, name);
+            QCOMPARE(shared, MenuItemOf(document, name));
+            QCOMPARE(shared->parent(), ui.frame.get());
+        }
+        for (const char *name : {"FileSaveItem", "FileSaveAsItem", "Print1"})
             QCOMPARE(ControlOf<QAction>(study, name)->shortcuts(), ControlOf<QAction>(document, name)->shortcuts());
     }
 
@@ -413,7 +526,7 @@ private slots:
         // The refused point has no place on the line.
         QCOMPARE(Points(ChartOf(study, "NeIChart")->series()[0]), (QList<QPointF>{{10, 10}, {20, 20}}));
         TStudyTable *points = TableOf(study, "PointTable");
-        QCOMPARE(Cell(points, 1, points->model()->columnCount() - 3), QString("0.25")); // NeI/N = 20 / 80
+        QCOMPARE(Cell(points, 1, points->model()->columnCount() - 4), QString("0.25")); // NeI_per_N = 20 / 80
         QCOMPARE(Cell(points, 2, 5), QString("NA"));
     }
 
@@ -457,6 +570,31 @@ private slots:
         QCOMPARE(Cell(points, 23, 10), QString("0.21"));
     }
 
+    // A screen reader meets a page's views in the order the splitter shows
+    // them, left to right.
+    void viewsReadInTheOrderTheyAreShown()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        ui.dialogs.answer = [](QDialog &) { return int(QDialog::Accepted); }; // every dialog as it opens
+        const StudyWindow::TStudyMenu &menu = StudyMenuOf(ui.Document());
+        for (QAction *item : {menu.ReplicatesItem(), menu.SensitivityItem(), menu.GroupsItem()}) {
+            TStudyChild *study = RunFromMenu(ui, item);
+            QVERIFY(study);
+            for (QSplitter *page : study->findChildren<QSplitter *>()) {
+                QStringList shown, read;
+                for (int i = 0; i < page->count(); ++i)
+                    shown << page->widget(i)->objectName();
+                QAccessibleInterface *splitter = QAccessible::queryAccessibleInterface(page);
+                for (int i = 0; i < splitter->childCount(); ++i)
+                    if (QObject *child = splitter->child(i)->object();
+                        !qobject_cast<QSplitterHandle *>(child) && page->indexOf(qobject_cast<QWidget *>(child)) >= 0)
+                        read << child->objectName();
+                QCOMPARE(read, shown);
+            }
+        }
+    }
+
     void sensitivityShowsATornadoInTheStudysOrder()
     {
         TUiFixture ui;
@@ -467,9 +605,14 @@ private slots:
         auto *bars = qobject_cast<QHorizontalBarSeries *>(ChartOf(study, "TornadoChart")->series().first());
         QVERIFY(bars);
         QCOMPARE(bars->barSets().size(), 3);
-        // Drawn from the bottom up, so the largest elasticity is on top.
-        QCOMPARE(bars->barSets()[0]->at(0), -0.25);
-        QCOMPARE(bars->barSets()[0]->at(1), 1.0);
+        // Drawn from the bottom up, so the largest elasticity is on top, and
+        // within a base value NeI on top, Net and Nea below it, as the
+        // legend reads them from the left.
+        QCOMPARE(bars->barSets()[2]->label(), QString("NeI"));
+        QCOMPARE(bars->barSets()[0]->label(), QString("Nea"));
+        QVERIFY(ChartOf(study, "TornadoChart")->legend()->reverseMarkers());
+        QCOMPARE(bars->barSets()[2]->at(0), -0.25);
+        QCOMPARE(bars->barSets()[2]->at(1), 1.0);
         // A screen reader hears what the chart shows: the axis runs a little
         // past the longest bars.
         auto *tornado = ControlOf<QChartView>(study, "TornadoChart");
@@ -598,8 +741,10 @@ private slots:
 
     void tablesSortAndCopyAsTabText()
     {
-        StudyWindow::TTableData data{{"name", "value"}, {{"b", 10.0}, {"a", 9.0}, {"c", 100.0}}};
-        TStudyTable table("Table", StudyWindow::SourceOf(data));
+        TStudyTable table("Table", CellTable({{"name", Studies::TCellKind::Text}, {"value", Studies::TCellKind::Number}},
+                                             {{Studies::TCell::Text("b"), Studies::TCell::Number(10)},
+                                              {Studies::TCell::Text("a"), Studies::TCell::Number(9)},
+                                              {Studies::TCell::Text("c"), Studies::TCell::Number(100)}}));
         table.sortByColumn(1, Qt::AscendingOrder);
         QCOMPARE(table.Text(u'\t'), QString("name\tvalue\na\t9\nb\t10\nc\t100\n"));
         table.sortByColumn(0, Qt::DescendingOrder);
@@ -607,8 +752,9 @@ private slots:
         table.selectionModel()->select(table.model()->index(2, 1), QItemSelectionModel::Select);
         QTest::keySequence(&table, QKeySequence::Copy);
         QCOMPARE(QApplication::clipboard()->text(), QString("value\n10\n9\n"));
-        StudyWindow::TTableData quoted{{"message"}, {{"Value, as typed \"x\""}}};
-        QCOMPARE(TStudyTable("Quoted", StudyWindow::SourceOf(quoted)).Text(u','), QString("message\n\"Value, as typed \"\"x\"\"\"\n"));
+        const Studies::TResultTable quoted =
+            CellTable({{"Value, as \"typed\"", Studies::TCellKind::Text}}, {{Studies::TCell::Text("s, n")}});
+        QCOMPARE(TStudyTable("Quoted", quoted).Text(u','), QString("\"Value, as \"\"typed\"\"\"\n\"s, n\"\n"));
     }
 
     // A document saved under a name ending in .tsv opens again as the
@@ -674,6 +820,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(csv.readAll()), table->Text(u','));
         study->Copy();
         QCOMPARE(QApplication::clipboard()->text(), table->Text(u'\t'));
+        // A write that fails is reported, as a chart window's is.
+        ui.dialogs.answer = ChooseFile(folder.filePath("missing/elasticities.tsv"));
+        study->Export();
+        QVERIFY2(ui.dialogs.Texts().constLast().startsWith(folder.filePath("missing/elasticities.tsv") +
+                                                           " could not be written: "),
+                 qPrintable(ui.dialogs.Texts().constLast()));
 
         ControlOf<QChartView>(study, "TornadoChart")->setFocus();
         ui.dialogs.answer = [&](QDialog &dialog) {
@@ -772,11 +924,46 @@ private slots:
         for (Studies::TNe ne : Studies::AllNe) {
             const Studies::TSummaryStatistics &s = expected.summaries[static_cast<int>(ne)];
             const int row = static_cast<int>(ne);
-            QCOMPARE(Cell(summary, row, 1), StudyWindow::StudyNumber(s.mean));
-            QCOMPARE(Cell(summary, row, 2), StudyWindow::StudyNumber(s.median));
-            QCOMPARE(Cell(summary, row, 3), StudyWindow::StudyNumber(s.q2_5));
-            QCOMPARE(Cell(summary, row, 4), StudyWindow::StudyNumber(s.q97_5));
+            QCOMPARE(Cell(summary, row, 1), TableNumber(s.mean));
+            QCOMPARE(Cell(summary, row, 2), TableNumber(s.median));
+            QCOMPARE(Cell(summary, row, 3), TableNumber(s.q2_5));
+            QCOMPARE(Cell(summary, row, 4), TableNumber(s.q97_5));
         }
+        // The sizes begin at generation 2, the first that has them; the
+        // correlations at generation 1.
+        for (QAbstractSeries *series : ChartOf(study, "EffectiveSizesChart")->series()) {
+            const QList<QPointF> points = series->type() == QAbstractSeries::SeriesTypeArea
+                                              ? qobject_cast<QAreaSeries *>(series)->upperSeries()->points()
+                                              : Points(series);
+            QVERIFY2(!points.isEmpty() && points.first().x() == 2, qPrintable(series->name()));
+        }
+        QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
+    }
+
+    // Without dispersal Nea is infinite: the pages that show the sizes say
+    // what that means and link to the User's Guide; the others do not.
+    void pagesWithInfiniteSizesSayWhatTheyMean()
+    {
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(5);
+        Ecoform::TEcoChild *document = ui.Document();
+        TypeInto(document, "MaleDispersal", "0");
+        FocusOn(document, "FemaleDispersal");
+        TypeInto(document, "FemaleDispersal", "0");
+        FocusOn(document, "GroupSize");
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        for (const char *page : {"EffectiveSizes", "Histograms", "Summary", "Generations"}) {
+            auto *note = study->findChild<QLabel *>(QString(page) + "ViewsSizesNote");
+            QVERIFY2(note && note->text().startsWith("An infinite Nea means"), page);
+            QVERIFY(note->text().contains("href=\"unusual-sizes\""));
+        }
+        QVERIFY(!study->findChild<QLabel *>("GeneCorrelationsViewsSizesNote"));
+        QSignalSpy guide(study, &TStudyChild::GuideRequested);
+        emit study->findChild<QLabel *>("SummaryViewsSizesNote")->linkActivated("unusual-sizes");
+        QCOMPARE(guide.size(), 1);
+        QCOMPARE(guide.first().first().toString(), QString("unusual-sizes"));
     }
 
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()
@@ -795,7 +982,7 @@ private slots:
         for (int row = 0; row < table->model()->rowCount(); ++row) {
             const Studies::TElasticity &value = elasticities.values[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(table, row, 0), StudyWindow::Utf8(value.parameter));
-            QCOMPARE(Cell(table, row, 4), StudyWindow::StudyNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
+            QCOMPARE(Cell(table, row, 4), TableNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
         }
 
         TStudyChild *groups = RunFromMenu(ui, menu.GroupsItem());
@@ -812,7 +999,82 @@ private slots:
         for (int row = 0; row < points->model()->rowCount(); ++row) {
             const Studies::TSweepPoint &point = swept.points[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(points, row, 0), StudyWindow::Utf8(point.texts[0]));
-            QCOMPARE(Cell(points, row, 5), StudyWindow::StudyNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
+            QCOMPARE(Cell(points, row, 5), TableNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
+        }
+    }
+
+    // With replicates, each kind's window shows the cells of the file it
+    // saves (and of the tables quillmere-study writes beside it), read
+    // through the table models: the saved table and the screen agree.
+    void everyShownCellIsTheCellOfTheSavedFile()
+    {
+        TUiFixture ui;
+        Ecoform::TEcoChild *document = ui.Document();
+        for (const char *box : {"StochasticCheckBox", "StochasticNCheck"})
+            ControlOf<QCheckBox>(document, box)->click();
+        const Studies::TStudyForm form = Studies::StudyFormOf(document->Document());
+        Studies::TSweepSettings sweep{form, {}, 3, {}};
+        for (const char *axis : {"s=10:12:1", "n=2,3"})
+            sweep.axes.push_back(std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis(axis)));
+        Studies::TUncertaintySettings uncertainty;
+        uncertainty.form = form;
+        for (const char *varied : {"s=normal(10,2)", "n=lognormal(0.5)"})
+            uncertainty.varied.push_back(std::get<Studies::TVariedValue>(Studies::ParseVariedValue(varied)));
+        uncertainty.draws = 40;
+        uncertainty.replicates = 2;
+        const StudyWindow::TStudySettings kinds[] = {
+            Studies::TReplicatesSettings{form, 20},
+            sweep,
+            Studies::TSensitivitySettings{form, 0.05, 2},
+            Studies::TGroupsSettings{form, 50, Studies::TNe::NeI, 2},
+            uncertainty,
+        };
+        QTemporaryDir folder;
+        for (const StudyWindow::TStudySettings &settings : kinds) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(60000));
+            QVERIFY(study->Study());
+            const QString name = folder.filePath(StudyWindow::KindCaption(StudyWindow::KindOf(settings)) + ".tsv");
+            ui.dialogs.answer = ChooseFile(name);
+            QVERIFY(study->SaveAs());
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const std::string saved = file.readAll().toStdString();
+            const Studies::TStudyFile &result = *study->Study();
+            switch (StudyWindow::KindOf(settings)) {
+            case StudyWindow::TStudyKind::Replicates:
+                ExpectCellsOfFile(TableOf(study, "GenerationTable"), saved, "generations");
+                ExpectCellsOfFile(TableOf(study, "SummaryTable"),
+                                  Written(Studies::WriteReplicateSummaries, result), "summaries");
+                break;
+            case StudyWindow::TStudyKind::Sweep:
+                ExpectCellsOfFile(TableOf(study, "PointTable"), saved, "points");
+                break;
+            case StudyWindow::TStudyKind::Sensitivity:
+                ExpectCellsOfFile(TableOf(study, "ElasticityTable"), saved, "elasticities");
+                break;
+            case StudyWindow::TStudyKind::GroupsNeeded:
+                ExpectCellsOfFile(TableOf(study, "CurveTable"), Written(Studies::WriteGroupsCurve, result), "curve");
+                break;
+            case StudyWindow::TStudyKind::Uncertainty:
+                ExpectCellsOfFile(TableOf(study, "DrawTable"), saved, "draws");
+                ExpectCellsOfFile(TableOf(study, "UncertaintySummaryTable"),
+                                  Written(Studies::WriteUncertaintySummaries, result), "summaries");
+                ExpectCellsOfFile(TableOf(study, "CorrelationTable"),
+                                  Written(Studies::WriteUncertaintyCorrelations, result), "correlations");
+                break;
+            }
+            if (QTest::currentTestFailed())
+                return;
+            // Each setting shown is a '#' line of the file.
+            TStudyTable *shown = TableOf(study, "SettingsTable");
+            QVERIFY(shown->model()->rowCount() > Ecoform::EditCount + Ecoform::CheckCount);
+            const QString lines = QString::fromStdString(saved);
+            for (int row = 0; row < shown->model()->rowCount(); ++row) {
+                const QString line = "\n# " + Cell(shown, row, 0) + ": " + Cell(shown, row, 1) + "\n";
+                QVERIFY2(lines.contains(line), qPrintable(line));
+            }
         }
     }
 

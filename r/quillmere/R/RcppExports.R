@@ -25,6 +25,10 @@ qm_groups <- function(file, values, target, summary, replicates, threads) {
     .Call(`_quillmere_qm_groups`, file, values, target, summary, replicates, threads)
 }
 
+qm_uncertainty <- function(file, values, laws, draws, seed, replicates, threads) {
+    .Call(`_quillmere_qm_uncertainty`, file, values, laws, draws, seed, replicates, threads)
+}
+
 qm_read <- function(file) {
     .Call(`_quillmere_qm_read`, file)
 }

@@ -114,3 +114,31 @@ bg_groups <- function(params, target, summary = "NeI", replicates = 1, threads =
   study_object(native(qm_groups, params$file, params$values, as.numeric(target), as.character(summary),
                       as.integer(replicates), as.integer(threads)), "groups")
 }
+
+#' Uncertainty of the effective sizes under uncertain parameters
+#'
+#' Runs of parameter sets whose uncertain values are drawn from laws, as
+#' `quillmere-study uncertainty --vary NAME=LAW` runs them.
+#'
+#' @param params a parameter set from [bg_params()].
+#' @param ... the uncertain values, each named by its edit and given its law
+#'   as a text: `s = "normal(20.83,3)"`, `df = "beta(0.02,0.01)"`.
+#' @param draws how many parameter sets to draw.
+#' @param seed where the draws start; the same seed gives the same draws.
+#' @param replicates runs of each drawn set.
+#' @param threads worker threads; 0 for one per core.
+#' @return A list of data frames: `uncertainty` (one row per run),
+#'   `summary` and `correlations`.
+#' @examples
+#' u <- bg_uncertainty(bg_params(), s = "normal(20.83,3)", draws = 50)
+#' u$summary
+#' @export
+bg_uncertainty <- function(params, ..., draws = 1000, seed = 1, replicates = 1, threads = 0) {
+  check_params(params)
+  laws <- list(...)
+  if (length(laws) == 0 || is.null(names(laws)) || any(names(laws) == ""))
+    stop("name each uncertain value: bg_uncertainty(p, s = \"normal(20.83,3)\")", call. = FALSE)
+  varied <- paste0(names(laws), "=", vapply(laws, as.character, ""))
+  study_object(native(qm_uncertainty, params$file, params$values, varied, as.integer(draws), as.numeric(seed),
+                      as.integer(replicates), as.integer(threads)), "uncertainty")
+}

@@ -95,6 +95,23 @@ BEGIN_RCPP
     return rcpp_result_gen;
 END_RCPP
 }
+// qm_uncertainty
+Rcpp::List qm_uncertainty(Rcpp::Nullable<Rcpp::String> file, Rcpp::List values, std::vector<std::string> laws, int draws, double seed, int replicates, int threads);
+RcppExport SEXP _quillmere_qm_uncertainty(SEXP fileSEXP, SEXP valuesSEXP, SEXP lawsSEXP, SEXP drawsSEXP, SEXP seedSEXP, SEXP replicatesSEXP, SEXP threadsSEXP) {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::RNGScope rcpp_rngScope_gen;
+    Rcpp::traits::input_parameter< Rcpp::Nullable<Rcpp::String> >::type file(fileSEXP);
+    Rcpp::traits::input_parameter< Rcpp::List >::type values(valuesSEXP);
+    Rcpp::traits::input_parameter< std::vector<std::string> >::type laws(lawsSEXP);
+    Rcpp::traits::input_parameter< int >::type draws(drawsSEXP);
+    Rcpp::traits::input_parameter< double >::type seed(seedSEXP);
+    Rcpp::traits::input_parameter< int >::type replicates(replicatesSEXP);
+    Rcpp::traits::input_parameter< int >::type threads(threadsSEXP);
+    rcpp_result_gen = Rcpp::wrap(qm_uncertainty(file, values, laws, draws, seed, replicates, threads));
+    return rcpp_result_gen;
+END_RCPP
+}
 // qm_read
 Rcpp::List qm_read(std::string file);
 RcppExport SEXP _quillmere_qm_read(SEXP fileSEXP) {
@@ -127,6 +144,7 @@ static const R_CallMethodDef CallEntries[] = {
     {"_quillmere_qm_sweep", (DL_FUNC) &_quillmere_qm_sweep, 5},
     {"_quillmere_qm_sensitivity", (DL_FUNC) &_quillmere_qm_sensitivity, 5},
     {"_quillmere_qm_groups", (DL_FUNC) &_quillmere_qm_groups, 6},
+    {"_quillmere_qm_uncertainty", (DL_FUNC) &_quillmere_qm_uncertainty, 7},
     {"_quillmere_qm_read", (DL_FUNC) &_quillmere_qm_read, 1},
     {"_quillmere_qm_write_bas", (DL_FUNC) &_quillmere_qm_write_bas, 4},
     {NULL, NULL, 0}

@@ -4,6 +4,8 @@
 #include <Rcpp.h>
 #include <R_ext/Utils.h>
 
+#include <cmath>
+
 #include "Ecoform/files/TFileSystem.h"
 #include "Embedding/QuillmereFiles.h"
 #include "Embedding/RunTables.h"
@@ -217,6 +219,18 @@ Rcpp::List qm_groups(Rcpp::Nullable<Rcpp::String> file, Rcpp::List values, doubl
     const TParameterRecipe recipe = Recipe(file, values);
     return Interruptible(threads, [&](const Embedding::TStudyRun &run) {
         return Embedding::Groups(recipe, target, summary, replicates, run, Files());
+    });
+}
+
+// [[Rcpp::export]]
+Rcpp::List qm_uncertainty(Rcpp::Nullable<Rcpp::String> file, Rcpp::List values, std::vector<std::string> laws,
+                          int draws, double seed, int replicates, int threads)
+{
+    const TParameterRecipe recipe = Recipe(file, values);
+    if (!(seed >= 0 && seed <= 9007199254740992.0) || seed != std::floor(seed))
+        throw Embedding::TParameterError("seed must be a whole number from 0 to 2^53, not " + Embedding::TypedText(seed));
+    return Interruptible(threads, [&](const Embedding::TStudyRun &run) {
+        return Embedding::Uncertainty(recipe, laws, draws, static_cast<std::uint64_t>(seed), replicates, run, Files());
     });
 }
 

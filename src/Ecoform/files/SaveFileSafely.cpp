@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <utility>
 #include <unistd.h>
 
 #include "Ecoform/files/DocumentKind.h"
@@ -121,25 +122,32 @@ std::string TemporaryName(const std::string &target, long pid, int attempt)
 
 void SaveFileSafely(TFileSystem &fileSystem, const std::string &name, std::string_view contents)
 {
+    TPendingSave(fileSystem, name, contents).Commit();
+}
+
+TPendingSave::TPendingSave(TFileSystem &fileSystem, const std::string &name, std::string_view contents)
+    : m_fileSystem(fileSystem)
+{
     // A special file is opened by the name given, so that the system follows
     // the links to it, also those that name no file such as /dev/stdout of
     // a pipe ("pipe:[1234]").
-    if (fileSystem.IsSpecialFile(name))
-        return WriteInto(fileSystem, name, contents);
-    std::string target;
-    if (const int error = fileSystem.Resolve(name, target))
+    if (fileSystem.IsSpecialFile(name)) {
+        WriteInto(fileSystem, name, contents);
+        return;
+    }
+    if (const int error = fileSystem.Resolve(name, m_target))
         throw FileError::FromErrno(error);
-    if (const int error = fileSystem.CheckReplaceable(target))
+    if (const int error = fileSystem.CheckReplaceable(m_target))
         throw FileError::FromErrno(error);
-    RemoveAbandonedFiles(fileSystem, target);
+    RemoveAbandonedFiles(fileSystem, m_target);
 
     std::string temporary;
     TFileSystem::Handle handle = -1;
-    int error = fileSystem.CreateUnnamed(std::string(FolderOf(target)), target, handle);
+    int error = fileSystem.CreateUnnamed(std::string(FolderOf(m_target)), m_target, handle);
     const bool unnamed = error == 0;
     if (error == EOPNOTSUPP)
-        error = FirstFreeName(target, temporary, [&](const std::string &candidate) {
-            return fileSystem.CreateNew(candidate, target, handle);
+        error = FirstFreeName(m_target, temporary, [&](const std::string &candidate) {
+            return fileSystem.CreateNew(candidate, m_target, handle);
         });
     if (error)
         throw FileError::FromErrno(error);
@@ -148,14 +156,36 @@ void SaveFileSafely(TFileSystem &fileSystem, const std::string &name, std::strin
     if (!error)
         error = fileSystem.Sync(handle);
     if (!error && unnamed)
-        error = FirstFreeName(target, temporary,
+        error = FirstFreeName(m_target, temporary,
                               [&](const std::string &candidate) { return fileSystem.Link(handle, candidate); });
     if (error) {
         fileSystem.Close(handle);
         Discard(fileSystem, temporary, error);
     }
-    if ((error = fileSystem.Close(handle)) || (error = fileSystem.Rename(temporary, target)))
+    if ((error = fileSystem.Close(handle)))
         Discard(fileSystem, temporary, error);
+    m_temporary = std::move(temporary);
+}
+
+TPendingSave::TPendingSave(TPendingSave &&other) noexcept
+    : m_fileSystem(other.m_fileSystem), m_target(std::move(other.m_target)),
+      m_temporary(std::exchange(other.m_temporary, {}))
+{
+}
+
+TPendingSave::~TPendingSave()
+{
+    if (!m_temporary.empty())
+        m_fileSystem.Remove(m_temporary);
+}
+
+void TPendingSave::Commit()
+{
+    if (m_temporary.empty())
+        return;
+    if (const int error = m_fileSystem.Rename(m_temporary, m_target))
+        Discard(m_fileSystem, std::exchange(m_temporary, {}), error);
+    m_temporary.clear();
 }
 
 } // namespace Ecoform

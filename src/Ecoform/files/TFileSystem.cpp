@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
@@ -162,6 +163,25 @@ bool TPosixFileSystem::Exists(const std::string &path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0;
+}
+
+bool TPosixFileSystem::SameFile(const std::string &one, const std::string &other)
+{
+    struct stat oneInfo, otherInfo;
+    if (::stat(one.c_str(), &oneInfo) == 0 && ::stat(other.c_str(), &otherInfo) == 0)
+        return oneInfo.st_dev == otherInfo.st_dev && oneInfo.st_ino == otherInfo.st_ino;
+    // A file yet to be made is the one its folder, resolved, and its name will make.
+    const auto made = [this](const std::string &name) {
+        std::string file;
+        if (Resolve(name, file) != 0)
+            file = name;
+        std::error_code error;
+        const std::filesystem::path path =
+            std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
+        // A name the system cannot follow is only itself.
+        return error ? std::filesystem::path(file).lexically_normal() : path;
+    };
+    return made(one) == made(other);
 }
 
 bool TPosixFileSystem::IsSpecialFile(const std::string &path)

@@ -41,6 +41,13 @@ public:
         return 0;
     }
     virtual bool Exists(const std::string &path) = 0;
+    // Whether two names stand for one file, however each is spelled: through
+    // links, ".." or another folder's path, or as hard links of one file.
+    virtual bool SameFile(const std::string &one, const std::string &other)
+    {
+        std::string oneFile, otherFile;
+        return Resolve(one, oneFile) == 0 && Resolve(other, otherFile) == 0 && oneFile == otherFile;
+    }
     // A device, a FIFO or a socket: written into, never replaced.
     virtual bool IsSpecialFile(const std::string &) { return false; }
     // 0 when the file may be replaced: it is absent or writable.
@@ -79,6 +86,7 @@ public:
     int ReadStart(const std::string &path, std::size_t size, std::string &start) override;
     int Resolve(const std::string &path, std::string &file) override;
     bool Exists(const std::string &path) override;
+    bool SameFile(const std::string &one, const std::string &other) override;
     bool IsSpecialFile(const std::string &path) override;
     int CheckReplaceable(const std::string &path) override;
     int OpenToWrite(const std::string &path, Handle &handle) override;

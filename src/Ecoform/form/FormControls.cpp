@@ -38,11 +38,10 @@ constexpr std::array<std::string_view, ShownCount> ShownNames = {
 };
 
 constexpr std::array<std::string_view, CommandCount> CommandNames = {
-    "FileNewItem", "FileOpenItem", "FileCloseItem", "FileSaveItem", "FileSaveAsItem", "Print1",
-    "PrintPreview1", "PrintSetup1", "FileExitItem", "CutItem", "CopyItem", "PasteItem", "SelectAll1", "Font1",
-    "GeneCorrelations1", "FixationIndices1", "EffectiveSizes1", "Chart1",
-    "OpenBtn", "SaveBtn", "PrintBtn", "PrintSetupBtn", "CutBtn", "CopyBtn", "PasteBtn", "FontBtn",
-    "ChartBtn", "ExitBtn", "BitBtn1", "BitBtn2", "BitBtn3",
+    "FileSaveItem", "FileSaveAsItem", "Print1", "PrintPreview1", "PrintSetup1",
+    "CutItem", "CopyItem", "PasteItem", "SelectAll1", "Font1",
+    "GeneCorrelations1", "FixationIndices1", "EffectiveSizes1", "Chart1", "ChartBtn",
+    "BitBtn1", "BitBtn2", "BitBtn3",
 };
 
 constexpr std::array<std::string_view, 3> PhiPanelNames = {"phimPanel", "phifPanel", "phiwPanel"};

@@ -40,15 +40,16 @@ enum class TShown {
 };
 constexpr int ShownCount = 8;
 
-// Every menu item and button whose availability the document decides.
+// Every command of the document window, whose availability the document
+// decides. A tool button shows its menu item's command; File New, Open,
+// Close and Exit are the frame's.
 enum class TCommand {
-    FileNewItem, FileOpenItem, FileCloseItem, FileSaveItem, FileSaveAsItem, Print1, PrintPreview1, PrintSetup1,
-    FileExitItem, CutItem, CopyItem, PasteItem, SelectAll1, Font1,
-    GeneCorrelations1, FixationIndices1, EffectiveSizes1, Chart1,
-    OpenBtn, SaveBtn, PrintBtn, PrintSetupBtn, CutBtn, CopyBtn, PasteBtn, FontBtn, ChartBtn, ExitBtn,
+    FileSaveItem, FileSaveAsItem, Print1, PrintPreview1, PrintSetup1,
+    CutItem, CopyItem, PasteItem, SelectAll1, Font1,
+    GeneCorrelations1, FixationIndices1, EffectiveSizes1, Chart1, ChartBtn,
     BitBtn1, BitBtn2, BitBtn3,
 };
-constexpr int CommandCount = 31;
+constexpr int CommandCount = 18;
 
 enum class TPhiPanel { phimPanel, phifPanel, phiwPanel };
 enum class TSummary { NeIharm, Netharm, Neaharm };

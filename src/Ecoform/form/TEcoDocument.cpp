@@ -8,7 +8,8 @@
 #include "Ecoform/report/NumberText.h"
 #include "Ecoform/form/PhiFromEdits.h"
 #include "Ecoform/report/ResultsReport.h"
-#include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/TableNumbers.h"
+#include "Ecoform/report/UnusualSizes.h"
 
 namespace Ecoform {
 
@@ -23,9 +24,7 @@ template <typename Control> int Index(Control control) { return static_cast<int>
 constexpr TCommand ResultCommands[] = {
     TCommand::GeneCorrelations1, TCommand::FixationIndices1, TCommand::EffectiveSizes1,
     TCommand::CutItem, TCommand::CopyItem, TCommand::PasteItem, TCommand::SelectAll1, TCommand::Font1,
-    TCommand::SaveBtn, TCommand::CopyBtn, TCommand::CutBtn, TCommand::PasteBtn, TCommand::PrintBtn,
-    TCommand::FontBtn, TCommand::ChartBtn, TCommand::FileSaveItem, TCommand::FileSaveAsItem,
-    TCommand::Print1, TCommand::PrintPreview1,
+    TCommand::ChartBtn, TCommand::FileSaveItem, TCommand::FileSaveAsItem, TCommand::Print1, TCommand::PrintPreview1,
 };
 
 constexpr TCheck CycleChecks[] = {TCheck::CycleNCheck, TCheck::CycleMCheck, TCheck::CyclePCheck,
@@ -142,7 +141,7 @@ std::string TEcoDocument::PhiJustOutside(TPhiPanel panel) const
     const std::string shown = FormatFixed(phi, 3);
     if (IsProbability(phi) || (shown != "0.000" && shown != "-0.000" && shown != "1.000"))
         return {};
-    return std::string(PhiNames[Index(panel)]) + " lies just outside [0, 1]: " + ShortestText(phi.toDouble());
+    return std::string(PhiNames[Index(panel)]) + " lies just outside [0, 1]: " + TableNumber(phi.toDouble());
 }
 
 const std::string &TEcoDocument::SummaryCaption(TSummary summary) const
@@ -150,19 +149,44 @@ const std::string &TEcoDocument::SummaryCaption(TSummary summary) const
     return m_summaryCaptions[Index(summary)];
 }
 
+const std::string &TEcoDocument::DataOutputText() const
+{
+    WritePendingReport();
+    return m_dataOutput;
+}
+
+void TEcoDocument::WritePendingReport() const
+{
+    if (!m_pendingReport)
+        return;
+    AppendReport(m_dataOutput, m_pendingReport->series, m_pendingReport->generationsRun, m_thousandsSeparator,
+                 m_decimalSeparator);
+    m_pendingReport.reset();
+}
+
+void TEcoDocument::ClearMemo()
+{
+    m_dataOutput.clear();
+    m_pendingReport.reset();
+}
+
 std::string TEcoDocument::MemoText() const
 {
+    WritePendingReport();
     return m_dataOutput.empty() ? std::string() : m_dataOutput.substr(0, m_dataOutput.size() - 1);
 }
 
 void TEcoDocument::SetMemoText(const std::string &text)
 {
+    m_pendingReport.reset();
     m_dataOutput = text.empty() ? std::string() : text + '\n';
     m_modified = true;
 }
 
 void TEcoDocument::SetSeparators(std::string thousands, std::string decimal)
 {
+    // A report shown already keeps the separators it was shown with.
+    WritePendingReport();
     m_thousandsSeparator = std::move(thousands);
     m_decimalSeparator = std::move(decimal);
 }
@@ -315,7 +339,7 @@ void TEcoDocument::Ecofrom1OnCreate()
 void TEcoDocument::EcoForm1Cancel()
 {
     SetDefaultValues();
-    m_dataOutput.clear();
+    ClearMemo();
     for (TShown control : {TShown::OutputPanel, TShown::MeansPanel, TShown::DataOutput})
         m_shown[Index(control)] = false;
     SetResultCommands(false);
@@ -410,7 +434,7 @@ TRunResult TEcoDocument::RunModel()
     try {
         TransferToEngine();
         m_engine.InitRun();
-        m_dataOutput.clear();
+        ClearMemo();
         m_shown[Index(TShown::DataOutput)] = false;
         m_shown[Index(TShown::MeansPanel)] = false;
         const GeneEng::GenerationLoopResult loop = GeneEng::RunGenerations(m_engine, RunGenerationLimit());
@@ -427,19 +451,15 @@ TRunResult TEcoDocument::RunModel()
 
 void TEcoDocument::ShowResults()
 {
-    for (const std::string &line :
-         ReportLines(m_engine, m_program.GenerationsRun, m_thousandsSeparator, m_decimalSeparator))
-        AppendLine(line);
+    // A file reader may show a report below one already shown.
+    WritePendingReport();
+    m_pendingReport = std::make_unique<TPendingReport>(TPendingReport{ReportSeriesOf(m_engine), m_program.GenerationsRun});
+    m_modified = true;
     m_summaryCaptions = SummaryCaptions(m_engine, m_program.GenerationsRun);
+    m_sizesNote = UnusualSizesNote(ReportedUnusualSizes(m_engine, m_program.GenerationsRun));
     for (TShown control : {TShown::OutputPanel, TShown::DataOutput, TShown::MeansPanel})
         m_shown[Index(control)] = true;
     SetResultCommands(true);
-}
-
-void TEcoDocument::AppendLine(const std::string &line)
-{
-    m_dataOutput += line + '\n';
-    m_modified = true;
 }
 
 void TEcoDocument::SetResultCommands(bool enabled)

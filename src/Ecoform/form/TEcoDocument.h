@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "GeneEng/TGeneEng.h"
 #include "Ecoform/form/ProgramState.h"
 #include "Ecoform/form/TDocumentUser.h"
+#include "Ecoform/report/ResultsReport.h"
 #include "Ecoform/files/TFileSystem.h"
 
 namespace Ecoform {
@@ -74,10 +76,13 @@ public:
     // range that its caption rounds into it; empty for any other.
     std::string PhiJustOutside(TPhiPanel panel) const;
     const std::string &SummaryCaption(TSummary summary) const;
+    // Under the summaries, while they are shown: what a negative or an
+    // infinite size among the results means; empty when there is none.
+    const std::string &SizesNote() const { return m_sizesNote; }
 
     // The results memo: one line after another, each ended by '\n'. Its
     // modified flag is the document's.
-    const std::string &DataOutputText() const { return m_dataOutput; }
+    const std::string &DataOutputText() const;
     // The same lines as the memo shows and prints them: joined by line
     // breaks, without the one that ends the last line.
     std::string MemoText() const;
@@ -148,7 +153,8 @@ public:
 
 private:
     TRunResult RunModel();
-    void AppendLine(const std::string &line);
+    void WritePendingReport() const;
+    void ClearMemo();
     void SetResultCommands(bool enabled);
     void ShowPhiPanels(const TPhi &phi);
     TPhi PhiOfTexts();
@@ -169,7 +175,16 @@ private:
     mutable std::array<std::string, 3> m_phiCaptions;
     mutable bool m_phiCaptionsStale = false;
     std::array<std::string, 3> m_summaryCaptions;
-    std::string m_dataOutput;
+    std::string m_sizesNote;
+    // The memo's lines. The report of the last ShowResults is written into
+    // them only once something reads them: a run whose report nobody shows
+    // (a runner's table, a study) does not pay for its text.
+    mutable std::string m_dataOutput;
+    struct TPendingReport {
+        TReportSeries series; // as they stood, so that a later run or load changes nothing of it
+        int generationsRun = 0;
+    };
+    mutable std::unique_ptr<TPendingReport> m_pendingReport;
     bool m_modified = false;
     std::string m_fileName;
     std::string m_caption;

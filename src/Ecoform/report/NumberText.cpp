@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -134,32 +135,41 @@ constexpr std::array<std::uint64_t, MaxSignificantDigits + 1> PowersOfTen = [] {
 }();
 
 // The common case, where every digit shown lies within the 18 significant
-// ones: |value| 10^decimals rounded exactly in 128-bit integers, without the
-// full decimal expansion. Nothing where that does not hold.
-std::optional<FixedDigits> RoundedWithinSignificantDigits(Extended value, int decimals)
+// ones: |value| 10^decimals rounded exactly in 128-bit integers from the
+// value's own significand and exponent, without the full decimal
+// expansion. Nothing where that does not hold.
+std::optional<std::uint64_t> ScaledWithinSignificantDigits(Extended value, int decimals)
 {
     if (decimals < 0 || decimals > FastDecimals || !std::isfinite(value))
         return std::nullopt;
     const Extended magnitude = std::fabs(value);
     if (!(magnitude < static_cast<Extended>(PowersOfTen[static_cast<std::size_t>(MaxSignificantDigits - decimals)])))
         return std::nullopt;
+    std::uint64_t mantissa = 0;
+    std::uint16_t biased = 0;
+    std::memcpy(&mantissa, &magnitude, sizeof mantissa);
+    std::memcpy(&biased, reinterpret_cast<const char *>(&magnitude) + sizeof mantissa, sizeof biased);
+    // magnitude = mantissa / 2^shift exactly; shift > 0 as magnitude < 10^18 < 2^63.
+    const int shift = 16446 - biased;
+    using Wide = unsigned __int128;
+    const Wide product = Wide{mantissa} * PowersOfTen[static_cast<std::size_t>(decimals)]; // < 2^124
+    if (mantissa == 0 || shift >= 125)
+        return 0;
+    const Wide half = Wide{1} << (shift - 1);
+    auto scaled = static_cast<std::uint64_t>(product >> shift);
+    if ((product & ((half << 1) - 1)) >= half)
+        ++scaled;
+    return scaled;
+}
+
+std::optional<FixedDigits> RoundedWithinSignificantDigits(Extended value, int decimals)
+{
+    const std::optional<std::uint64_t> within = ScaledWithinSignificantDigits(value, decimals);
+    if (!within)
+        return std::nullopt;
     FixedDigits fixed;
     fixed.negative = std::signbit(value) && value != 0;
-    std::uint64_t scaled = 0;
-    if (magnitude != 0) {
-        // magnitude = mantissa / 2^shift exactly, the mantissa's top bit set.
-        int exponent = 0;
-        const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 64));
-        const int shift = 64 - exponent; // > 0: magnitude < 10^18 < 2^63
-        using Wide = unsigned __int128;
-        const Wide product = Wide{mantissa} * PowersOfTen[static_cast<std::size_t>(decimals)]; // < 2^124
-        if (shift < 125) {
-            const Wide half = Wide{1} << (shift - 1);
-            scaled = static_cast<std::uint64_t>(product >> shift);
-            if ((product & ((half << 1) - 1)) >= half)
-                ++scaled;
-        }
-    }
+    const std::uint64_t scaled = *within;
     const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(decimals)];
     fixed.integer = std::to_string(scaled / unit);
     if (decimals > 0) {
@@ -240,6 +250,39 @@ std::string FormatReportNumber(Extended value, int decimals, const std::string &
     if (fixed.integer.size() > MaxSignificantDigits)
         return sign + Scientific(fixed.integer, decimal);
     return sign + Grouped(fixed.integer, thousands) + decimal + fixed.fraction;
+}
+
+void AppendReportNumber(std::string &out, Extended value, int decimals, const std::string &thousands,
+                        const std::string &decimal)
+{
+    const std::optional<std::uint64_t> scaled = ScaledWithinSignificantDigits(value, decimals);
+    if (!scaled) {
+        out += FormatReportNumber(value, decimals, thousands, decimal);
+        return;
+    }
+    // The digits, last first: the fraction, then the integer part.
+    char digits[MaxSignificantDigits + 2];
+    char *first = std::end(digits);
+    std::uint64_t rest = *scaled;
+    for (int d = 0; d < decimals; ++d) {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    const char *const fraction = first;
+    do {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    const auto integerDigits = static_cast<std::size_t>(fraction - first);
+    if (std::signbit(value) && value != 0)
+        out += '-';
+    for (std::size_t i = 0; i < integerDigits; ++i) {
+        if (i != 0 && (integerDigits - i) % 3 == 0)
+            out += thousands;
+        out += first[i];
+    }
+    out += decimal;
+    out.append(fraction, static_cast<std::size_t>(decimals));
 }
 
 std::string FormatFloat23(Extended value)

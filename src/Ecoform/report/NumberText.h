@@ -19,6 +19,10 @@ std::string FormatFixed(GeneEng::Extended value, int decimals);
 // integer digits the scientific form (9.99999999999534742E29).
 std::string FormatReportNumber(GeneEng::Extended value, int decimals, const std::string &thousands,
                                const std::string &decimal);
+// The same text appended to `out`: a report of many numbers makes no
+// string of each.
+void AppendReportNumber(std::string &out, GeneEng::Extended value, int decimals, const std::string &thousands,
+                        const std::string &decimal);
 
 // 23 characters: sign or blank, d.dddddddddddddd, E, sign, four exponent digits.
 std::string FormatFloat23(GeneEng::Extended value);

@@ -19,28 +19,35 @@ constexpr const char *Separator = " \t ";
 
 } // namespace
 
-std::vector<std::string> ReportLines(const GeneEng::TGeneEng &engine, int generationsRun,
-                                     const std::string &thousands, const std::string &decimal)
+TReportSeries ReportSeriesOf(const GeneEng::TGeneEng &engine)
 {
-    const GeneEng::TGeneData &d = *engine.Data;
-    std::vector<std::string> lines{
-        "",
-        "t \t F \t Theta \t Alpha \t Fis \t Fit \t Fst \t Inbr. \t Coan. \t Intgrp.",
-    };
-    const Series *correlations[] = {&d.F, &d.Theta, &d.Alpha, &d.Fis, &d.Fit, &d.Fst};
-    const Series *sizes[] = {&d.NeI, &d.Net, &d.Nea};
-    for (int t = 1; t <= std::min(generationsRun, MaxGeneration); ++t) {
-        std::string row = std::to_string(t);
-        for (const Series *series : correlations)
-            row += Separator + FormatReportNumber((*series)[t], 3, thousands, decimal);
-        for (const Series *series : sizes)
-            row += Separator + FormatReportNumber((*series)[t], 2, thousands, decimal);
-        lines.push_back(std::move(row));
-    }
-    return lines;
+    TReportSeries series;
+    for (int s = 0; s < ReportSeriesCount; ++s)
+        series[static_cast<std::size_t>(s)] = (*engine.Data)[GeneEng::TGeneData::FIndex + s];
+    return series;
 }
 
-std::array<Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int generationsRun)
+void AppendReport(std::string &out, const TReportSeries &series, int generationsRun, const std::string &thousands,
+                  const std::string &decimal)
+{
+    out += "\nt \t F \t Theta \t Alpha \t Fis \t Fit \t Fst \t Inbr. \t Coan. \t Intgrp.\n";
+    // The six correlations and indices with three decimals, the sizes with two.
+    constexpr int Correlations = 6;
+    for (int t = 1; t <= std::min(generationsRun, MaxGeneration); ++t) {
+        out += std::to_string(t);
+        for (int s = 0; s < ReportSeriesCount; ++s) {
+            out += Separator;
+            AppendReportNumber(out, series[static_cast<std::size_t>(s)][t], s < Correlations ? 3 : 2, thousands,
+                               decimal);
+        }
+        out += '\n';
+    }
+}
+
+namespace {
+
+// What the captions show: the harmonic means as they are.
+std::array<Extended, 3> CaptionValues(const GeneEng::TGeneEng &engine, int generationsRun)
 {
     const GeneEng::TGeneData &d = *engine.Data;
     if (!engine.Converged)
@@ -51,9 +58,20 @@ std::array<Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int gener
     return {d.NeI[last], d.Net[last], IsInfiniteSize(nea) ? std::numeric_limits<Extended>::infinity() : nea};
 }
 
+} // namespace
+
+std::array<Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int generationsRun)
+{
+    std::array<Extended, 3> values = CaptionValues(engine, generationsRun);
+    for (Extended &value : values)
+        if (IsInfiniteSize(value))
+            value = std::numeric_limits<Extended>::infinity();
+    return values;
+}
+
 std::array<std::string, 3> SummaryCaptions(const GeneEng::TGeneEng &engine, int generationsRun)
 {
-    const std::array<Extended, 3> values = SummaryValues(engine, generationsRun);
+    const std::array<Extended, 3> values = CaptionValues(engine, generationsRun);
     const std::string kind = engine.Converged ? "Final " : "Harmonic ";
     const auto text = [](Extended value) { return std::isinf(value) ? std::string("Infinity") : FormatFixed(value, 3); };
     return {kind + "NeI = " + text(values[0]), kind + "Net = " + text(values[1]), kind + "Nea = " + text(values[2])};

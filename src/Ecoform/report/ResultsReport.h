@@ -9,19 +9,25 @@
 
 namespace Ecoform {
 
-// The report lines of generations 1 .. generationsRun: an empty line, the
-// header, one tab-separated row per generation.
-std::vector<std::string> ReportLines(const GeneEng::TGeneEng &engine, int generationsRun,
-                                     const std::string &thousands, const std::string &decimal);
+// The nine series the report shows, F .. Nea, in its column order.
+constexpr int ReportSeriesCount = 9;
+using TReportSeries = std::array<GeneEng::Series, ReportSeriesCount>;
+TReportSeries ReportSeriesOf(const GeneEng::TGeneEng &engine);
+
+// Appends the report lines of generations 1 .. generationsRun, each ended
+// by '\n': an empty line, the header, one tab-separated row per generation.
+void AppendReport(std::string &out, const TReportSeries &series, int generationsRun, const std::string &thousands,
+                  const std::string &decimal);
 
 // The engine's 1e30 for an infinite Nea (anything above 9e29), which the
 // report shows as "Infinity". Inline: a replicates study asks it of every
 // stored Nea.
 inline bool IsInfiniteSize(GeneEng::Extended size) { return size > 9e29L; }
 
-// NeI, Net and Nea as the summary captions show them: the final sizes of a
-// run at equilibrium, otherwise the harmonic means; a final Nea the caption
-// calls "Infinity" is +infinity.
+// NeI, Net and Nea as outputs for other programs give them: the final sizes
+// of a run at equilibrium, otherwise the harmonic means; a size the report
+// would call "Infinity" is +infinity, also a harmonic mean of the marker,
+// which the captions show as its long number.
 std::array<GeneEng::Extended, 3> SummaryValues(const GeneEng::TGeneEng &engine, int generationsRun);
 
 // NeIharm, Netharm and Neaharm.

@@ -15,18 +15,22 @@ class QWidget;
 
 namespace Ecoform {
 
+struct TSharedFileItems;
+
 // The three areas of the document window. Each builder names every control
 // after its name in the form and hands back typed handles to the ones the
 // window binds.
 
 // The tool bar across the top: ten buttons and the three phi panels. A button
-// shows the action of its menu item, taken from actions; a button without a
-// menu item gets an action of its own there, owned by parent.
+// shows the action of its menu item, taken from actions or from the frame's
+// shared File items; a button without a menu item gets an action of its own
+// in actions, owned by parent.
 struct TSpeedPanel {
     QWidget *panel = nullptr;
     std::array<QLabel *, 3> phiPanels{};
 };
-TSpeedPanel BuildSpeedPanel(QWidget *parent, std::array<QAction *, CommandCount> &actions);
+TSpeedPanel BuildSpeedPanel(QWidget *parent, std::array<QAction *, CommandCount> &actions,
+                            const TSharedFileItems &shared);
 
 // The left half: the base values, the mode boxes, Run, Reset and Help, and
 // the cyclic and stochastic panels.
@@ -43,13 +47,15 @@ struct TParameterForm {
 };
 TParameterForm BuildParameterForm(QWidget *parent);
 
-// The right half: the "Results" caption bar, the memo and the summary bar.
+// The right half: the "Results" caption bar, the memo, the summary bar and
+// the note under it.
 struct TResultsSide {
     QWidget *side = nullptr;
     QLabel *outputPanel = nullptr;
     QPlainTextEdit *dataOutput = nullptr;
     QWidget *meansPanel = nullptr;
     std::array<QLabel *, 3> summaries{};
+    QLabel *sizesNote = nullptr;
 };
 TResultsSide BuildResultsSide(QWidget *parent);
 

@@ -1,32 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EcoMenus.h"
 
-#include "MenuBuilder.h"
+#include "FileMenu.h"
 
 namespace Ecoform {
 
-TEcoMenus BuildEcoMenus(QWidget *window)
+TEcoMenus BuildEcoMenus(QWidget *window, const TSharedFileItems &shared)
 {
     using Item = TMenuItem<TCommand>;
     const Item separator{};
     TEcoMenus menus{};
-    menus.file = BuildMenu(window, "File1", "&File", "File related commands",
-                           {
-                               Item{TCommand::FileNewItem, "&New", "Create a new file", QKeySequence::New},
-                               Item{TCommand::FileOpenItem, "&Open", "Open an existing file", QKeySequence::Open},
-                               Item{TCommand::FileCloseItem, "&Close", "Close current file", QKeySequence::Close},
-                               Item{TCommand::FileSaveItem, "&Save", "Save current file", QKeySequence::Save},
-                               Item{TCommand::FileSaveAsItem, "Save &As...", "Save current file as...",
-                                    QKeySequence::SaveAs, SaveAsKey},
-                               separator,
-                               Item{TCommand::Print1, "&Print ...", "Print Current Results", QKeySequence::Print},
-                               Item{TCommand::PrintPreview1, "Print Pre&view ...", "Preview Current Results"},
-                               Item{TCommand::PrintSetup1, "P&rint Setup ...", "Setup Printer"},
-                               separator,
-                               Item{TCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit,
-                                    QuitKey},
-                           },
-                           menus.items);
+    menus.file = BuildFileMenu(window, shared,
+                               {
+                                   Item{TCommand::FileSaveItem, "&Save", "Save current file", QKeySequence::Save},
+                                   Item{TCommand::FileSaveAsItem, "Save &As...", "Save current file as...",
+                                        QKeySequence::SaveAs, SaveAsKey},
+                                   separator,
+                                   Item{TCommand::Print1, "&Print ...", "Print Current Results", QKeySequence::Print},
+                                   Item{TCommand::PrintPreview1, "Print Pre&view ...", "Preview Current Results"},
+                                   Item{TCommand::PrintSetup1, "P&rint Setup ...", "Setup Printer"},
+                               },
+                               menus.items);
     menus.edit = BuildMenu(window, "Edit1", "&Edit", "",
                            {
                                Item{TCommand::CutItem, "Cu&t", "Cut to clipboard", QKeySequence::Cut},

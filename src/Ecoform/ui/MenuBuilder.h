@@ -36,6 +36,19 @@ inline QList<QKeySequence> KeysOf(QKeySequence::StandardKey key, const QKeySeque
     return keys;
 }
 
+// The action of an item with a command, owned by owner and stored in actions
+// at the command's index.
+template <class Command, std::size_t Count>
+QAction *BuildItem(QWidget *owner, const TMenuItem<Command> &item, std::array<QAction *, Count> &actions)
+{
+    auto *action = new QAction(item.caption, owner);
+    action->setObjectName(ObjectName(*item.command));
+    SetHint(action, item.hint);
+    action->setShortcuts(KeysOf(item.key, item.otherwise));
+    actions[Index(*item.command)] = action;
+    return action;
+}
+
 // The menu's own action is named name; each item becomes the action of its
 // command, owned by owner and stored in actions at the command's index.
 template <class Command, std::size_t Count>
@@ -48,16 +61,10 @@ QMenu *BuildMenu(QWidget *owner, const QString &name, const char *caption, const
     SetHint(menu->menuAction(), hint);
     ShowHintsOfDisabledItems(menu);
     for (const TMenuItem<Command> &item : items) {
-        if (!item.command) {
+        if (item.command)
+            menu->addAction(BuildItem(owner, item, actions));
+        else
             menu->addSeparator();
-            continue;
-        }
-        auto *action = new QAction(item.caption, owner);
-        action->setObjectName(ObjectName(*item.command));
-        SetHint(action, item.hint);
-        action->setShortcuts(KeysOf(item.key, item.otherwise));
-        menu->addAction(action);
-        actions[Index(*item.command)] = action;
     }
     return menu;
 }

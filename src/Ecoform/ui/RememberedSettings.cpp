@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RememberedSettings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -8,6 +10,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
 
 namespace Ecoform::RememberedSettings {
 
@@ -54,54 +60,103 @@ void WriteRecentFiles(QSettings &settings, const QStringList &files)
     settings.setValue(Key::RecentFiles, files.mid(0, RecentFileLimit));
 }
 
+// Where the settings files are: the folder KeepSettingsIn gave, else the
+// user's configuration folder, as QSettings finds it.
+struct TSettingsPlace {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    bool checked = false;
+    // Where a session keeps what it remembers when the user's file is left alone.
+    std::optional<QTemporaryDir> sessionFolder;
+};
+
+TSettingsPlace &Place()
+{
+    static TSettingsPlace place;
+    return place;
+}
+
+void RedirectSettings(const QString &folder)
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, folder);
+}
+
+// The user's settings, before QSettings opens them. A settings file (or a
+// link to one) that is a device, a FIFO or a socket is left alone: reading
+// a FIFO would wait for ever, and a save would put a regular file in the
+// place of /dev/null, which people link a settings file to so that a
+// program remembers nothing. The session then remembers for itself.
+std::unique_ptr<QSettings> Settings()
+{
+    TSettingsPlace &place = Place();
+    if (!place.checked) {
+        place.checked = true;
+        const QString organisation = QCoreApplication::organizationName();
+        for (const QString &file : {place.folder + "/" + organisation + "/" + QCoreApplication::applicationName() + ".conf",
+                                    place.folder + "/" + organisation + ".conf"}) {
+            const QFileInfo info(file);
+            if (info.exists() && !info.isFile()) {
+                RedirectSettings(place.sessionFolder.emplace().path());
+                break;
+            }
+        }
+    }
+    return std::make_unique<QSettings>();
+}
+
 } // namespace
 
 QStringList RecentFiles()
 {
-    return QSettings().value(Key::RecentFiles).toStringList().mid(0, RecentFileLimit);
+    // Only a full name can be reopened; the settings file may hold anything.
+    QStringList files = Settings()->value(Key::RecentFiles).toStringList();
+    files.removeIf([](const QString &file) { return !QDir::isAbsolutePath(file); });
+    return files.mid(0, RecentFileLimit);
 }
 
 void AddRecentFile(const QString &fileName)
 {
     const QString name = QFileInfo(fileName).absoluteFilePath();
-    QSettings settings;
-    QStringList files = settings.value(Key::RecentFiles).toStringList();
+    const std::unique_ptr<QSettings> settings = Settings();
+    QStringList files = settings->value(Key::RecentFiles).toStringList();
     files.removeAll(name);
     files.prepend(name);
-    WriteRecentFiles(settings, files);
+    WriteRecentFiles(*settings, files);
 }
 
 void ForgetRecentFile(const QString &fileName)
 {
-    QSettings settings;
-    QStringList files = settings.value(Key::RecentFiles).toStringList();
+    const std::unique_ptr<QSettings> settings = Settings();
+    QStringList files = settings->value(Key::RecentFiles).toStringList();
     files.removeAll(fileName);
-    WriteRecentFiles(settings, files);
+    WriteRecentFiles(*settings, files);
 }
 
 QString LastFolder()
 {
-    return QSettings().value(Key::LastFolder).toString();
+    return Settings()->value(Key::LastFolder).toString();
 }
 
 void RememberFolderOf(const QString &fileName)
 {
-    QSettings().setValue(Key::LastFolder, QFileInfo(fileName).absolutePath());
+    Settings()->setValue(Key::LastFolder, QFileInfo(fileName).absolutePath());
 }
 
 QByteArray FrameGeometry()
 {
-    return QSettings().value(Key::FrameGeometry).toByteArray();
+    return Settings()->value(Key::FrameGeometry).toByteArray();
 }
 
 void RememberFrameGeometry(const QByteArray &geometry)
 {
-    QSettings().setValue(Key::FrameGeometry, geometry);
+    Settings()->setValue(Key::FrameGeometry, geometry);
 }
 
 void RestorePrintSetup(QPrinter &printer)
 {
-    const QSettings settings;
+    const std::unique_ptr<QSettings> stored = Settings();
+    const QSettings &settings = *stored;
     const QString printerName = settings.value(Key::Printer).toString();
     // A printer that has gone since, or a print into a file, keeps its own.
     if (printer.outputFormat() == QPrinter::NativeFormat && !printerName.isEmpty()
@@ -118,7 +173,8 @@ void RestorePrintSetup(QPrinter &printer)
 
 void RememberPrintSetup(const QPrinter &printer)
 {
-    QSettings settings;
+    const std::unique_ptr<QSettings> stored = Settings();
+    QSettings &settings = *stored;
     const QPageLayout layout = printer.pageLayout();
     const QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
     const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
@@ -131,9 +187,9 @@ void RememberPrintSetup(const QPrinter &printer)
 
 void KeepSettingsIn(const QString &folder)
 {
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
-            QSettings::setPath(format, scope, folder);
+    RedirectSettings(folder);
+    Place().folder = folder;
+    Place().checked = false;
 }
 
 } // namespace Ecoform::RememberedSettings

@@ -12,12 +12,14 @@ namespace Ecoform {
 // What the program remembers between starts, in the user's settings file
 // (QSettings of the application's organisation and name). Each value has
 // one key, here; the windows read it when they need it, so a change made in
-// one window holds at once in every other.
+// one window holds at once in every other. A settings file that is a
+// device, a FIFO or a socket is neither read nor replaced: the session
+// then remembers for itself only.
 namespace RememberedSettings {
 
 inline constexpr int RecentFileLimit = 8;
 
-// The files opened or saved last, the newest first.
+// The files opened or saved last, the newest first; full names only.
 QStringList RecentFiles();
 void AddRecentFile(const QString &fileName);
 void ForgetRecentFile(const QString &fileName);

@@ -2,6 +2,7 @@
 #include "EcoChildParts.h"
 
 #include "ControlNames.h"
+#include "SizesNote.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -53,12 +54,15 @@ TResultsSide BuildResultsSide(QWidget *parent)
         meansLayout->addWidget(summary, 1);
     }
 
+    QLabel *sizesNote = NewSizesNote(side, "SizesNote");
+
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 4, 4, 4);
     layout->addWidget(caption);
     layout->addWidget(memo, 1);
     layout->addWidget(means);
-    return {side, caption, memo, means, summaries};
+    layout->addWidget(sizesNote);
+    return {side, caption, memo, means, summaries, sizesNote};
 }
 
 } // namespace Ecoform

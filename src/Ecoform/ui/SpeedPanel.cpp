@@ -3,6 +3,7 @@
 
 #include "ControlNames.h"
 #include "FadedIcon.h"
+#include "FileMenu.h"
 #include "Hint.h"
 
 #include <algorithm>
@@ -18,9 +19,12 @@ namespace Ecoform {
 
 namespace {
 
+// A button shows the action of a command of the window, or of a File
+// command the frame shares with every window.
 struct TSpeedButton {
-    TCommand button;
-    TCommand command; // whose action the button shows
+    const char *name;
+    TCommand command;
+    QAction *TSharedFileItems::*shared;
     int left;
     const char *hint;
     const char *themeIcon;
@@ -28,18 +32,18 @@ struct TSpeedButton {
 };
 
 constexpr TSpeedButton SpeedButtons[] = {
-    {TCommand::OpenBtn, TCommand::FileOpenItem, 8, "Open a File", "document-open", "open"},
-    {TCommand::SaveBtn, TCommand::FileSaveItem, 32, "Save to File", "document-save", "save"},
-    {TCommand::PrintBtn, TCommand::Print1, 64, "Print Results", "document-print", "print"},
-    {TCommand::PrintSetupBtn, TCommand::PrintSetup1, 88, "Setup Printer", "document-page-setup", "print-setup"},
-    {TCommand::CutBtn, TCommand::CutItem, 120, "Cut Highlighed Text to Clipboard (Results Only)", "edit-cut", "cut"},
-    {TCommand::CopyBtn, TCommand::CopyItem, 144, "Copy Highlighted Text to ClipBoard (Results Only)", "edit-copy",
+    {"OpenBtn", {}, &TSharedFileItems::fileOpen, 8, "Open a File", "document-open", "open"},
+    {"SaveBtn", TCommand::FileSaveItem, nullptr, 32, "Save to File", "document-save", "save"},
+    {"PrintBtn", TCommand::Print1, nullptr, 64, "Print Results", "document-print", "print"},
+    {"PrintSetupBtn", TCommand::PrintSetup1, nullptr, 88, "Setup Printer", "document-page-setup", "print-setup"},
+    {"CutBtn", TCommand::CutItem, nullptr, 120, "Cut Highlighed Text to Clipboard (Results Only)", "edit-cut", "cut"},
+    {"CopyBtn", TCommand::CopyItem, nullptr, 144, "Copy Highlighted Text to ClipBoard (Results Only)", "edit-copy",
      "copy"},
-    {TCommand::PasteBtn, TCommand::PasteItem, 168, "Paste Text from Clipboard (Results Only)", "edit-paste", "paste"},
-    {TCommand::FontBtn, TCommand::Font1, 200, "Change Font for Results", "preferences-desktop-font", "font"},
-    {TCommand::ChartBtn, TCommand::ChartBtn, 232, "Generate All Charts of Last Calculation", "x-office-spreadsheet",
+    {"PasteBtn", TCommand::PasteItem, nullptr, 168, "Paste Text from Clipboard (Results Only)", "edit-paste", "paste"},
+    {"FontBtn", TCommand::Font1, nullptr, 200, "Change Font for Results", "preferences-desktop-font", "font"},
+    {"ChartBtn", TCommand::ChartBtn, nullptr, 232, "Generate All Charts of Last Calculation", "x-office-spreadsheet",
      "chart"},
-    {TCommand::ExitBtn, TCommand::FileExitItem, 264, "Exit Varnholt", "application-exit", "exit"},
+    {"ExitBtn", {}, &TSharedFileItems::fileExit, 264, "Exit Varnholt", "application-exit", "exit"},
 };
 
 constexpr int ButtonSize = 25;
@@ -90,22 +94,23 @@ private:
     QString m_hint;
 };
 
-QAction *ActionOf(const TSpeedButton &entry, QWidget *parent, std::array<QAction *, CommandCount> &actions)
+QAction *ActionOf(const TSpeedButton &entry, QWidget *parent, std::array<QAction *, CommandCount> &actions,
+                  const TSharedFileItems &shared)
 {
+    if (entry.shared)
+        return shared.*entry.shared;
     QAction *&action = actions[Index(entry.command)];
     if (!action) {
         action = new QAction(entry.hint, parent);
         action->setObjectName(ObjectName(entry.command) + "Action");
     }
-    action->setIcon(FadedWhenDisabled(
-        QIcon::fromTheme(entry.themeIcon, QIcon(QString(":/icons/%1.svg").arg(entry.bundledIcon)))));
-    action->setIconVisibleInMenu(false);
     return action;
 }
 
 } // namespace
 
-TSpeedPanel BuildSpeedPanel(QWidget *parent, std::array<QAction *, CommandCount> &actions)
+TSpeedPanel BuildSpeedPanel(QWidget *parent, std::array<QAction *, CommandCount> &actions,
+                            const TSharedFileItems &shared)
 {
     TSpeedPanel speedPanel{};
     auto *panel = new TSpeedPanelFrame(parent);
@@ -114,8 +119,13 @@ TSpeedPanel BuildSpeedPanel(QWidget *parent, std::array<QAction *, CommandCount>
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setFixedHeight(ButtonSize);
     for (const TSpeedButton &entry : SpeedButtons) {
-        auto *button = new TActionButton(panel, ActionOf(entry, parent, actions), entry.hint);
-        button->setObjectName(ObjectName(entry.button));
+        QAction *action = ActionOf(entry, parent, actions, shared);
+        // The menus show no icons; the buttons do.
+        action->setIcon(FadedWhenDisabled(
+            QIcon::fromTheme(entry.themeIcon, QIcon(QString(":/icons/%1.svg").arg(entry.bundledIcon)))));
+        action->setIconVisibleInMenu(false);
+        auto *button = new TActionButton(panel, action, entry.hint);
+        button->setObjectName(entry.name);
         button->setAccessibleName(entry.hint);
         button->setIconSize({16, 16});
         button->setAutoRaise(true);

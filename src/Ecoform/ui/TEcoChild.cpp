@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "RememberedSettings.h"
 #include "SaveAsDialog.h"
+#include "SizesNote.h"
 #include "StandardDialogs.h"
 #include "TDialogs.h"
 #include "TPrinterTextOutput.h"
@@ -39,15 +40,11 @@ struct TCommandBinding {
 };
 
 constexpr TCommandBinding CommandBindings[] = {
-    {TCommand::FileNewItem, &TEcoChild::FileNewItemClick},
-    {TCommand::FileOpenItem, &TEcoChild::FileOpenRequested},
-    {TCommand::FileCloseItem, &TEcoChild::FileCloseRequested},
     {TCommand::FileSaveItem, &TEcoChild::FileSaveItemClick},
     {TCommand::FileSaveAsItem, &TEcoChild::FileSaveAsItemClick},
     {TCommand::Print1, &TEcoChild::Print1Click},
     {TCommand::PrintPreview1, &TEcoChild::PrintPreview1Click},
     {TCommand::PrintSetup1, &TEcoChild::PrintSetup1Click},
-    {TCommand::FileExitItem, &TEcoChild::FileExitRequested},
     {TCommand::CutItem, &TEcoChild::CutItemClick},
     {TCommand::CopyItem, &TEcoChild::CopyItemClick},
     {TCommand::PasteItem, &TEcoChild::PasteItemClick},
@@ -66,7 +63,7 @@ constexpr TCommandBinding CommandBindings[] = {
 } // namespace
 
 TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramState &program, TFileSystem &files,
-                     QWidget *parent)
+                     const TSharedFileItems &fileItems, QWidget *parent)
     : QWidget(parent), m_dialogs(dialogs), m_chartHost(chartHost),
       m_document(std::make_unique<TEcoDocument>(static_cast<TDocumentUser &>(*this), program, files))
 {
@@ -84,9 +81,9 @@ TEcoChild::TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramStat
     formArea->setWidget(m_form.form);
     formArea->setFixedWidth(m_form.form->sizeHint().width() + formArea->verticalScrollBar()->sizeHint().width());
     m_results = BuildResultsSide(this);
-    m_menus = BuildEcoMenus(this);
+    m_menus = BuildEcoMenus(this, fileItems);
     m_actions = m_menus.items;
-    m_speedPanel = BuildSpeedPanel(this, m_actions);
+    m_speedPanel = BuildSpeedPanel(this, m_actions, fileItems);
     m_shown = {m_form.cyclePanel,         m_form.stochasticPanel,  m_form.edits[Index(TEdit::CorrelationValue)],
              m_form.timeCaption,        m_form.edits[Index(TEdit::GenerationTime)], m_results.outputPanel,
              m_results.dataOutput,      m_results.meansPanel};
@@ -141,6 +138,7 @@ void TEcoChild::ConnectControls()
     }
     connect(qApp, &QApplication::focusChanged, this, &TEcoChild::OnFocusChanged);
     connect(m_results.dataOutput, &QPlainTextEdit::textChanged, this, &TEcoChild::OnMemoEdited);
+    connect(m_results.sizesNote, &QLabel::linkActivated, this, &TEcoChild::GuideRequested);
 
     for (const QKeySequence &key : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}) {
         auto *shortcut = new QShortcut(key, this);
@@ -192,6 +190,9 @@ void TEcoChild::Refresh()
         SetHint(m_speedPanel.phiPanels[i], QString::fromStdString(m_document->PhiJustOutside(panel)));
         m_results.summaries[i]->setText(QString::fromStdString(m_document->SummaryCaption(static_cast<TSummary>(i))));
     }
+    SetSizesNote(*m_results.sizesNote, m_document->Shown(TShown::MeansPanel)
+                                           ? QString::fromStdString(m_document->SizesNote())
+                                           : QString());
     const QString memoText = QString::fromStdString(m_document->MemoText());
     if (m_results.dataOutput->toPlainText() != memoText)
         m_results.dataOutput->setPlainText(memoText);
@@ -291,12 +292,6 @@ void TEcoChild::EcoForm1Cancel()
 {
     m_document->EcoForm1Cancel();
     Refresh();
-}
-
-void TEcoChild::FileNewItemClick()
-{
-    emit FileNewRequested();
-    m_document->SetFileName({});
 }
 
 void TEcoChild::FileSaveItemClick()

@@ -21,6 +21,7 @@ namespace Ecoform {
 class ChartWindowHost;
 struct ChartSource;
 class TDialogs;
+struct TSharedFileItems;
 
 // The breeding-group document window. The widgets show the document model
 // (TEcoDocument) and hand it every edit, click and command; all rules live
@@ -31,9 +32,10 @@ class TEcoChild : public QWidget, private TDocumentUser {
 public:
     static constexpr QSize FormSize{792, 610};
 
-    // chartHost makes the chart windows of the Chart commands and chart files.
+    // chartHost makes the chart windows of the Chart commands and chart
+    // files; the File menu and the tool bar show the frame's fileItems.
     TEcoChild(TDialogs &dialogs, ChartWindowHost &chartHost, TProgramState &program, TFileSystem &files,
-              QWidget *parent = nullptr);
+              const TSharedFileItems &fileItems, QWidget *parent = nullptr);
     ~TEcoChild() override;
 
     TEcoDocument &Document() { return *m_document; }
@@ -52,7 +54,6 @@ public:
     // The commands of the window's menu and tool bar.
     void EcoForm1OK();
     void EcoForm1Cancel();
-    void FileNewItemClick();
     void FileSaveItemClick();
     void FileSaveAsItemClick();
     void Print1Click();
@@ -82,12 +83,10 @@ public:
     QMenu *StudyMenu() const { return m_studyMenu; }
 
 signals:
-    // The commands the frame carries out for the window.
-    void FileNewRequested();
-    void FileOpenRequested();
-    void FileCloseRequested();
-    void FileExitRequested();
+    // The Help button, whose guide the frame shows.
     void HelpRequested();
+    // A link to a section of the User's Guide, by its name.
+    void GuideRequested(const QString &section);
     // The widgets show the model's state anew, availability of Run included.
     void Refreshed();
 

@@ -19,6 +19,9 @@ test_that("each study is its table", {
                     program_table("QUILLMERE_STUDY", c("sensitivity", "--step", "0.1")))
   expect_same_cells(bg_groups(p, 50, summary = "Nea")$groups,
                     program_table("QUILLMERE_STUDY", c("groups", "50", "--summary", "Nea")))
+  expect_same_cells(bg_uncertainty(p, s = "normal(20.83,3)", draws = 40, seed = 7)$uncertainty,
+                    program_table("QUILLMERE_STUDY", c("uncertainty", "--vary", "'s=normal(20.83,3)'",
+                                                       "--draws", "40", "--seed", "7")))
 })
 
 test_that("an interrupt stops a long study", {

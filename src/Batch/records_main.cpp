@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CommandLineDocument.h"
+#include "DescriptorOutput.h"
+#include "RecordsCommandLine.h"
+#include "RecordsRun.h"
+
+namespace {
+
+int Main(const std::vector<std::string> &arguments, std::ostream &out)
+{
+    const Batch::TParsedRecordsCommandLine parsed = Batch::ParseRecordsCommandLine(arguments);
+    if (const auto *error = std::get_if<Batch::TUsageError>(&parsed)) {
+        std::cerr << "quillmere-records: " << error->message << " (see quillmere-records --help)\n";
+        return Batch::Refused;
+    }
+    if (const auto *information = std::get_if<Batch::TInformation>(&parsed)) {
+        if (*information == Batch::TInformation::Help)
+            out << FormatHelp(Batch::RecordsHelpPage());
+        else
+            out << "quillmere-records " QUILLMERE_VERSION "\n";
+        return Batch::Success;
+    }
+    Ecoform::TPosixFileSystem files;
+    return Batch::RunRecords(std::get<Batch::TRecordsCommand>(parsed), files, out, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return Batch::RunWithStandardOutput("quillmere-records", [&](std::ostream &out) { return Main(arguments, out); });
+}

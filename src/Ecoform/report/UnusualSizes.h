@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "GeneEng/TGeneEng.h"
+
+namespace Ecoform {
+
+// The User's Guide section that says what such sizes mean.
+inline constexpr char UnusualSizesSection[] = "unusual-sizes";
+
+// Effective sizes that are no number of animals: a correlation that fell
+// gives a negative size, an Alpha that did not change an infinite Nea.
+struct TUnusualSizes {
+    bool negative = false;
+    bool infinite = false;
+
+    void Add(GeneEng::Extended size);
+    bool Any() const { return negative || infinite; }
+};
+
+// What a note beside them says, one sentence for each kind; empty for none.
+std::string UnusualSizesNote(TUnusualSizes sizes);
+
+// The sizes the report shows: generations 2 .. generationsRun and the summaries.
+TUnusualSizes ReportedUnusualSizes(const GeneEng::TGeneEng &engine, int generationsRun);
+
+} // namespace Ecoform

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Estimates.h"
+#include "SeasonSample.h"
+
+namespace Records {
+
+constexpr int DefaultResamples = 1000;
+constexpr int MostResamples = 1000000;
+constexpr std::uint64_t DefaultSeed = 1;
+
+// The random source of the bootstrap: xoshiro256** seeded by splitmix64,
+// with its own draw of an index, so that a seed gives the same resamples on
+// every machine and with every standard library.
+class TBootstrapRandom {
+public:
+    explicit TBootstrapRandom(std::uint64_t seed);
+    // Uniform on 0 .. count - 1; count > 0.
+    std::size_t Below(std::size_t count);
+
+private:
+    std::uint64_t Next();
+    std::uint64_t m_state[4];
+};
+
+struct TBootstrap {
+    // [resample][parameter]: of the estimates over the seasons, which draws
+    // seasons when there are several, and in each season drawn its groups.
+    std::vector<TValues> overSeasons;
+    // [season][resample][parameter]: each season's groups drawn on their own.
+    std::vector<std::vector<TValues>> perSeason;
+};
+
+// Resamples of the seasons' groups, with replacement, as many as a season
+// has; with several seasons, the seasons too, and in each season drawn its
+// groups afresh.
+TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, std::uint64_t seed);
+
+// The standard deviation (divisor N - 1) of a parameter's resamples that
+// have a value, and how many do; no value with fewer than two.
+struct TStandardError {
+    std::optional<double> value;
+    long resamples = 0;
+};
+TStandardError StandardError(std::span<const TValues> resamples, std::size_t parameter);
+
+} // namespace Records

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RecordsImport.h"
+
+namespace Records {
+
+// The columns of the estimates table, and the texts of one row in them.
+extern const std::vector<std::string> EstimateColumns;
+std::vector<std::string> EstimateFields(const TEstimateRow &row);
+
+// The # lines that say what a table was made from: the program, both files
+// with their SHA-256, the seasons, the rows left out, the bootstrap, and
+// the form the estimates over all seasons were typed into.
+std::vector<std::string> ProvenanceLines(const TRecordsImport &import, std::string_view program);
+
+// The tables for other programs: # lines, a header, one row per line, TAB
+// between fields, numbers as the shortest text that reads back to the
+// same double, NA where there is none.
+void WriteEstimatesTable(std::ostream &out, const TRecordsImport &import, std::string_view program);
+// One row per resample and parameter of the estimates over all seasons.
+void WriteResamplesTable(std::ostream &out, const TRecordsImport &import, std::string_view program);
+
+} // namespace Records
