@@ -427,8 +427,9 @@ CommandHelp::THelpPage StudyHelpPage()
              {assignments}},
             {{"sensitivity"},
              "the elasticity of NeI, Net and Nea to each of the base values s n m k vk p vp b vb dm df, largest "
-             "NeI elasticity first; note says where the form's rounding, a refused side or x = 0 changed how it "
-             "was formed",
+             "NeI elasticity first, and the slope, the change of each per unit of the value; a value of 0 has no "
+             "elasticity (NA): its row gives the slope only and comes after the elasticities; note says where the "
+             "form's rounding, a refused side (which, at what value) or x = 0 changed how it was formed",
              {Program + " sensitivity run.BAS"}},
             {{"groups TARGET"},
              "the smallest number of groups s (on the form's 0.001 grid, up to 100000, past the form's limit of "

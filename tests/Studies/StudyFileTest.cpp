@@ -278,13 +278,16 @@ TSensitivityResult HandSensitivity()
     result.base = {94.823, 94.5, Inf};
     using K = TElasticityKind;
     result.values = {
-        {Ecoform::TEdit::Females, "n", "2.650", "2.385", "2.915", {1.5, -0.25, NA}, K::Central, ""},
-        {Ecoform::TEdit::FemaleDispersal, "df", "0.020", "0.019", "0.021", {0.5, 0.25, NA}, K::Grid, ""},
+        {Ecoform::TEdit::Females, "n", "2.650", "2.385", "2.915", {1.5, -0.25, NA}, K::Central, "", {53.7, -8.9, NA}},
+        {Ecoform::TEdit::FemaleDispersal, "df", "0.020", "0.019", "0.021", {0.5, 0.25, NA}, K::Grid, "",
+         {2370.5, 1181.25, NA}},
         {Ecoform::TEdit::MaleDispersal, "dm", "1.000", "0.900", "", {0.1, 0.2, NA}, K::MinusOnly,
-         "MaleDispersal: Not a Valid Number.  Must be >= 0.000 and <= 1.000"},
-        {Ecoform::TEdit::ProgenyVariance, "vk", "0.000", "0.000", "0.001", {0, 0, NA}, K::AtZero, ""},
-        {Ecoform::TEdit::GroupSize, "s", "1.000", "", "", {NA, NA, NA}, K::Refused, "both sides\ttabbed #1 \"x\""},
-        {Ecoform::TEdit::Males, "m", "1.330", "1.197", "1.463", {NA, NA, NA}, K::Failed, "Floating point overflow"},
+         "plus side 1.1 refused: MaleDispersal: Not a Valid Number.  Must be >= 0.000 and <= 1.000", {9.5, 18.9, NA}},
+        {Ecoform::TEdit::ProgenyVariance, "vk", "0.000", "0.000", "0.001", {NA, NA, NA}, K::AtZero, "", {-30.75, 0, NA}},
+        {Ecoform::TEdit::GroupSize, "s", "1.000", "", "", {NA, NA, NA}, K::Refused, "both sides\ttabbed #1 \"x\"",
+         {NA, NA, NA}},
+        {Ecoform::TEdit::Males, "m", "1.330", "1.197", "1.463", {NA, NA, NA}, K::Failed, "Floating point overflow",
+         {NA, NA, NA}},
     };
     return result;
 }
@@ -297,14 +300,34 @@ TEST(StudyFile, SensitivityNotesSayHowEachFigureWasFormed)
               "# step: 0.1\n"
               "# replicates: 4\n"
               "# summary at the base: NeI 94.823, Net 94.5, Nea Inf\n"
-              "parameter\tvalue\tminus\tplus\tNeI_elasticity\tNet_elasticity\tNea_elasticity\tnote\n"
-              "n\t2.650\t2.385\t2.915\t1.5\t-0.25\tNA\t\n"
-              "df\t0.020\t0.019\t0.021\t0.5\t0.25\tNA\tgrid\n"
-              "dm\t1.000\t0.900\t\t0.1\t0.2\tNA\tminus_only: MaleDispersal: Not a Valid Number.  Must be >= 0.000 "
-              "and <= 1.000\n"
-              "vk\t0.000\t0.000\t0.001\t0\t0\tNA\tat_zero\n"
-              "s\t1.000\t\t\tNA\tNA\tNA\trefused: both sides tabbed ?1 'x'\n"
-              "m\t1.330\t1.197\t1.463\tNA\tNA\tNA\tfailed: Floating point overflow\n");
+              "parameter\tNeI_elasticity\tNet_elasticity\tNea_elasticity\tvalue\tminus\tplus\t"
+              "NeI_slope_per_unit\tNet_slope_per_unit\tNea_slope_per_unit\tnote\n"
+              "n\t1.5\t-0.25\tNA\t2.650\t2.385\t2.915\t53.7\t-8.9\tNA\t\n"
+              "df\t0.5\t0.25\tNA\t0.020\t0.019\t0.021\t2370.5\t1181.25\tNA\tgrid\n"
+              "dm\t0.1\t0.2\tNA\t1.000\t0.900\t\t9.5\t18.9\tNA\tminus_only: plus side 1.1 refused: MaleDispersal: "
+              "Not a Valid Number.  Must be >= 0.000 and <= 1.000\n"
+              "vk\tNA\tNA\tNA\t0.000\t0.000\t0.001\t-30.75\t0\tNA\tat_zero\n"
+              "s\tNA\tNA\tNA\t1.000\t\t\tNA\tNA\tNA\trefused: both sides tabbed ?1 'x'\n"
+              "m\tNA\tNA\tNA\t1.330\t1.197\t1.463\tNA\tNA\tNA\tfailed: Floating point overflow\n");
+}
+
+// A file written before the slopes had columns of their own gave the slope
+// at 0 in the elasticity columns: it reads as a slope.
+TEST(StudyFile, ASensitivityFileWithoutSlopeColumnsStillOpens)
+{
+    std::string text = Written(WriteSensitivity, HandSensitivity());
+    text = text.substr(0, text.find("parameter\t")) +
+           "parameter\tvalue\tminus\tplus\tNeI_elasticity\tNet_elasticity\tNea_elasticity\tnote\n"
+           "n\t2.650\t2.385\t2.915\t1.5\t-0.25\tNA\t\n"
+           "vk\t0.000\t0.000\t0.001\t-30.75\t0\tNA\tat_zero\n";
+    const auto read = std::get<TSensitivityResult>(ReadStudyFile(text));
+    ASSERT_EQ(read.values.size(), 2u);
+    EXPECT_EQ(read.values[0].elasticity[0], 1.5);
+    EXPECT_TRUE(std::isnan(read.values[0].slope[0]));
+    EXPECT_EQ(read.values[1].kind, TElasticityKind::AtZero);
+    EXPECT_TRUE(std::isnan(read.values[1].elasticity[0]));
+    EXPECT_EQ(read.values[1].slope[0], -30.75);
+    EXPECT_EQ(read.values[1].value, "0.000");
 }
 
 TGroupsResult HandGroups(bool reached)
