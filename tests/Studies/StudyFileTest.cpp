@@ -241,13 +241,27 @@ TEST(StudyFile, SweepOfReplicatesHasTheSummariesInPlaceOfTheValues)
     result.settings.replicates = 5;
     result.points = {Point(1, {"20.000"}, TRunStatus::Stopped, 40)};
     result.points[0].summaries = {{{1, 2, 0.5, 3}, {4, 5, 3.5, 6}, {Inf, Inf, 7, Inf}}};
+    result.points[0].counts = Studies::TReplicateCounts{3, 1};
     const std::string text = Written(WriteSweep, result);
     EXPECT_EQ(CommandLine(text), "# command: quillmere-study sweep s=10:20:10 --replicates 5");
-    EXPECT_EQ(TableOf(text), "s\tstatus\tmessage\tgenerations\tconverged\tNeI_mean\tNeI_median\tNeI_q2.5\tNeI_q97.5\t"
-                    "Net_mean\tNet_median\tNet_q2.5\tNet_q97.5\tNea_mean\tNea_median\tNea_q2.5\tNea_q97.5\t"
-                    "N\tNeI_per_N\tNet_per_N\tNea_per_N\tpoint\n"
-                    "20.000\tstopped\ta message\t14\tFALSE\t1\t2\t0.5\t3\t4\t5\t3.5\t6\tInf\tInf\t7\tInf\t"
-                    "80\t0.0125\t0.05\tInf\t2\n");
+    // The status is the worst of the replicates: how many ended so beside it.
+    const std::string table = "s\tstatus\tstopped\tfailed\tmessage\tgenerations\tconverged\t"
+                              "NeI_mean\tNeI_median\tNeI_q2.5\tNeI_q97.5\t"
+                              "Net_mean\tNet_median\tNet_q2.5\tNet_q97.5\tNea_mean\tNea_median\tNea_q2.5\tNea_q97.5\t"
+                              "N\tNeI_per_N\tNet_per_N\tNea_per_N\tpoint\n"
+                              "20.000\tstopped\t3\t1\ta message\t14\tFALSE\t1\t2\t0.5\t3\t4\t5\t3.5\t6\tInf\tInf\t7\tInf\t"
+                              "80\t0.0125\t0.05\tInf\t2\n";
+    EXPECT_EQ(TableOf(text), table);
+    const auto read = std::get<TSweepResult>(ReadStudyFile(text));
+    EXPECT_EQ(read.points[0].counts, (Studies::TReplicateCounts{3, 1}));
+
+    // A file from before the counts were kept still opens, without them.
+    std::string earlier = text;
+    for (const std::string cut : {"\tstopped\tfailed", "\t3\t1"})
+        earlier.erase(earlier.find(cut), cut.size());
+    const auto old = std::get<TSweepResult>(ReadStudyFile(earlier));
+    EXPECT_FALSE(old.points[0].counts);
+    EXPECT_EQ(old.points[0].run.message, "a message");
 }
 
 TEST(StudyFile, ASweepWrittenOnSeveralThreadsIsTheSameBytes)

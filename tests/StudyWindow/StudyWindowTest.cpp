@@ -876,6 +876,11 @@ private slots:
             QCOMPARE(Cell(summary, row, 3), StudyWindow::StudyNumber(s.q2_5));
             QCOMPARE(Cell(summary, row, 4), StudyWindow::StudyNumber(s.q97_5));
         }
+        QVERIFY(ControlOf<QLabel>(study, "SummaryNote")
+                    ->text()
+                    .endsWith(QString("; %1 stopped early, %2 failed")
+                                  .arg(expected.counts->stopped)
+                                  .arg(expected.counts->failed)));
         // The sizes begin at generation 2, the first that has them; the
         // correlations at generation 1.
         for (QAbstractSeries *series : ChartOf(study, "EffectiveSizesChart")->series()) {
