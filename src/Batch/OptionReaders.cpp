@@ -4,16 +4,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "Ecoform/report/TableNumbers.h"
+
 namespace Batch {
 
 std::optional<long long> WholeNumber(std::string_view text, long long low, long long high)
 {
-    long long value = 0;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < low || value > high)
-        return std::nullopt;
-    return value;
+    return Ecoform::ReadWholeNumber(text, low, high);
 }
 
 std::optional<double> Number(std::string_view text)

@@ -12,6 +12,8 @@ std::optional<std::string> OutputClash(const TStudyRequest &request, Ecoform::TF
     std::vector<std::string> inputs = request.shardFiles;
     if (request.file)
         inputs.push_back(*request.file);
+    if (request.recordsResamples)
+        inputs.push_back(*request.recordsResamples);
     return OutputClash(StudyOptions().Outputs(request), inputs, files, "the study");
 }
 

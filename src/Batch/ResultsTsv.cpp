@@ -2,13 +2,12 @@
 #include "ResultsTsv.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "Ecoform/form/FormControls.h"
 #include "Ecoform/form/QuotedText.h"
 #include "Ecoform/report/ResultsReport.h"
-#include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/TableNumbers.h"
 #include "GeneEng/TGeneEng.h"
 
 namespace Batch {
@@ -44,15 +43,14 @@ void AppendValueText(std::string &out, Real6 value)
         out += "Inf";
         return;
     }
-    char text[32];
-    out.append(text, std::to_chars(text, text + sizeof text, value.toDouble()).ptr);
+    Ecoform::AppendTableNumber(out, value.toDouble());
 }
 
 // A harmonic mean of the marker is near it but not it: the report's
 // threshold decides, as for every summary written for other programs.
 std::string SummaryText(Real6 value)
 {
-    return Ecoform::IsInfiniteSize(value) ? "Inf" : Ecoform::ShortestText(static_cast<GeneEng::Extended>(value));
+    return Ecoform::IsInfiniteSize(value) ? "Inf" : Ecoform::TableNumber(static_cast<GeneEng::Extended>(value));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyCommandLine.h"
 
+#include <limits>
 #include <set>
 
 #include "Ecoform/form/QuotedText.h"
@@ -20,8 +21,9 @@ constexpr long long MostShards = 1000000;
 
 using Studies::TStudyKind;
 
-constexpr TKindSet RepeatedStudies =
-    KindBit(TStudyKind::Sweep) | KindBit(TStudyKind::Sensitivity) | KindBit(TStudyKind::GroupsNeeded);
+constexpr TKindSet RepeatedStudies = KindBit(TStudyKind::Sweep) | KindBit(TStudyKind::Sensitivity)
+                                     | KindBit(TStudyKind::GroupsNeeded) | KindBit(TStudyKind::Uncertainty);
+constexpr TKindSet Uncertainty = KindBit(TStudyKind::Uncertainty);
 constexpr TKindSet AllStudies = KindBit(TStudyKind::Replicates) | RepeatedStudies;
 constexpr TKindSet Every = AllStudies | MergeBit;
 
@@ -93,7 +95,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                           "and q97.5 of NeI, Net and Nea, and each over N",
                           {Program + " replicates 1000 --summary-out summary.tsv stochastic.BAS"},
                           {{}, true, {}}},
-                         &R::summaryOut, KindBit(TStudyKind::Replicates)),
+                         &R::summaryOut, KindBit(TStudyKind::Replicates) | Uncertainty),
             {{{"--replicates R"},
               "(sweep, sensitivity, groups) run R replicates at each point, each from the fixed start of the "
               "random sequence (default 1); a sweep then gives the mean, median, q2.5 and q97.5 of each summary, "
@@ -125,11 +127,14 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto shard = shards ? WholeNumber(text.substr(0, slash), 1, *shards) : std::nullopt;
                  if (!shard)
                      return value.Refused();
+                 const Studies::TShard taken{static_cast<int>(*shard), static_cast<int>(*shards)};
                  if (auto *settings = request.As<Studies::TSweepSettings>())
-                     settings->shard = {static_cast<int>(*shard), static_cast<int>(*shards)};
+                     settings->shard = taken;
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                     settings->shard = taken;
                  return std::nullopt;
              },
-             KindBit(TStudyKind::Sweep)},
+             KindBit(TStudyKind::Sweep) | Uncertainty},
             {{{"--step H"},
               "(sensitivity) the relative step: each base value x is typed as x (1 - H) and x (1 + H); default 0.05",
               {Program + " sensitivity --step 0.1"}},
@@ -173,9 +178,15 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                      settings->targets.push_back(*target);
                  if (auto *settings = request.As<Studies::TSweepSettings>())
                      settings->targets.push_back(*target);
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>()) {
+                     if (!request.targetsGiven)
+                         settings->targets.clear();
+                     settings->targets.push_back(*target);
+                 }
+                 request.targetsGiven = true;
                  return std::nullopt;
              },
-             KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep)},
+             KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep) | Uncertainty},
             {{{"--assurance A"},
               "(groups) the target must be reached by at least a share A (between 0 and 1) of the R replicates "
               "rather than by their median: the groups needed to be that sure",
@@ -205,6 +216,74 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              AllStudies},
+            {{{"--vary NAME=LAW"},
+              "(uncertainty) draw the base value NAME (s n m k vk p vp b vb dm df, or the edit's name) from LAW "
+              "for each draw: normal(MEAN,SD), lognormal(MEAN,SD) with the mean and sd of the value itself, "
+              "uniform(LOW,HIGH) or beta(MEAN,SD) for a dispersal rate; normal(SD) and the like take the "
+              "document's value as the mean; may be given once for each base value",
+              {Program + " uncertainty --vary 's=normal(20.83,3)' --vary 'df=beta(0.02,0.01)'"}},
+             "NAME=LAW, such as n=normal(2.65,0.3)",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 auto varied = Studies::ParseVariedValue(value.text);
+                 if (const auto *message = std::get_if<std::string>(&varied))
+                     return std::string(value.option) + ": " + *message;
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>()) {
+                     const Studies::TVariedValue &taken = std::get<Studies::TVariedValue>(varied);
+                     for (const Studies::TVariedValue &before : settings->varied)
+                         if (before.edit == taken.edit)
+                             return std::string(value.option) + " gives " + taken.name + " a second law";
+                     settings->varied.push_back(taken);
+                 }
+                 return std::nullopt;
+             },
+             Uncertainty},
+            {{{"--records-resamples FILE"},
+              "(uncertainty) draw the parameter sets from the bootstrap resamples that quillmere-records estimate "
+              "--resamples wrote: draw d types the values of resample (d - 1) mod R, and any --vary law over them",
+              {Program + " uncertainty --records-resamples resamples.tsv --draws 1000"},
+              {{}, true, {"tsv"}}},
+             "a FILE",
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 if (value.text.empty())
+                     return value.Refused();
+                 request.recordsResamples = value.text;
+                 return std::nullopt;
+             },
+             Uncertainty},
+            {{{"--draws D"},
+              "(uncertainty) the number of parameter sets drawn (default 1000)",
+              {Program + " uncertainty --vary 'n=normal(0.3)' --draws 10000"}},
+             WholeNumberRange(1, Studies::MaxDraws),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto draws = WholeNumber(value.text, 1, Studies::MaxDraws);
+                 if (!draws)
+                     return value.Refused();
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                     settings->draws = static_cast<int>(*draws);
+                 return std::nullopt;
+             },
+             Uncertainty},
+            {{{"--seed X"},
+              "(uncertainty) the seed of the draws' own random numbers (default 1); the same seed and settings "
+              "give the same file on any number of threads and shards",
+              {Program + " uncertainty --vary 'n=normal(0.3)' --seed 42"}},
+             WholeNumberRange(0, std::numeric_limits<long long>::max()),
+             [](R &request, const TOptionValue &value) -> TOptionRefusal {
+                 const auto seed = WholeNumber(value.text, 0, std::numeric_limits<long long>::max());
+                 if (!seed)
+                     return value.Refused();
+                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                     settings->seed = static_cast<std::uint64_t>(*seed);
+                 return std::nullopt;
+             },
+             Uncertainty},
+            OutputRow<R>({{"--correlations FILE"},
+                          "(uncertainty) also write the partial rank correlation of each uncertain value with "
+                          "each summary: summary, parameter, prcc, rank",
+                          {Program + " uncertainty --vary 's=normal(3)' --vary 'n=normal(0.3)' --correlations "
+                                     "prcc.tsv"},
+                          {{}, true, {}}},
+                         &R::correlations, Uncertainty),
             OutputRow<R>({{"--curve FILE"},
                           "(groups) also write every number of groups tried: groups, NeI, Net, Nea",
                           {Program + " groups 500 --curve curve.tsv"},
@@ -326,6 +405,7 @@ std::optional<TUsageError> TParser::LeadingOperands()
         return std::nullopt;
     }
     case TStudyKind::Sensitivity:
+    case TStudyKind::Uncertainty:
         return std::nullopt;
     }
     m_next = 2;
@@ -362,7 +442,7 @@ std::optional<TUsageError> TParser::Check() const
     if (const auto option = StudyOptions().NotTaken(m_used, Command()))
         return TUsageError{std::string(*option) + " is not an option of " + std::string(CommandWord())};
     if (!m_request.study && m_request.shardFiles.empty())
-        return TUsageError{"merge needs the SHARD files of one sweep"};
+        return TUsageError{"merge needs the SHARD files of one sweep or uncertainty study"};
     return std::nullopt;
 }
 
@@ -386,14 +466,17 @@ CommandHelp::THelpPage StudyHelpPage()
     }
     return {
         Program,
-        "replicates, sweeps, sensitivity and the groups a target effective size needs, for one breeding-group "
-        "document",
+        "replicates, sweeps, sensitivity, the groups a target effective size needs and the uncertainty of "
+        "estimated values, for one breeding-group document",
         {"replicates N " + documentOptions + " [--target NE]... [--per-replicate FILE] [--summary-out FILE] " + common,
          "sweep NAME=VALUES [NAME=VALUES] " + documentOptions + " [--replicates R] [--target NE]... [--shard K/M] "
              + common,
          "sensitivity " + documentOptions + " [--step H] [--replicates R] " + common,
          "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--assurance A] "
              "[--curve FILE] " + common,
+         "uncertainty " + documentOptions + " [--vary NAME=LAW]... [--records-resamples FILE] [--draws D] "
+             "[--seed X] [--replicates R] [--target NE]... [--shard K/M] [--summary-out FILE] "
+             "[--correlations FILE] " + common,
          "merge SHARD... [--out FILE]", "--help | --version"},
         {"Runs many runs of one parameter set on all cores and describes them. The parameter set is the one a new "
          "document window would run: the defaults, then FILE if one is given (.BAS or .ECO), then the --set, "
@@ -438,8 +521,19 @@ CommandHelp::THelpPage StudyHelpPage()
              "the smallest number of groups s (on the form's 0.001 grid, up to 100000, past the form's limit of "
              "100) for which the summary reaches TARGET, and the smallest whole number of groups",
              {Program + " groups 500 --summary NeI run.BAS"}},
+            {{"uncertainty"},
+             "how sure the effective sizes are when the base values are estimates: D parameter sets drawn from the "
+             "--vary laws and/or the --records-resamples, each typed into the form on its 0.001 grid and checked "
+             "as the form checks it (a set the form refuses is counted, listed with its message and left out), "
+             "each run R times; one row per run: draw, replicate, the values used, status, message, generations, "
+             "converged, NeI, Net, Nea, Fis, Fst; over the runs the mean, median, q2.5 and q97.5 of each, the "
+             "share below each target (default 50 and 500) with its 95 % Wilson interval, and the partial rank "
+             "correlation of each value with each summary, in the # lines",
+             {Program + " uncertainty --vary 's=normal(20.83,3)' --vary 'n=lognormal(2.65,0.3)' --draws 1000 "
+                        "--summary-out summary.tsv"}},
             {{"merge SHARD..."},
-             "put the --shard files of one sweep back into exactly the file one process writes",
+             "put the --shard files of one sweep or uncertainty study back into exactly the file one process "
+             "writes",
              {Program + " merge part*.tsv --out sweep.tsv"},
              {{}, true, {"tsv"}}},
         },

@@ -37,6 +37,11 @@ struct TStudyRequest {
     std::optional<std::string> perReplicate;
     std::optional<std::string> summaryOut;
     std::optional<std::string> curve;
+    std::optional<std::string> correlations;
+    // The bootstrap resamples an uncertainty study draws from, read when it runs.
+    std::optional<std::string> recordsResamples;
+    // The first --target replaces an uncertainty study's targets of 50 and 500.
+    bool targetsGiven = false;
 
     // The study's settings when it is of this kind, else null.
     template <typename Settings>

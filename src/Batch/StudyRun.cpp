@@ -16,6 +16,7 @@
 #include "OutputClash.h"
 #include "Studies/PassProgress.h"
 #include "Studies/StudyFile.h"
+#include "Studies/StudyFileOpening.h"
 
 namespace Batch {
 
@@ -101,6 +102,7 @@ public:
 private:
     int Merge();
     int OpenBase();
+    int ReadResamples(Studies::TStudySettings &settings);
     std::vector<TOutput> Study(Studies::TStudySettings settings, const Studies::TStudyControl &control);
     int Write(const std::vector<TOutput> &outputs);
     void PrintLine(std::string_view line) { m_err << Program << ": " << line << '\n'; }
@@ -133,6 +135,8 @@ int TStudyRun::Run()
             control.progress = [&progress](std::size_t done, std::size_t total) { progress.Show(done, total); };
         Studies::TStudySettings settings = *m_request.study;
         Studies::FormOf(settings) = Studies::StudyFormOf(m_base.Document());
+        if (const int read = ReadResamples(settings); read != Success)
+            return read;
         outputs = Study(std::move(settings), control);
     } catch (const Studies::TStudyRefused &refused) {
         PrintLine(refused.what());
@@ -150,6 +154,23 @@ int TStudyRun::Run()
         return Failure;
     }
     return Write(outputs);
+}
+
+// The resamples are read before anything runs; a file that cannot be read
+// fails, one that holds no resamples is refused.
+int TStudyRun::ReadResamples(Studies::TStudySettings &settings)
+{
+    auto *uncertainty = std::get_if<Studies::TUncertaintySettings>(&settings);
+    if (!uncertainty || !m_request.recordsResamples)
+        return Success;
+    const std::string &name = *m_request.recordsResamples;
+    std::string text;
+    if (const int error = m_files.ReadAll(name, text); error != 0) {
+        PrintLine(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
+        return Failure;
+    }
+    uncertainty->records = Studies::ReadRecordsResamples(text, name);
+    return Success;
 }
 
 // A results table holds no parameter set: the window shows it and its Run
@@ -194,22 +215,26 @@ std::vector<TOutput> TStudyRun::Study(Studies::TStudySettings settings, const St
 
 int TStudyRun::Merge()
 {
-    std::vector<std::string> texts;
-    std::vector<std::string> names;
-    for (const std::string &name : m_request.shardFiles) {
-        std::string text;
-        if (const int error = m_files.ReadAll(name, text); error != 0) {
-            PrintLine(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
-            return Failure;
-        }
-        texts.push_back(std::move(text));
-        names.push_back(QuotedText(name));
-    }
     try {
-        const std::string merged = Studies::MergeSweepShards(texts, names);
-        return Write({{m_request.out, [&merged](std::ostream &out) { out << merged; }}});
+        std::vector<std::string> texts;
+        std::vector<std::string> names;
+        for (const std::string &name : m_request.shardFiles) {
+            std::string text;
+            if (const int error = Studies::ReadStudyText(m_files, name, text); error != 0) {
+                PrintLine(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
+                return Failure;
+            }
+            texts.push_back(std::move(text));
+            names.push_back(QuotedText(name));
+        }
+        // Written from where it is made: a merged sweep may be a gigabyte.
+        auto merged = std::make_shared<const std::string>(Studies::MergeShards(texts, names));
+        return Write({{m_request.out, {}, std::move(merged)}});
     } catch (const Studies::TStudyFileError &error) {
         PrintLine(error.what());
+        return Failure;
+    } catch (const std::bad_alloc &) {
+        PrintLine("there is not enough memory to merge these shards; nothing was written");
         return Failure;
     }
 }

@@ -18,10 +18,9 @@
 #include "ChartDrawing.h"
 #include "ChartFile.h"
 #include "ChartView.h"
-#include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
-#include "PictureSizeDialog.h"
+#include "ResultExport.h"
 
 namespace Chartfrm {
 
@@ -33,34 +32,6 @@ using Ecoform::ChartPropertyError;
 const char *const Hint = "Use Right Button to see Hints for Chart Tools";
 
 const QList<FileKind> ChartFileKinds = {{QStringLiteral("Chart (*.CHF)"), QStringLiteral("CHF")}};
-
-struct PictureKind {
-    PictureFormat format;
-    FileKind file;
-};
-const PictureKind PictureKinds[] = {
-    {PictureFormat::Png, {QStringLiteral("PNG picture (*.png)"), QStringLiteral("png")}},
-    {PictureFormat::Svg, {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}},
-    {PictureFormat::Pdf, {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")}},
-};
-
-struct DataKind {
-    DataFormat format;
-    FileKind file;
-};
-const DataKind DataKinds[] = {
-    {DataFormat::Tsv, {QStringLiteral("Tab-separated values (*.tsv)"), QStringLiteral("tsv")}},
-    {DataFormat::Csv, {QStringLiteral("Comma-separated values (*.csv)"), QStringLiteral("csv")}},
-};
-
-template <typename Kinds>
-QList<FileKind> FilesOf(const Kinds &kinds)
-{
-    QList<FileKind> files;
-    for (const auto &kind : kinds)
-        files << kind.file;
-    return files;
-}
 
 struct TypeEntry {
     ChartType type;
@@ -299,14 +270,24 @@ void TChartControl::Redraw()
 
 void TChartControl::SaveChartFile(const QString &path) const { WriteChartFile(path, Document()); }
 
+QByteArray TChartControl::PictureFile(PictureFormat format, const PictureSize &size) const
+{
+    return ChartPicture(*m_chart, format, m_caption, size);
+}
+
+QByteArray TChartControl::DataFile(DataFormat format) const
+{
+    return ChartDataText(m_block.Content(), format, m_caption).toUtf8();
+}
+
 void TChartControl::ExportPicture(const QString &path, PictureFormat format, const PictureSize &size) const
 {
-    WriteWholeFile(path, ChartPicture(*m_chart, format, m_caption, size));
+    WriteWholeFile(path, PictureFile(format, size));
 }
 
 void TChartControl::ExportData(const QString &path, DataFormat format) const
 {
-    WriteWholeFile(path, ChartDataText(m_block.Content(), format, m_caption).toUtf8());
+    WriteWholeFile(path, DataFile(format));
 }
 
 PictureSize TChartControl::WindowSize() const
@@ -345,46 +326,25 @@ QString TChartControl::StartFolder() const
     return m_saveFolder.isEmpty() ? Ecoform::RememberedSettings::LastFolder() : m_saveFolder;
 }
 
-bool TChartControl::WriteReported(const std::function<void()> &write, const QString &name)
-{
-    try {
-        write();
-    } catch (const ChartFileError &error) {
-        Ecoform::ShowErrorBox(m_dialogs, this, QString::fromStdString(error.what()));
-        return false;
-    }
-    Ecoform::RememberedSettings::RememberFolderOf(name);
-    return true;
-}
-
 void TChartControl::SaveChartFileClick()
 {
     const auto choice = AskSaveName(m_dialogs, this, QStringLiteral("SaveChartDlg"), tr("Save chart"), ChartFileKinds,
                                     StartFolder(), m_caption);
     // A chart file is one File Open shows again; pictures and data are not.
-    if (choice && WriteReported([&] { SaveChartFile(choice->name); }, choice->name))
+    if (choice && WriteReported(m_dialogs, this, choice->name, [&] { SaveChartFile(choice->name); }))
         Ecoform::RememberedSettings::AddRecentFile(QFileInfo(choice->name).absoluteFilePath());
 }
 
 void TChartControl::ExportPictureClick()
 {
-    const auto choice = AskSaveName(m_dialogs, this, QStringLiteral("ExportPictureDlg"), tr("Export picture"),
-                                    FilesOf(PictureKinds), StartFolder(), m_caption);
-    if (!choice)
-        return;
-    PictureSizeDialog sizeDialog(WindowSize(), this);
-    if (m_dialogs.Exec(sizeDialog) != QDialog::Accepted)
-        return;
-    WriteReported([&] { ExportPicture(choice->name, PictureKinds[choice->kind].format, sizeDialog.Size()); },
-                  choice->name);
+    Chartfrm::ExportPicture({m_dialogs, this, StartFolder(), m_caption}, tr("Export picture"), WindowSize(),
+                            [this](PictureFormat format, const PictureSize &size) { return PictureFile(format, size); });
 }
 
 void TChartControl::ExportDataClick()
 {
-    const auto choice = AskSaveName(m_dialogs, this, QStringLiteral("ExportDataDlg"), tr("Export data"),
-                                    FilesOf(DataKinds), StartFolder(), m_caption);
-    if (choice)
-        WriteReported([&] { ExportData(choice->name, DataKinds[choice->kind].format); }, choice->name);
+    ExportTable({m_dialogs, this, StartFolder(), m_caption}, tr("Export data"),
+                [this](DataFormat format) { return DataFile(format); });
 }
 
 void TChartControl::PrintClick()

@@ -80,6 +80,9 @@ public:
     void SetSettings(const ChartSettings &settings);
     const ChartActions &Actions() const { return m_actions; }
 
+    // What the exports write.
+    QByteArray PictureFile(PictureFormat format, const PictureSize &size) const;
+    QByteArray DataFile(DataFormat format) const;
     // These throw ChartFileError when the file cannot be written.
     void SaveChartFile(const QString &path) const;
     void ExportPicture(const QString &path, PictureFormat format, const PictureSize &size) const;
@@ -104,9 +107,6 @@ private:
     void Redraw();
     void ShowMenu(const QPoint &globalPosition);
     QString StartFolder() const;
-    // Runs the write of a chosen file; a failure is shown in the error box,
-    // a success remembers the file's folder. True when written.
-    bool WriteReported(const std::function<void()> &write, const QString &name);
 
     // The tool bar's commands, with their dialogs.
     void SaveChartFileClick();

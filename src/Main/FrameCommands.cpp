@@ -8,7 +8,7 @@ namespace Main {
 namespace {
 
 constexpr std::array<std::string_view, FrameCommandCount> FrameCommandNames = {
-    "FileNewItem", "FileOpenItem", "FileCloseItem", "FileSaveItem", "FileSaveAsItem", "FileExitItem",
+    "FileNewItem", "FileOpenItem", "FileImportRecordsItem", "FileCloseItem", "FileSaveItem", "FileSaveAsItem", "FileExitItem",
     "CutItem", "CopyItem", "PasteItem",
     "WindowCascadeItem", "WindowTileItem", "WindowArrangeItem", "WindowMinimizeItem",
     "UsersGuide1", "StudyGuide1", "HelpAboutItem",

@@ -8,12 +8,12 @@ namespace Main {
 // The frame's own menu items, shown while no document window is active
 // (File, Edit) or always (Window, Help).
 enum class TFrameCommand {
-    FileNewItem, FileOpenItem, FileCloseItem, FileSaveItem, FileSaveAsItem, FileExitItem,
+    FileNewItem, FileOpenItem, FileImportRecordsItem, FileCloseItem, FileSaveItem, FileSaveAsItem, FileExitItem,
     CutItem, CopyItem, PasteItem,
     WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem,
     UsersGuide1, StudyGuide1, HelpAboutItem,
 };
-constexpr int FrameCommandCount = 16;
+constexpr int FrameCommandCount = 17;
 
 // The menu item's objectName, which is its name in the form.
 std::string_view ControlName(TFrameCommand command);

@@ -12,6 +12,8 @@
 #include "Ecoform/ui/TEcoChild.h"
 #include "Ecoform/files/TFileSystem.h"
 #include "HelpFiles.h"
+#include "Records/FormTyping.h"
+#include "RecordsWindow/TRecordsChild.h"
 #include "Studies/StudyFileOpening.h"
 #include "StudyWindow/TStudyChild.h"
 #include "StudyWindow/TStudyMenu.h"
@@ -48,6 +50,11 @@ constexpr char NewDocumentCaption[] = "Breeding Group Data -- ";
 TEcoChild *DocumentIn(QMdiSubWindow *window)
 {
     return window ? qobject_cast<TEcoChild *>(window->widget()) : nullptr;
+}
+
+RecordsWindow::TRecordsChild *RecordsIn(QMdiSubWindow *window)
+{
+    return window ? qobject_cast<RecordsWindow::TRecordsChild *>(window->widget()) : nullptr;
 }
 
 StudyWindow::TStudyChild *StudyIn(QMdiSubWindow *window)
@@ -124,6 +131,8 @@ void TMainForm::BuildMenus()
     for (const Item &shared : {
              Item{TFrameCommand::FileNewItem, "&New", "Create a new file", QKeySequence::New},
              Item{TFrameCommand::FileOpenItem, "&Open", "Open an existing file", QKeySequence::Open},
+             Item{TFrameCommand::FileImportRecordsItem, "&Import Field Records...",
+                  "Estimate the parameters, with standard errors, from tables of breeders and offspring"},
              Item{TFrameCommand::FileCloseItem, "&Close", "Close current file", QKeySequence::Close},
              Item{TFrameCommand::FileExitItem, "E&xit", "Exit the application", QKeySequence::Quit, Ecoform::QuitKey},
          })
@@ -131,7 +140,8 @@ void TMainForm::BuildMenus()
     m_reopenMenu = new TRecentFilesMenu(this);
     connect(m_reopenMenu, &TRecentFilesMenu::FileChosen, this, &TMainForm::OpenNamedFile);
     m_fileItems = {ItemOf(TFrameCommand::FileNewItem), ItemOf(TFrameCommand::FileOpenItem), m_reopenMenu,
-                   ItemOf(TFrameCommand::FileCloseItem), ItemOf(TFrameCommand::FileExitItem)};
+                   ItemOf(TFrameCommand::FileImportRecordsItem), ItemOf(TFrameCommand::FileCloseItem),
+                   ItemOf(TFrameCommand::FileExitItem)};
     m_fileMenu = Ecoform::BuildFileMenu(this, m_fileItems,
                                         {
                                             Item{TFrameCommand::FileSaveItem, "&Save", "Save current file"},
@@ -166,6 +176,7 @@ void TMainForm::BuildMenus()
     const std::pair<TFrameCommand, std::function<void()>> commands[] = {
         {TFrameCommand::FileNewItem, [this] { FileNewItemClick(); }},
         {TFrameCommand::FileOpenItem, [this] { FileOpenItemClick(); }},
+        {TFrameCommand::FileImportRecordsItem, [this] { FileImportRecordsItemClick(); }},
         {TFrameCommand::FileCloseItem, [this] { FileCloseItemClick(); }},
         {TFrameCommand::FileExitItem, [this] { FileExitItemClick(); }},
         {TFrameCommand::WindowCascadeItem, [this] { WindowCascadeItemClick(); }},
@@ -320,6 +331,23 @@ TEcoChild *TMainForm::OpenDocumentFile(const QString &name)
     return child;
 }
 
+RecordsWindow::TRecordsChild *TMainForm::FileImportRecordsItemClick()
+{
+    RecordsWindow::TRecordsChild *records =
+        RecordsWindow::ImportFieldRecords(m_dialogs, m_files, m_fileItems, *m_mdiArea, this);
+    if (!records)
+        return nullptr;
+    connect(records, &RecordsWindow::TRecordsChild::NewDocumentRequested, this, [this](const Records::TValues &values) {
+        FileNewItemClick()->Fill([&values](Ecoform::TEcoDocument &document) { Records::TypeEstimates(document, values); });
+    });
+    auto *window = qobject_cast<QMdiSubWindow *>(records->parentWidget());
+    FollowChild(window);
+    window->show();
+    MergeMenus();
+    UpdateMenuItems();
+    return records;
+}
+
 void TMainForm::FileCloseItemClick()
 {
     if (QMdiSubWindow *window = m_mdiArea->currentSubWindow())
@@ -429,6 +457,7 @@ void TMainForm::MergeMenus()
     QMdiSubWindow *current = m_mdiArea->currentSubWindow();
     TEcoChild *document = DocumentIn(current);
     StudyWindow::TStudyChild *study = StudyIn(current);
+    RecordsWindow::TRecordsChild *records = RecordsIn(current);
     QMenuBar *bar = menuBar();
     bar->clear();
     if (document) {
@@ -443,6 +472,9 @@ void TMainForm::MergeMenus()
         bar->addMenu(menus.file);
         bar->addMenu(menus.edit);
         bar->addMenu(menus.study);
+    } else if (records) {
+        bar->addMenu(records->Menus().file);
+        bar->addMenu(records->Menus().edit);
     } else {
         bar->addMenu(m_fileMenu);
         bar->addMenu(m_editMenu);

@@ -31,6 +31,10 @@ class TStudyChild;
 class TStudyWindowHost;
 } // namespace StudyWindow
 
+namespace RecordsWindow {
+class TRecordsChild;
+} // namespace RecordsWindow
+
 namespace Main {
 
 class THelpViewer;
@@ -71,6 +75,8 @@ public:
     // The files named on the command line, each as OpenNamedFile opens it;
     // those refused are reported together, in one box.
     void OpenNamedFiles(const QStringList &names);
+    // File > Import Field Records...: the records window it opened, if any.
+    RecordsWindow::TRecordsChild *FileImportRecordsItemClick();
     void FileCloseItemClick();
     void FileExitItemClick();
     void WindowCascadeItemClick();

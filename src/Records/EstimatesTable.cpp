@@ -2,55 +2,80 @@
 #include "EstimatesTable.h"
 
 #include "Ecoform/form/QuotedText.h"
-#include "Ecoform/report/ShortestText.h"
+#include "FormTyping.h"
+
+#include <memory>
 
 namespace Records {
 
 namespace {
 
-constexpr const char *NoValue = "NA";
+using Studies::TCell;
+using Studies::TCellKind;
 
-std::string NumberField(const std::optional<double> &value)
+TCell NumberCell(const std::optional<double> &value)
 {
-    return value ? Ecoform::ShortestText(*value) : NoValue;
+    return value ? TCell::Number(*value) : TCell::NA(TCellKind::Number);
 }
 
-// A text from a records file kept to one field of one line.
-std::string TextField(std::string_view text)
-{
-    std::string field(text);
-    for (char &c : field)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    return field;
-}
+TCell TypedCell(const std::string &typed) { return typed.empty() ? TCell::NA(TCellKind::Text) : TCell::Text(typed); }
 
-void WriteRow(std::ostream &out, const std::vector<std::string> &fields)
-{
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        out << (i ? "\t" : "") << fields[i];
-    out << '\n';
-}
+TCell ParameterCell(std::size_t parameter) { return TCell::Text(Ecoform::EditSymbol(Parameters[parameter])); }
 
-void WriteProvenance(std::ostream &out, const TRecordsImport &import, std::string_view program)
+void WriteTable(std::ostream &out, const TRecordsImport &import, std::string_view program,
+                const Studies::TResultTable &table)
 {
     for (const std::string &line : ProvenanceLines(import, program))
         out << "# " << line << '\n';
+    Studies::WriteTableRows(out, table);
 }
 
 } // namespace
 
-const std::vector<std::string> EstimateColumns = {"parameter", "season", "estimate", "se", "n_obs", "typed", "note"};
-
-std::vector<std::string> EstimateFields(const TEstimateRow &row)
+Studies::TResultTable EstimatesTable(const TRecordsImport &import)
 {
-    return {std::string(Ecoform::EditSymbol(Parameters[row.parameter])),
-            TextField(row.season),
-            NumberField(row.estimate),
-            NumberField(row.standardError),
-            std::to_string(row.observations),
-            row.typed.empty() ? NoValue : row.typed,
-            TextField(row.note)};
+    using TRow = TEstimateRow;
+    Studies::TColumns<TRow> columns = {
+        {{"parameter", "Parameter", TCellKind::Text}, [](const TRow &row, std::size_t) { return ParameterCell(row.parameter); }},
+        {{"season", "Season", TCellKind::Text}, [](const TRow &row, std::size_t) { return TCell::Text(row.season); }},
+        {{"estimate", "Estimate", TCellKind::Number, true},
+         [](const TRow &row, std::size_t) { return NumberCell(row.estimate); }},
+        {{"se", "Standard error", TCellKind::Number, true},
+         [](const TRow &row, std::size_t) { return NumberCell(row.standardError); }},
+        {{"n_obs", "Observations", TCellKind::Count},
+         [](const TRow &row, std::size_t) { return TCell::Count(static_cast<unsigned long long>(row.observations)); }},
+        {{"typed", "Typed into the form", TCellKind::Text, true},
+         [](const TRow &row, std::size_t) { return TypedCell(row.typed); }},
+        {{"note", "Note", TCellKind::Text}, [](const TRow &row, std::size_t) { return TCell::Text(row.note); }},
+    };
+    auto rows = std::make_shared<const std::vector<TRow>>(import.rows);
+    return Studies::MakeResultTable(std::move(columns), rows->size(),
+                                    [rows](std::size_t i) -> const TRow & { return (*rows)[i]; }, rows);
+}
+
+Studies::TResultTable ResamplesTable(const TRecordsImport &import)
+{
+    struct TRow {
+        std::size_t resample;
+        std::size_t parameter;
+        std::optional<double> value;
+    };
+    Studies::TColumns<TRow> columns = {
+        {{"resample", "Resample", TCellKind::Count},
+         [](const TRow &row, std::size_t) { return TCell::Count(row.resample + 1); }},
+        {{"parameter", "Parameter", TCellKind::Text}, [](const TRow &row, std::size_t) { return ParameterCell(row.parameter); }},
+        {{"estimate", "Estimate", TCellKind::Number, true}, [](const TRow &row, std::size_t) { return NumberCell(row.value); }},
+        {{"typed", "Typed into the form", TCellKind::Text, true},
+         [](const TRow &row, std::size_t) { return TypedCell(row.value ? TypedText(*row.value) : std::string()); }},
+    };
+    auto resamples = std::make_shared<const std::vector<TValues>>(import.bootstrap.overSeasons);
+    return Studies::MakeResultTable(
+        std::move(columns), resamples->size() * ParameterCount,
+        [resamples](std::size_t i) {
+            const std::size_t resample = i / ParameterCount, parameter = i % ParameterCount;
+            return TRow{resample, parameter, (*resamples)[resample][parameter]};
+        },
+        resamples);
 }
 
 std::vector<std::string> ProvenanceLines(const TRecordsImport &import, std::string_view program)
@@ -76,22 +101,12 @@ std::vector<std::string> ProvenanceLines(const TRecordsImport &import, std::stri
 
 void WriteEstimatesTable(std::ostream &out, const TRecordsImport &import, std::string_view program)
 {
-    WriteProvenance(out, import, program);
-    WriteRow(out, EstimateColumns);
-    for (const TEstimateRow &row : import.rows)
-        WriteRow(out, EstimateFields(row));
+    WriteTable(out, import, program, EstimatesTable(import));
 }
 
 void WriteResamplesTable(std::ostream &out, const TRecordsImport &import, std::string_view program)
 {
-    WriteProvenance(out, import, program);
-    WriteRow(out, {"resample", "parameter", "estimate", "typed"});
-    for (std::size_t r = 0; r < import.bootstrap.overSeasons.size(); ++r)
-        for (std::size_t i = 0; i < ParameterCount; ++i) {
-            const std::optional<double> &value = import.bootstrap.overSeasons[r][i];
-            WriteRow(out, {std::to_string(r + 1), std::string(Ecoform::EditSymbol(Parameters[i])), NumberField(value),
-                           value ? TypedText(*value) : NoValue});
-        }
+    WriteTable(out, import, program, ResamplesTable(import));
 }
 
 } // namespace Records

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "RecordsImport.h"
+#include "Studies/ResultTable.h"
 
 namespace Records {
 
-// The columns of the estimates table, and the texts of one row in them.
-extern const std::vector<std::string> EstimateColumns;
-std::vector<std::string> EstimateFields(const TEstimateRow &row);
+// The table of estimates, which the command line writes and the window
+// shows: parameter, season, estimate, se, n_obs, typed, note.
+Studies::TResultTable EstimatesTable(const TRecordsImport &import);
+// The resamples of the estimates over all seasons: resample, parameter,
+// estimate, typed.
+Studies::TResultTable ResamplesTable(const TRecordsImport &import);
 
 // The # lines that say what a table was made from: the program, both files
 // with their SHA-256, the seasons, the rows left out, the bootstrap, and

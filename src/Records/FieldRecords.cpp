@@ -181,6 +181,11 @@ std::string BadRowMessage(const TBadRow &row)
     return row.file + ":" + std::to_string(row.line) + ": " + row.reason;
 }
 
+std::vector<std::string> SeasonsNamed(std::string_view breeders)
+{
+    return ReadFieldRecords(breeders, {}, "season,mother\n", {}).seasons;
+}
+
 std::string BadRowsText(std::size_t count)
 {
     return std::to_string(count) + (count == 1 ? " bad row" : " bad rows");

@@ -47,6 +47,9 @@ struct TFieldRecords {
     std::vector<TBadRow> badRows;     // of both files, the breeders' first
 };
 
+// The seasons a breeders table names, in its order, as far as its rows can be read.
+std::vector<std::string> SeasonsNamed(std::string_view breeders);
+
 // Whether a bad row refuses its file as a whole.
 bool AnyWholeFile(const std::vector<TBadRow> &rows);
 

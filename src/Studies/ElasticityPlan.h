@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "Ecoform/form/FormControls.h"
+#include "ElasticityKind.h"
 #include "RunSummary.h"
-#include "Sensitivity.h"
 
 namespace Studies {
 

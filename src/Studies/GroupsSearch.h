@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "GroupsNeeded.h"
+#include "GroupsResult.h"
 
 namespace Studies {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/TableNumbers.h"
 
 namespace Studies {
 
@@ -94,8 +94,8 @@ std::string VariedValueText(const TVariedValue &varied)
 {
     std::string text = varied.name + "=" + std::string(NameOf(varied.kind)) + "(";
     if (varied.mean)
-        text += Ecoform::ShortestText(*varied.mean) + ",";
-    return text + Ecoform::ShortestText(varied.spread) + ")";
+        text += Ecoform::TableNumber(*varied.mean) + ",";
+    return text + Ecoform::TableNumber(varied.spread) + ")";
 }
 
 std::variant<TParameterLaw, std::string> ResolveLaw(const TVariedValue &varied, double documentValue)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Ecoform/form/FormControls.h"
+#include "ElasticityKind.h"
 #include "LateSummary.h"
 #include "RunSummary.h"
 #include "StudyControl.h"
@@ -18,19 +19,6 @@ struct TSensitivitySettings {
     int replicates = 1; // > 1: elasticities of the mean summary, common random numbers
     int summaryFrom = ReportSummaryFrom;
 };
-
-// How an elasticity was formed.
-enum class TElasticityKind {
-    Central,    // both sides as asked
-    Grid,       // the form's rounding made both sides equal: its 0.001 grid neighbours
-    MinusOnly,  // the plus side was refused: one-sided, x- and x
-    PlusOnly,   // the minus side was refused: one-sided, x and x+
-    AtZero,     // x = 0: no elasticity, the slope over the 0.001 grid step
-    Refused,    // both sides refused: no figure, `message` is the form's
-    Failed,     // a run the figure needs failed: no figure, `message` is the run's error
-};
-// "central", "grid", "minus_only", "plus_only", "at_zero", "refused", "failed"
-std::string_view ElasticityKindName(TElasticityKind kind);
 
 // One base value: the slope (Ne+ - Ne-) / (x+ - x-) of each summary, with
 // x+ and x- as the form holds them after its rounding, and the elasticity

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
 #include "StudyKinds.h"
 #include "StudyTables.h"
@@ -29,7 +30,7 @@ void ReadNote(const std::string &note, std::size_t line, TElasticity &elasticity
     while (kind <= static_cast<int>(TElasticityKind::Failed) && ElasticityKindName(static_cast<TElasticityKind>(kind)) != name)
         ++kind;
     if (kind > static_cast<int>(TElasticityKind::Failed))
-        Fail(line, "no elasticity is formed as " + name);
+        Fail(line, "no elasticity is formed as " + Ecoform::QuotedText(name));
     elasticity.kind = static_cast<TElasticityKind>(kind);
     if (name.size() < note.size())
         elasticity.message = note.substr(name.size() + 2);
@@ -96,7 +97,7 @@ TSensitivityResult ReadSensitivity(const TTable &table)
         const std::string &parameter = row[column("parameter")];
         const auto edit = Ecoform::EditNamedOrSymbol(parameter);
         if (!edit || Ecoform::EditSymbol(*edit) != parameter)
-            Fail(line, "no base value is called " + parameter);
+            Fail(line, "no base value is called " + Ecoform::QuotedText(parameter));
         elasticity.edit = *edit;
         elasticity.parameter = parameter;
         elasticity.value = row[column("value")];

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,7 +9,9 @@
 #include "GroupsNeeded.h"
 #include "Replicates.h"
 #include "Sensitivity.h"
+#include "StudyFileError.h"
 #include "Sweep.h"
+#include "Uncertainty.h"
 
 namespace Studies {
 
@@ -59,13 +60,21 @@ void WriteGroups(std::ostream &out, const TGroupsResult &result);
 // groups, NeI, Net, Nea: the scanned points.
 void WriteGroupsCurve(std::ostream &out, const TGroupsResult &result);
 
-// A study file that cannot be read back: one line saying where and why.
-class TStudyFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// draw, replicate, one column per uncertain value (named as given, or by
+// its symbol), status, message, generations, converged, NeI, Net, Nea, Fis,
+// Fst: one row per run, a refused draw one row with NA for the rest. The
+// settings and every figure over the draws as '#' lines. A shard writes
+// the figures of its own draws.
+void WriteUncertainty(std::ostream &out, const TUncertaintyResult &result);
+// summary (NeI, Net, Nea, Fis, Fst), mean, median, q2.5, q97.5, then
+// below_T, below_T_low and below_T_high for each target T.
+void WriteUncertaintySummaries(std::ostream &out, const TUncertaintyResult &result);
+// summary, parameter, prcc, rank: the partial rank correlations, largest
+// first within each summary.
+void WriteUncertaintyCorrelations(std::ostream &out, const TUncertaintyResult &result);
 
-using TStudyFile = std::variant<TReplicatesResult, TSweepResult, TSensitivityResult, TGroupsResult>;
+using TStudyFile =
+    std::variant<TReplicatesResult, TSweepResult, TSensitivityResult, TGroupsResult, TUncertaintyResult>;
 
 // Reads a file written by one of the main writers above back into its
 // settings and results; writing the result again gives the same bytes. A
@@ -78,5 +87,11 @@ TStudyFile ReadStudyFile(std::string_view text);
 // are missing or repeated, naming the file by names[i] ("file I" where
 // names has none).
 std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names = {});
+// The same for the shards of an uncertainty study: every draw once, the
+// figures over them all.
+std::string MergeUncertaintyShards(const std::vector<std::string> &shardTexts,
+                                   const std::vector<std::string> &names = {});
+// The merge of the kind of the first file.
+std::string MergeShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names = {});
 
 } // namespace Studies

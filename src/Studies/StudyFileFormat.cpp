@@ -7,8 +7,7 @@
 
 #include "Ecoform/form/DefaultValues.h"
 #include "Ecoform/form/QuotedText.h"
-#include "StudyFile.h"
-#include "StudyFileOpening.h"
+#include "Ecoform/report/TableNumbers.h"
 
 namespace Studies::FileFormat {
 
@@ -34,33 +33,16 @@ std::optional<std::string_view> CommentValue(std::string_view line, std::string_
 
 } // namespace
 
+std::string Signature() { return "# " + std::string(Program) + " "; }
+
+bool StartsAsStudyFile(std::string_view text) { return text.starts_with(Signature()); }
+
 void Fail(std::size_t line, const std::string &why)
 {
     throw TStudyFileError(line == 0 ? why : "line " + std::to_string(line) + ": " + why);
 }
 
-namespace {
-
-void AppendNumber(std::string &text, double value)
-{
-    if (std::isnan(value)) {
-        text += "NA";
-    } else if (std::isinf(value)) {
-        text += value > 0 ? "Inf" : "-Inf";
-    } else {
-        char digits[32];
-        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    }
-}
-
-} // namespace
-
-std::string Number(double value)
-{
-    std::string text;
-    AppendNumber(text, value);
-    return text;
-}
+std::string Number(double value) { return Ecoform::TableNumber(value); }
 
 std::string_view Flag(bool value) { return value ? "TRUE" : "FALSE"; }
 
@@ -124,7 +106,7 @@ TRows &TRows::Cell(std::string_view text)
 TRows &TRows::Number(double value)
 {
     Separate();
-    AppendNumber(m_text, value);
+    Ecoform::AppendTableNumber(m_text, value);
     return *this;
 }
 
@@ -296,13 +278,11 @@ double ReadNumber(std::string_view cell, std::size_t line)
 
 long long ReadCount(std::string_view cell, std::size_t line, long long low, long long high)
 {
-    long long value = 0;
-    const char *end = cell.data() + cell.size();
-    const auto [stop, error] = std::from_chars(cell.data(), end, value);
-    if (error != std::errc() || stop != end || value < low || value > high)
+    const auto value = Ecoform::ReadWholeNumber(cell, low, high);
+    if (!value)
         Fail(line, Ecoform::QuotedText(cell) + " is not a whole number from " + std::to_string(low) + " to "
                        + std::to_string(high));
-    return value;
+    return *value;
 }
 
 bool ReadFlag(std::string_view cell, std::size_t line)

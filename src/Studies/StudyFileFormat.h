@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "StudyFileError.h"
 #include "StudyForm.h"
 
 // The cells and '#' lines that every study file is made of, written and read
@@ -17,6 +18,11 @@
 namespace Studies::FileFormat {
 
 constexpr std::string_view Program = "quillmere-study";
+
+// "# quillmere-study ": what every study file's first line begins with,
+// before the version.
+std::string Signature();
+bool StartsAsStudyFile(std::string_view text);
 
 // The shortest text that reads back to the same double; Inf, -Inf, NA.
 std::string Number(double value);

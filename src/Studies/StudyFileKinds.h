@@ -12,12 +12,14 @@ TReplicatesResult ReadReplicates(const TTable &table);
 TSweepResult ReadSweep(const TTable &table);
 TSensitivityResult ReadSensitivity(const TTable &table);
 TGroupsResult ReadGroups(const TTable &table);
+TUncertaintyResult ReadUncertainty(const TTable &table);
 
 // The '#' lines each kind's files begin with.
 THeader ReplicatesHeader(const TReplicatesResult &result);
 THeader SweepHeader(const TSweepSettings &settings);
 THeader SensitivityHeader(const TSensitivityResult &result);
 THeader GroupsHeader(const TGroupsSettings &settings);
+THeader UncertaintyHeader(const TUncertaintyResult &result);
 
 // "mean X, median X, q2.5 X, q97.5 X", the summaries of a figure over runs.
 std::string SummaryText(const TSummaryStatistics &summary, double divisor = 1);

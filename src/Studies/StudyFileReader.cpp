@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <charconv>
 
 #include "Ecoform/form/QuotedText.h"
+#include "Ecoform/report/TableNumbers.h"
 #include "StudyFileKinds.h"
 #include "StudyKinds.h"
 
@@ -35,13 +35,11 @@ TSummaryStatistics ReadSummaryText(std::string_view text)
 
 long long ReadSettingCount(const TTable &table, std::string_view key, long long low, long long high)
 {
-    const std::string &text = table.Setting(key);
-    long long value = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || stop != text.data() + text.size() || value < low || value > high)
+    const auto value = Ecoform::ReadWholeNumber(table.Setting(key), low, high);
+    if (!value)
         throw TStudyFileError("its " + std::string(key) + " is not a whole number from " + std::to_string(low) + " to "
                               + std::to_string(high));
-    return value;
+    return *value;
 }
 
 } // namespace FileFormat
@@ -52,7 +50,26 @@ TStudyFile ReadStudyFile(std::string_view text)
     const std::string kind = table.Kind();
     if (const TStudyKindRow *row = KindNamed(kind))
         return row->read(table);
-    throw TStudyFileError("no study is called " + kind);
+    throw TStudyFileError("no study is called " + Ecoform::QuotedText(kind));
+}
+
+} // namespace Studies
+
+namespace Studies {
+
+std::string MergeShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
+{
+    // A first file that cannot be read is reported by the merge of sweeps,
+    // which names it.
+    std::string kind;
+    try {
+        if (!shardTexts.empty())
+            kind = FileFormat::ReadTable(shardTexts.front()).Kind();
+    } catch (const TStudyFileError &) {
+    }
+    if (kind == KindRow(TStudyKind::Uncertainty).word)
+        return MergeUncertaintyShards(shardTexts, names);
+    return MergeSweepShards(shardTexts, names);
 }
 
 } // namespace Studies

@@ -60,6 +60,11 @@ FileFormat::THeader GroupsHeaderOf(const TStudyFile &result)
     return FileFormat::GroupsHeader(std::get<TGroupsResult>(result).settings);
 }
 
+FileFormat::THeader UncertaintyHeaderOf(const TStudyFile &result)
+{
+    return FileFormat::UncertaintyHeader(std::get<TUncertaintyResult>(result));
+}
+
 } // namespace
 
 std::span<const TStudyKindRow> StudyKinds()
@@ -87,6 +92,12 @@ std::span<const TStudyKindRow> StudyKinds()
             Ran<TGroupsSettings, TGroupsResult, RunGroupsNeeded>, nullptr,
             {{"curve", Written<TGroupsResult, WriteGroupsCurve>}, {MainOutput, Written<TGroupsResult, WriteGroups>}},
             GroupsHeaderOf, Read<TGroupsResult, FileFormat::ReadGroups>},
+        {TStudyKind::Uncertainty, "uncertainty", "Uncertainty", "draws", Defaults<TUncertaintySettings>,
+            Ran<TUncertaintySettings, TUncertaintyResult, RunUncertainty>, nullptr,
+            {{"summary-out", Written<TUncertaintyResult, WriteUncertaintySummaries>},
+                {"correlations", Written<TUncertaintyResult, WriteUncertaintyCorrelations>},
+                {MainOutput, Written<TUncertaintyResult, WriteUncertainty>}},
+            UncertaintyHeaderOf, Read<TUncertaintyResult, FileFormat::ReadUncertainty>},
     };
     return Kinds;
 }

@@ -19,9 +19,10 @@ namespace Studies {
 
 // In the order of the rows of StudyKinds(), of the Study menu and of the
 // alternatives of TStudySettings and TStudyFile.
-enum class TStudyKind { Replicates, Sweep, Sensitivity, GroupsNeeded };
+enum class TStudyKind { Replicates, Sweep, Sensitivity, GroupsNeeded, Uncertainty };
 
-using TStudySettings = std::variant<TReplicatesSettings, TSweepSettings, TSensitivitySettings, TGroupsSettings>;
+using TStudySettings =
+    std::variant<TReplicatesSettings, TSweepSettings, TSensitivitySettings, TGroupsSettings, TUncertaintySettings>;
 
 // A table a study writes: the main table is named "out", the others by the
 // word that asks for them ("per-replicate"), and they are listed in the

@@ -8,6 +8,7 @@
 #include "ResultTable.h"
 #include "Sensitivity.h"
 #include "Sweep.h"
+#include "Uncertainty.h"
 
 // Every table of results a study produces, described once: the study
 // files are written from these, and a study window shows the same cells.
@@ -42,6 +43,19 @@ TResultTable ElasticityTable(std::shared_ptr<const TSensitivityResult> result);
 TResultTable GroupsTable(std::shared_ptr<const TGroupsResult> result);
 // groups, NeI, Net, Nea: every number of groups tried.
 TResultTable CurveTable(std::shared_ptr<const TGroupsResult> result);
+
+// Uncertainty: one row per run and one per refused draw, in the order of
+// the draws: draw, replicate, one column per uncertain value, status,
+// message, generations, converged, NeI, Net, Nea, Fis, Fst.
+TResultTable DrawTable(std::shared_ptr<const TUncertaintyResult> result);
+// The draws the form refused: draw, the values typed, the form's message.
+TResultTable RefusedDrawTable(std::shared_ptr<const TUncertaintyResult> result);
+// One row per summary (NeI, Net, Nea, Fis, Fst): mean, median, q2.5,
+// q97.5 over the runs, then for each target T the share below it and its
+// 95 % interval (below_T, below_T_low, below_T_high; NA for Fis and Fst).
+TResultTable UncertaintySummaryTable(std::shared_ptr<const TUncertaintyResult> result);
+// summary, parameter, prcc, rank: largest first within each summary.
+TResultTable CorrelationTable(std::shared_ptr<const TUncertaintyResult> result);
 
 // A result held elsewhere, for a table used while it lives.
 template <typename Result>

@@ -41,8 +41,8 @@ void CheckSettings(const TUncertaintySettings &settings)
         throw TStudyRefused("The number of draws must be a whole number from 1 to " + std::to_string(MaxDraws));
     CheckPointReplicates(settings.replicates);
     CheckSummaryFrom(settings.summaryFrom);
-    if (settings.varied.empty())
-        throw TStudyRefused("An uncertainty study needs at least one varied value");
+    if (settings.varied.empty() && settings.records.sets.empty())
+        throw TStudyRefused("An uncertainty study needs a varied value or the resamples of field records");
     for (std::size_t i = 0; i < settings.varied.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (settings.varied[i].edit == settings.varied[j].edit)
@@ -77,11 +77,7 @@ public:
                 throw TStudyRefused(*message);
             m_laws.push_back(std::get<TParameterLaw>(law));
         }
-        // Typed in the form's order, so that each check reads the drawn
-        // values of the edits its bounds depend on, which come before it.
-        m_typingOrder.resize(m_settings.varied.size());
-        std::iota(m_typingOrder.begin(), m_typingOrder.end(), 0);
-        std::ranges::sort(m_typingOrder, {}, [&](std::size_t j) { return m_settings.varied[j].edit; });
+        m_values = UncertainValues(m_settings);
 
         const std::size_t count = UncertaintyShardDraws(m_settings);
         std::vector<TDrawOutcome> outcomes(count);
@@ -111,23 +107,45 @@ private:
         return k * static_cast<std::size_t>(m_settings.shard.count) + static_cast<std::size_t>(m_settings.shard.index);
     }
 
-    TDrawOutcome Draw(std::size_t k, TPointRunner &runner) const
+    // Typed in the form's order, so that each check reads the values of
+    // the edits its bounds depend on, which come before it.
+    std::vector<TTypedValue> Typed(std::size_t draw) const
     {
-        const std::size_t draw = DrawNumber(k);
-        TDrawOutcome outcome;
         std::vector<TTypedValue> typed;
-        typed.reserve(m_typingOrder.size());
-        for (std::size_t j : m_typingOrder) {
+        const auto &sets = m_settings.records.sets;
+        if (!sets.empty())
+            typed = sets[(draw - 1) % sets.size()];
+        for (std::size_t j = 0; j < m_settings.varied.size(); ++j) {
             const Ecoform::TEdit edit = m_settings.varied[j].edit;
             // Each value's stream is its edit's, so that a value's draws do
             // not change when other values are varied too.
             TDrawStream stream(m_settings.seed, draw, static_cast<std::uint64_t>(edit));
-            typed.push_back({edit, TypedText(DrawValue(m_laws[j], stream))});
+            const TTypedValue value{edit, TypedText(DrawValue(m_laws[j], stream))};
+            const auto same = std::ranges::find(typed, edit, &TTypedValue::edit);
+            if (same != typed.end())
+                *same = value;
+            else
+                typed.push_back(value);
         }
+        std::ranges::sort(typed, {}, &TTypedValue::edit);
+        return typed;
+    }
+
+    TDrawOutcome Draw(std::size_t k, TPointRunner &runner) const
+    {
+        const std::size_t draw = DrawNumber(k);
+        TDrawOutcome outcome;
+        const std::vector<TTypedValue> typed = Typed(draw);
         outcome.refusal = runner.Prepare(m_settings.form, typed);
-        outcome.texts.resize(m_settings.varied.size());
-        for (std::size_t i = 0; i < m_typingOrder.size(); ++i)
-            outcome.texts[m_typingOrder[i]] = outcome.refusal ? typed[i].text : runner.Text(typed[i].edit);
+        for (const TUncertainValue &value : m_values) {
+            const auto given = std::ranges::find(typed, value.edit, &TTypedValue::edit);
+            if (!outcome.refusal)
+                outcome.texts.push_back(runner.Text(value.edit));
+            else if (given != typed.end())
+                outcome.texts.push_back(given->text);
+            else
+                outcome.texts.push_back(Ecoform::TextOf(m_settings.form.texts, value.edit));
+        }
         if (outcome.refusal)
             return outcome;
 
@@ -162,10 +180,27 @@ private:
     const TUncertaintySettings &m_settings;
     TPointWorkers m_workers;
     std::vector<TParameterLaw> m_laws; // as the settings' varied values
-    std::vector<std::size_t> m_typingOrder;
+    std::vector<TUncertainValue> m_values;
 };
 
 } // namespace
+
+std::vector<TUncertainValue> UncertainValues(const TUncertaintySettings &settings)
+{
+    std::vector<TUncertainValue> values;
+    for (int edit = 0; edit < Ecoform::EditCount; ++edit) {
+        const auto each = static_cast<Ecoform::TEdit>(edit);
+        const auto varied = std::ranges::find(settings.varied, each, &TVariedValue::edit);
+        const bool recorded = std::ranges::any_of(settings.records.sets, [&](const std::vector<TTypedValue> &set) {
+            return std::ranges::any_of(set, [&](const TTypedValue &typed) { return typed.edit == each; });
+        });
+        if (varied != settings.varied.end())
+            values.push_back({each, varied->name});
+        else if (recorded)
+            values.push_back({each, std::string(Ecoform::EditSymbol(each))});
+    }
+    return values;
+}
 
 std::string_view OutcomeName(TOutcome outcome)
 {
@@ -216,10 +251,11 @@ TUncertaintyStatistics DescribeUncertainty(const TUncertaintySettings &settings,
         sizes.push_back({run->values[0], run->values[1], run->values[2]});
     statistics.shortfalls = Shortfalls(settings.targets, sizes);
 
+    const std::vector<TUncertainValue> uncertain = UncertainValues(settings);
     for (TOutcome outcome : AllOutcomes) {
-        // The runs whose outcome exists, each with its varied values.
+        // The runs whose outcome exists, each with its uncertain values.
         std::vector<double> output;
-        std::vector<std::vector<double>> inputs(settings.varied.size());
+        std::vector<std::vector<double>> inputs(uncertain.size());
         for (std::size_t i = 0; i < kept.size(); ++i) {
             const double value = values[static_cast<int>(outcome)][i];
             if (std::isnan(value))
@@ -231,7 +267,7 @@ TUncertaintyStatistics DescribeUncertainty(const TUncertaintySettings &settings,
         const std::vector<double> prcc = PartialRankCorrelations(inputs, output);
         std::vector<TRankCorrelation> ranks;
         for (std::size_t j = 0; j < prcc.size(); ++j)
-            ranks.push_back({outcome, settings.varied[j].name, prcc[j]});
+            ranks.push_back({outcome, uncertain[j].name, prcc[j]});
         std::ranges::stable_sort(ranks, [](const TRankCorrelation &a, const TRankCorrelation &b) {
             const double x = std::isnan(a.prcc) ? -1 : std::fabs(a.prcc);
             const double y = std::isnan(b.prcc) ? -1 : std::fabs(b.prcc);

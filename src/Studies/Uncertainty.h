@@ -10,6 +10,7 @@
 #include "DecisionStatistics.h"
 #include "LateSummary.h"
 #include "ParameterLaw.h"
+#include "RecordsResamples.h"
 #include "RunSummary.h"
 #include "Statistics.h"
 #include "StudyControl.h"
@@ -29,9 +30,13 @@ constexpr std::array<TOutcome, OutcomeCount> AllOutcomes = {TOutcome::NeI, TOutc
 std::string_view OutcomeName(TOutcome outcome); // "NeI", ... "Fis", "Fst"
 using TOutcomeValues = std::array<double, OutcomeCount>;
 
+// The two sources of parameter sets, which may be combined: draw d types
+// the values of resample (d - 1) mod R of the records, then draws each
+// varied value from its law in place of the form's (or the resample's).
 struct TUncertaintySettings {
     TStudyForm form;
-    std::vector<TVariedValue> varied; // one or more, each of another edit
+    std::vector<TVariedValue> varied; // each of another edit
+    TRecordsResamples records;        // no sets: none
     int draws = 1000;                 // 1 .. MaxDraws
     std::uint64_t seed = 1;
     int replicates = 1;                        // runs of each drawn set, each a press of Run in a fresh program
@@ -40,12 +45,20 @@ struct TUncertaintySettings {
     TShard shard;                              // draw i (0-based) belongs to shard i mod M + 1
 };
 
+// A value that changes from draw to draw: varied, or given by the records.
+struct TUncertainValue {
+    Ecoform::TEdit edit = Ecoform::TEdit::GroupSize;
+    std::string name; // as the varied value names it, or the edit's symbol
+};
+// Every edit either source changes, in the form's order.
+std::vector<TUncertainValue> UncertainValues(const TUncertaintySettings &settings);
+
 // One run of a drawn set.
 struct TUncertaintyRun {
     std::size_t draw = 1; // 1-based
     int replicate = 1;    // 1-based
-    // The varied values as the form holds them after its checks, in the
-    // order of the settings' varied values.
+    // The uncertain values as the form holds them after its checks, in the
+    // order of UncertainValues.
     std::vector<std::string> texts;
     TRunStatus status = TRunStatus::Ok;
     std::string message;
@@ -54,7 +67,8 @@ struct TUncertaintyRun {
     TOutcomeValues values{}; // NaN where the run failed
 };
 
-// A drawn set the form refused: its texts as drawn and the form's message.
+// A drawn set the form refused: its texts as typed (the form's own where
+// nothing was typed) and the form's message.
 struct TRefusedDraw {
     std::size_t draw = 1;
     std::vector<std::string> texts;
@@ -64,7 +78,7 @@ struct TRefusedDraw {
 // The partial rank correlation of one varied value with one outcome.
 struct TRankCorrelation {
     TOutcome outcome = TOutcome::NeI;
-    std::string parameter; // the varied value's name as given
+    std::string parameter; // the uncertain value's name
     double prcc = 0;
 };
 
@@ -75,8 +89,8 @@ struct TUncertaintyStatistics {
     std::size_t failed = 0;  // runs that failed
     std::array<TSummaryStatistics, OutcomeCount> summaries{};
     std::vector<TShortfall> shortfalls; // target by target, NeI Net Nea within each
-    // Outcome by outcome, the varied values by their size of correlation,
-    // largest first.
+    // Outcome by outcome, the uncertain values by their size of
+    // correlation, largest first.
     std::vector<TRankCorrelation> ranks;
 
     double RefusedShare() const;

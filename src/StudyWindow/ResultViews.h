@@ -16,6 +16,7 @@ void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TRepl
 void ShowSweep(TStudyResults &results, std::shared_ptr<const Studies::TSweepResult> study);
 void ShowSensitivity(TStudyResults &results, std::shared_ptr<const Studies::TSensitivityResult> study);
 void ShowGroupsNeeded(TStudyResults &results, std::shared_ptr<const Studies::TGroupsResult> study);
+void ShowUncertainty(TStudyResults &results, std::shared_ptr<const Studies::TUncertaintyResult> study);
 
 // "At least 27 groups (27.412) give NeI ≥ 500; Ne/N = 0.31", or why not.
 QString GroupsAnswer(const Studies::TGroupsResult &study);

@@ -20,6 +20,7 @@ constexpr TView Views[] = {
     Shown<Studies::TSweepResult, ShowSweep>,
     Shown<Studies::TSensitivityResult, ShowSensitivity>,
     Shown<Studies::TGroupsResult, ShowGroupsNeeded>,
+    Shown<Studies::TUncertaintyResult, ShowUncertainty>,
 };
 static_assert(std::size(Views) == std::variant_size_v<Studies::TStudyFile>);
 

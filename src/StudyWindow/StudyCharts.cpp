@@ -154,7 +154,8 @@ void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool w
     SetTicks(*yAxis, bottom, top, false);
 }
 
-QChart *HistogramChart(const QString &title, const QString &valueTitle, const std::vector<double> &values)
+QChart *HistogramChart(const QString &title, const QString &valueTitle, const std::vector<double> &values,
+                       const QString &countTitle, const std::vector<double> &targets)
 {
     std::vector<double> finite;
     std::copy_if(values.begin(), values.end(), std::back_inserter(finite), Finite);
@@ -188,7 +189,20 @@ QChart *HistogramChart(const QString &title, const QString &valueTitle, const st
     area->setBrush(fill);
     area->setPen(QPen(Chartfrm::SeriesColour(0), 1));
     chart->addSeries(area);
-    AddAxes(*chart, valueTitle, "Replicates", false);
+    if (!finite.empty()) {
+        const auto [lowest, highest] = std::minmax_element(finite.begin(), finite.end());
+        const double reach = std::max((*highest - *lowest) / 2, std::fabs(*highest) * 0.05);
+        for (double target : targets)
+            if (target >= *lowest - reach && target <= *highest + reach) {
+                auto *line = new QLineSeries;
+                line->setName(QString("target %1").arg(target));
+                line->append(target, 0);
+                line->append(target, std::max(tallest, 1));
+                line->setPen(QPen(Chartfrm::SeriesColour(1), 2, Qt::DashLine));
+                chart->addSeries(line);
+            }
+    }
+    AddAxes(*chart, valueTitle, countTitle, false);
     // No replicates to count still count from 0, not below.
     SetBarTicks(*Chartfrm::ChartAxis(*chart, Qt::Vertical), 0, std::max(tallest, 1), true);
     return chart;

@@ -28,8 +28,11 @@ void AddMarker(QChart &chart, const QString &name, double x, double y, const QCo
 // Titles the axes and fits them to every series added; call once, last.
 void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool wholeX);
 
-// Counts of the finite values in equal bins, drawn as steps on a value axis.
-QChart *HistogramChart(const QString &title, const QString &valueTitle, const std::vector<double> &values);
+// Counts of the finite values in equal bins, drawn as steps on a value axis,
+// with a dashed line at each target that lies within half the values'
+// span of them (one further off would squeeze the bins to a sliver).
+QChart *HistogramChart(const QString &title, const QString &valueTitle, const std::vector<double> &values,
+                       const QString &countTitle = "Replicates", const std::vector<double> &targets = {});
 
 // One horizontal bar per category and set; categories from the top down.
 struct TTornado {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::array<std::string_view, StudyCommandCount> StudyCommandNames = {
     "FileSaveItem", "FileSaveAsItem", "ExportItem", "Print1", "CopyItem", "RunAgainItem", "CancelStudyItem",
+    "NextPageItem", "PreviousPageItem",
 };
 
 } // namespace

@@ -9,8 +9,9 @@ namespace StudyWindow {
 // items beside them.
 enum class TStudyCommand {
     FileSaveItem, FileSaveAsItem, ExportItem, Print1, CopyItem, RunAgainItem, CancelStudyItem,
+    NextPageItem, PreviousPageItem,
 };
-constexpr int StudyCommandCount = 7;
+constexpr int StudyCommandCount = 9;
 
 // The menu item's objectName, which is its name in the window.
 std::string_view ControlName(TStudyCommand command);

@@ -7,10 +7,6 @@
 
 namespace StudyWindow {
 
-// A figure as the study files write it: the shortest text that reads back
-// as the same double, Inf, -Inf, or NA for a figure that does not exist.
-QString StudyNumber(double value);
-
 // Counts as the window shows them to the person who asked for them: grouped
 // in threes by the user's separator, as the document's report groups figures.
 QLocale CountLocale();

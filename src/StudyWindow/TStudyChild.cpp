@@ -2,9 +2,8 @@
 #include "TStudyChild.h"
 
 #include "Chartfrm/ChartDialogs.h"
-#include "Chartfrm/ChartDrawing.h"
-#include "Chartfrm/ChartPictures.h"
-#include "Chartfrm/PictureSizeDialog.h"
+#include "Chartfrm/ShownResult.h"
+#include "Chartfrm/ResultExport.h"
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/form/TEcoDocument.h"
@@ -14,16 +13,11 @@
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/StandardDialogs.h"
 #include "Ecoform/ui/TDialogs.h"
-#include "Ecoform/ui/TPrinterTextOutput.h"
 #include "ResultViews.h"
 #include "StudyProgress.h"
 #include "TStudyResults.h"
-#include "TStudyTable.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QChartView>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -53,39 +46,6 @@ QString Duration(qint64 milliseconds)
 
 const Chartfrm::FileKind StudyFileKind{"Study (*.tsv)", "tsv"};
 
-struct TPictureKind {
-    Chartfrm::PictureFormat format;
-    Chartfrm::FileKind file;
-};
-const TPictureKind PictureKinds[] = {
-    {Chartfrm::PictureFormat::Png, {"PNG picture (*.png)", "png"}},
-    {Chartfrm::PictureFormat::Svg, {"SVG drawing (*.svg)", "svg"}},
-    {Chartfrm::PictureFormat::Pdf, {"PDF document (*.pdf)", "pdf"}},
-};
-
-struct TTableKind {
-    QChar separator;
-    Chartfrm::FileKind file;
-};
-const TTableKind TableKinds[] = {
-    {u'\t', {"Tab-separated values (*.tsv)", "tsv"}},
-    {u',', {"Comma-separated values (*.csv)", "csv"}},
-};
-
-template <typename Kinds>
-QList<Chartfrm::FileKind> FilesOf(const Kinds &kinds)
-{
-    QList<Chartfrm::FileKind> files;
-    for (const auto &kind : kinds)
-        files << kind.file;
-    return files;
-}
-
-Chartfrm::PictureSize ViewPictureSize(const QChartView &view)
-{
-    return Chartfrm::WindowPictureSize(view.viewport()->size(), view.devicePixelRatioF());
-}
-
 } // namespace
 
 TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileSystem,
@@ -102,10 +62,18 @@ TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileS
     m_statusLabel->setObjectName("StudyStatus");
     m_statusLabel->setWordWrap(true);
     m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A study that was cancelled or failed shows nothing but its sentence:
+    // what to do next stands beside it.
+    m_runAgainButton = new QPushButton("Run Again", this);
+    m_runAgainButton->setObjectName("RunAgainButton");
+    connect(m_runAgainButton, &QPushButton::clicked, Item(TStudyCommand::RunAgainItem), &QAction::trigger);
+    auto *status = new QHBoxLayout;
+    status->addWidget(m_statusLabel, 1);
+    status->addWidget(m_runAgainButton, 0, Qt::AlignTop);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(BuildProgressPanel());
-    layout->addWidget(m_statusLabel);
+    layout->addLayout(status);
     layout->addWidget(m_results, 1);
     m_clock.setInterval(500);
     connect(&m_clock, &QTimer::timeout, this, &TStudyChild::ShowTimes);
@@ -142,6 +110,12 @@ void TStudyChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
             Entry{TStudyCommand::RunAgainItem, "&Run Again", "Run the study again with the same settings"},
             Entry{TStudyCommand::CancelStudyItem, "&Cancel Study", "Stop the study; nothing of it is kept",
                  QKeySequence::UnknownKey, QKeySequence(Qt::Key_Escape)},
+            separator,
+            // Ctrl+Tab is the frame's, to the next window.
+            Entry{TStudyCommand::NextPageItem, "&Next Page", "Show the next page of the results",
+                 QKeySequence::UnknownKey, QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+            Entry{TStudyCommand::PreviousPageItem, "&Previous Page", "Show the previous page of the results",
+                 QKeySequence::UnknownKey, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
         },
         m_items);
 
@@ -153,6 +127,8 @@ void TStudyChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
         {TStudyCommand::CopyItem, [this] { Copy(); }},
         {TStudyCommand::RunAgainItem, [this] { RunAgain(); }},
         {TStudyCommand::CancelStudyItem, [this] { CancelStudy(); }},
+        {TStudyCommand::NextPageItem, [this] { m_results->TurnPage(1); }},
+        {TStudyCommand::PreviousPageItem, [this] { m_results->TurnPage(-1); }},
     };
     for (const auto &[command, handler] : commands)
         connect(Item(command), &QAction::triggered, this, handler);
@@ -187,7 +163,7 @@ void TStudyChild::Start(TStudySettings studySettings)
     connect(m_run.get(), &TStudyRun::Finished, this, &TStudyChild::OnFinished);
     connect(m_run.get(), &TStudyRun::Cancelled, this, [this] {
         EndRun("Cancelled after " + ProgressText(*m_settings, m_pointsDone, m_pointsTotal) +
-               "; nothing of this run was kept. Run Again in the Study menu starts it anew.");
+               "; nothing of this run was kept. Run Again starts it anew.");
     });
     connect(m_run.get(), &TStudyRun::Failed, this,
             [this](const QString &message) { EndRun("The study did not run: " + message); });
@@ -304,7 +280,10 @@ void TStudyChild::UpdateCommands()
     const bool running = Running();
     const bool shown = m_study != nullptr;
     Item(TStudyCommand::RunAgainItem)->setEnabled(!running && m_settings.has_value());
+    m_runAgainButton->setVisible(!running && !shown && m_settings.has_value());
     Item(TStudyCommand::CancelStudyItem)->setEnabled(running);
+    for (TStudyCommand command : {TStudyCommand::NextPageItem, TStudyCommand::PreviousPageItem})
+        Item(command)->setEnabled(m_results->count() > 1);
     for (TStudyCommand command : {TStudyCommand::FileSaveItem, TStudyCommand::FileSaveAsItem,
                                   TStudyCommand::ExportItem, TStudyCommand::Print1, TStudyCommand::CopyItem})
         Item(command)->setEnabled(shown && !running);
@@ -370,58 +349,25 @@ bool TStudyChild::SaveAs()
 
 void TStudyChild::Export()
 {
-    QWidget *view = m_results->ActiveView();
-    if (auto *chart = qobject_cast<QChartView *>(view)) {
-        const QString title = OfferedName() + " " + Chartfrm::ChartTitle(*chart->chart());
-        const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportPictureDlg", "Export chart",
-                                                  FilesOf(PictureKinds), SaveFolder(), title);
-        if (!choice)
-            return;
-        Chartfrm::PictureSizeDialog sizeDialog(ViewPictureSize(*chart), this);
-        if (m_dialogs.Exec(sizeDialog) != QDialog::Accepted)
-            return;
-        WriteFile(choice->name, Chartfrm::ChartPicture(*chart->chart(), PictureKinds[choice->kind].format, title,
-                                                       sizeDialog.Size()));
-    } else if (auto *table = qobject_cast<TStudyTable *>(view)) {
-        const auto choice = Chartfrm::AskSaveName(m_dialogs, this, "ExportDataDlg", "Export table", FilesOf(TableKinds),
-                                                  SaveFolder(), OfferedName() + " " + table->accessibleName());
-        if (choice)
-            WriteFile(choice->name, table->Text(TableKinds[choice->kind].separator).toUtf8());
-    }
+    if (const Chartfrm::ShownResult *shown = m_results->ActiveView())
+        shown->Export({m_dialogs, this, SaveFolder(), OfferedName()});
 }
 
 void TStudyChild::Print()
 {
-    QWidget *view = m_results->ActiveView();
-    if (!view)
+    const Chartfrm::ShownResult *shown = m_results->ActiveView();
+    if (!shown)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(OfferedName());
-    if (!Ecoform::AskPrint(m_dialogs, this, printer))
-        return;
-    if (auto *chart = qobject_cast<QChartView *>(view)) {
-        printer.setColorMode(QPrinter::Color);
-        Chartfrm::PrintChart(*chart->chart(), chart->viewport()->size(), printer);
-        return;
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (Ecoform::AskPrint(m_dialogs, this, printer) && !shown->Print(printer))
         ShowError("The printer could not be started");
-        return;
-    }
-    Ecoform::TPrinterTextOutput output(painter, printer, font());
-    for (const QString &line : static_cast<TStudyTable *>(view)->Text(u'\t').split(u'\n'))
-        output.WriteLine(line);
-    painter.end();
 }
 
 void TStudyChild::Copy()
 {
-    QWidget *view = m_results->ActiveView();
-    if (auto *chart = qobject_cast<QChartView *>(view))
-        QApplication::clipboard()->setImage(Chartfrm::ChartImage(*chart->chart(), ViewPictureSize(*chart)));
-    else if (auto *table = qobject_cast<TStudyTable *>(view))
-        table->CopySelection();
+    if (const Chartfrm::ShownResult *shown = m_results->ActiveView())
+        shown->Copy();
 }
 
 void TStudyChild::ShowError(const QString &message)

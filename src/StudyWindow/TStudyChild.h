@@ -16,6 +16,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QPushButton;
 
 namespace Ecoform {
 class TDialogs;
@@ -118,6 +119,7 @@ private:
     QProgressBar *m_progressBar = nullptr;
     QLabel *m_timeLabel = nullptr;
     QLabel *m_statusLabel = nullptr;
+    QPushButton *m_runAgainButton = nullptr;
     TStudyResults *m_results = nullptr;
     int m_shownPage = -1;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TStudyResults.h"
 
+#include "TStudyChartView.h"
 #include "TStudyTable.h"
 
 #include "Chartfrm/ChartAccessibility.h"
@@ -14,27 +15,14 @@
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QValueAxis>
-#include <QResizeEvent>
 #include <QSplitter>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace StudyWindow {
 
 namespace {
-
-// Keeps a chart readable in a small window, as the chart windows do.
-class TFittedChartView : public QChartView {
-public:
-    using QChartView::QChartView;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        Chartfrm::FitChartToSize(*chart(), event->size());
-        QChartView::resizeEvent(event);
-    }
-};
 
 // What a screen reader says of a chart: its series and the axes' spans.
 QString ChartInWords(const QChart &chart)
@@ -62,7 +50,7 @@ QString ChartInWords(const QChart &chart)
     return words;
 }
 
-bool IsView(const QWidget *widget) { return qobject_cast<const QChartView *>(widget) || qobject_cast<const TStudyTable *>(widget); }
+Chartfrm::ShownResult *ResultIn(QWidget *widget) { return dynamic_cast<Chartfrm::ShownResult *>(widget); }
 
 // A chart gets twice a table's width: a table's wide columns would
 // otherwise take most of the page. The stretch keeps the shares as the
@@ -123,7 +111,7 @@ QSplitter *TStudyResults::AddPage(const QString &name, const QString &title, con
 QChartView *TStudyResults::AddChart(QSplitter *page, const QString &name, QChart *chart)
 {
     Chartfrm::InstallChartAccessibility();
-    auto *view = new TFittedChartView(chart, page);
+    auto *view = new TStudyChartView(chart, page);
     view->setObjectName(name);
     view->setAccessibleName(Chartfrm::ChartTitle(*chart));
     view->setAccessibleDescription(ChartInWords(*chart));
@@ -156,18 +144,27 @@ void TStudyResults::AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes)
     layout->insertWidget(layout->indexOf(page), note);
 }
 
-QWidget *TStudyResults::ActiveView() const
+void TStudyResults::TurnPage(int by)
+{
+    if (count() == 0)
+        return;
+    setCurrentIndex(((currentIndex() + by) % count() + count()) % count());
+    // The focus would stay on the page that went out of sight.
+    tabBar()->setFocus();
+}
+
+Chartfrm::ShownResult *TStudyResults::ActiveView() const
 {
     for (QWidget *focused = QApplication::focusWidget(); focused; focused = focused->parentWidget()) {
-        if (IsView(focused) && isAncestorOf(focused))
-            return focused;
+        if (Chartfrm::ShownResult *shown = ResultIn(focused); shown && isAncestorOf(focused))
+            return shown;
     }
     QWidget *page = currentWidget();
     if (!page)
         return nullptr;
     for (QWidget *child : page->findChildren<QWidget *>())
-        if (IsView(child))
-            return child;
+        if (Chartfrm::ShownResult *shown = ResultIn(child))
+            return shown;
     return nullptr;
 }
 

@@ -10,6 +10,10 @@ class QChart;
 class QChartView;
 class QSplitter;
 
+namespace Chartfrm {
+class ShownResult;
+}
+
 namespace StudyWindow {
 
 class TStudyTable;
@@ -30,8 +34,12 @@ public:
     // an infinite one: what that means, with a link to the User's Guide.
     void AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes);
 
-    // A QChartView or a TStudyTable, or null when there are no results.
-    QWidget *ActiveView() const;
+    // Shows the page by pages on, from the last to the first and back, with
+    // the focus on its tab.
+    void TurnPage(int by);
+
+    // The chart or table acted on, or null when there are no results.
+    Chartfrm::ShownResult *ActiveView() const;
 
 signals:
     // A link to a section of the User's Guide, by its name.

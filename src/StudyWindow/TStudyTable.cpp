@@ -3,10 +3,15 @@
 
 #include "StudyNumber.h"
 
+#include "Chartfrm/ResultExport.h"
+#include "Ecoform/ui/TPrinterTextOutput.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPrinter>
 #include <QSortFilterProxyModel>
 #include <QAbstractTableModel>
 #include <limits>
@@ -150,6 +155,25 @@ QString TStudyTable::SelectionText() const
 void TStudyTable::CopySelection() const
 {
     QApplication::clipboard()->setText(SelectionText());
+}
+
+void TStudyTable::Export(const Chartfrm::ExportPlace &place) const
+{
+    Chartfrm::ExportTable({place.dialogs, place.parent, place.folder, place.name + " " + Title()}, "Export table",
+                          [this](Chartfrm::DataFormat format) {
+                              return Text(format == Chartfrm::DataFormat::Csv ? u',' : u'\t').toUtf8();
+                          });
+}
+
+bool TStudyTable::Print(QPrinter &printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    Ecoform::TPrinterTextOutput output(painter, printer, font());
+    for (const QString &line : Text(u'\t').split(u'\n'))
+        output.WriteLine(line);
+    return true;
 }
 
 void TStudyTable::keyPressEvent(QKeyEvent *event)

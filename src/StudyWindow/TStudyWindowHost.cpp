@@ -4,12 +4,14 @@
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/TFileSystem.h"
 #include "Ecoform/ui/MessageBoxes.h"
+#include "Studies/StudyFileOpening.h"
 #include "TStudyChild.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <new>
 
 namespace StudyWindow {
 
@@ -39,9 +41,20 @@ void TStudyWindowHost::ShowStudyWindow(TStudyChild *child)
     window->show();
 }
 
+QString TStudyWindowHost::UnusedCaption(const QString &caption) const
+{
+    QStringList used;
+    for (const QMdiSubWindow *window : m_mdiArea.subWindowList())
+        used << window->windowTitle();
+    QString unused = caption;
+    for (int number = 2; used.contains(unused); ++number)
+        unused = caption + " -- " + QString::number(number);
+    return unused;
+}
+
 TStudyChild *TStudyWindowHost::StartStudy(const QString &documentCaption, TStudySettings settings)
 {
-    TStudyChild *child = NewStudyChild(documentCaption + " -- " + KindCaption(KindOf(settings)));
+    TStudyChild *child = NewStudyChild(UnusedCaption(documentCaption + " -- " + KindCaption(KindOf(settings))));
     ShowStudyWindow(child);
     child->Start(std::move(settings));
     return child;
@@ -52,9 +65,13 @@ TStudyChild *TStudyWindowHost::OpenStudyFile(const QString &name)
     std::optional<Studies::TStudyFile> study;
     try {
         std::string text;
-        if (const int error = m_fileSystem.ReadAll(name.toStdString(), text))
+        if (const int error = Studies::ReadStudyText(m_fileSystem, name.toStdString(), text))
             throw Ecoform::FileError::FromErrno(error);
         study = Studies::ReadStudyFile(text);
+    } catch (const std::bad_alloc &) {
+        Ecoform::ShowErrorBox(m_dialogs, m_mdiArea.window(),
+                              QDir::toNativeSeparators(name) + ": there is not enough memory to read this study");
+        return nullptr;
     } catch (const std::exception &error) {
         Ecoform::ShowErrorBox(m_dialogs, m_mdiArea.window(),
                               QDir::toNativeSeparators(name) + ": " + QString::fromUtf8(error.what()));

@@ -29,7 +29,8 @@ public:
     // What runs a study; a test may put a study of its own in its place.
     TStudyRunner runner = RunStudy;
 
-    // "<documentCaption> -- Replicates" and so on, running.
+    // "<documentCaption> -- Replicates" and so on, running; a second study
+    // of one kind from one document is numbered, "... -- Replicates -- 2".
     TStudyChild *StartStudy(const QString &documentCaption, TStudySettings settings);
     // A window with the study the file holds, or null (and the error box)
     // when it holds none.
@@ -42,6 +43,8 @@ signals:
 
 private:
     TStudyChild *NewStudyChild(const QString &caption);
+    // The caption, or with the first number from 2 that no window has.
+    QString UnusedCaption(const QString &caption) const;
     void ShowStudyWindow(TStudyChild *child);
 
     QMdiArea &m_mdiArea;

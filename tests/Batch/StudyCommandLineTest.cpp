@@ -74,6 +74,23 @@ TEST(StudyCommandLine, EachCommandTakesItsOperandsAndOptions)
     EXPECT_EQ(Parsed({"groups", "50", "--assurance", "0.9"}).As<Studies::TGroupsSettings>()->assurance, 0.9);
     EXPECT_FALSE(groups.As<Studies::TGroupsSettings>()->assurance);
     EXPECT_EQ(groups.As<Studies::TGroupsSettings>()->summaryFrom, 3);
+    const TStudyRequest uncertain = Parsed({"uncertainty", "--vary", "s=normal(20,3)", "--vary=df=beta(0.05)",
+                                            "--draws", "500", "--seed", "7", "--target", "100", "--shard", "2/3",
+                                            "--replicates", "4", "--correlations", "c.tsv", "--records-resamples",
+                                            "r.tsv"});
+    const auto *u = uncertain.As<Studies::TUncertaintySettings>();
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->varied.size(), 2u);
+    EXPECT_EQ(u->varied[1].edit, Ecoform::TEdit::FemaleDispersal);
+    EXPECT_EQ(u->draws, 500);
+    EXPECT_EQ(u->seed, 7u);
+    EXPECT_EQ(u->replicates, 4);
+    EXPECT_EQ(u->targets, std::vector<double>{100}); // in place of 50 and 500
+    EXPECT_EQ(u->shard.index, 2);
+    EXPECT_EQ(uncertain.correlations, "c.tsv");
+    EXPECT_EQ(uncertain.recordsResamples, "r.tsv");
+    EXPECT_EQ(Parsed({"uncertainty"}).As<Studies::TUncertaintySettings>()->targets, (std::vector<double>{50, 500}));
+
     const TStudyRequest merge = Parsed({"merge", "a.tsv", "b.tsv", "--out", "all.tsv"});
     EXPECT_FALSE(merge.study);
     EXPECT_EQ(merge.shardFiles, (std::vector<std::string>{"a.tsv", "b.tsv"}));
@@ -84,7 +101,13 @@ TEST(StudyCommandLine, EachCommandTakesItsOperandsAndOptions)
 TEST(StudyCommandLine, AMistakeIsOneLineThatSaysWhat)
 {
     const std::pair<TArguments, std::string> cases[] = {
-        {{}, "a command is needed: replicates, sweep, sensitivity, groups or merge"},
+        {{}, "a command is needed: replicates, sweep, sensitivity, groups, uncertainty or merge"},
+        {{"uncertainty", "--vary", "n=normal(1"}, "--vary: NAME=normal(MEAN,SD)"},
+        {{"uncertainty", "--vary", "n=normal(1,2)", "--vary", "Females=uniform(1,2)"},
+         "--vary gives Females a second law"},
+        {{"uncertainty", "--draws", "0"}, "--draws needs a whole number from 1 to 1000000, not '0'"},
+        {{"uncertainty", "--seed", "-1"}, "--seed needs a whole number from 0 to"},
+        {{"replicates", "5", "--vary", "n=normal(1,2)"}, "--vary is not an option of replicates"},
         {{"replicate", "5"}, "unknown command 'replicate'"},
         {{"replicates"}, "replicates needs N, a whole number from 1 to 1000000"},
         {{"replicates", "0"}, "replicates needs N, a whole number from 1 to 1000000, not '0'"},

@@ -117,7 +117,7 @@ TEST_F(BashCompletion, StudyOffersItsCommandsFirstAndThenWhatEachTakes)
 {
     const THelpPage page = Batch::StudyHelpPage();
     for (const TCase &c : {
-             TCase{{"quillmere-study", ""}, {"groups", "merge", "replicates", "sensitivity", "sweep"}},
+             TCase{{"quillmere-study", ""}, {"groups", "merge", "replicates", "sensitivity", "sweep", "uncertainty"}},
              TCase{{"quillmere-study", "s"}, {"sensitivity", "sweep"}},
              TCase{{"quillmere-study", "sweep", "Fe"},
                    {"FemaleDispersal=", "FemaleMates=", "FemaleMatesVariance=", "Females="}},

@@ -20,15 +20,32 @@
 namespace {
 
 // The arguments of an example, as the shell hands them over: the words after
-// the program's name, up to a redirection or a pipe.
+// the program's name, up to a redirection or a pipe, single quotes removed
+// from what they keep together.
 std::vector<std::string> Arguments(const std::string &example)
 {
-    std::istringstream words(example);
-    std::vector<std::string> arguments;
+    std::vector<std::string> words;
     std::string word;
-    words >> word;
-    while (words >> word && word != ">" && word != "|")
-        arguments.push_back(word);
+    bool inWord = false, quoted = false;
+    for (const char c : example) {
+        if (c == '\'') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    std::vector<std::string> arguments;
+    for (std::size_t i = 1; i < words.size() && words[i] != ">" && words[i] != "|"; ++i)
+        arguments.push_back(words[i]);
     return arguments;
 }
 

@@ -291,3 +291,76 @@ TEST(LateSummary, HarmonicMeansFromGenerationThreeAreTheEnginesAndLaterOnesLeave
 }
 
 } // namespace
+
+namespace {
+
+// As quillmere-records estimate --resamples writes them.
+constexpr const char *ThreeResamples = "# quillmere-records 1.0\n"
+                                       "resample\tparameter\testimate\ttyped\n"
+                                       "1\tn\t2.71234\t2.712\n"
+                                       "1\tdf\t0.031\t0.031\n"
+                                       "2\tn\t2.4\t2.400\n"
+                                       "2\tdf\tNA\tNA\n"
+                                       "3\tn\t0.5\t0.500\n"
+                                       "3\tdf\t0.01\t0.010\n";
+
+TEST(RecordsResamples, ReadsEachResampleAndRefusesBrokenRowsByLine)
+{
+    const Studies::TRecordsResamples read = Studies::ReadRecordsResamples(ThreeResamples, "boot.tsv");
+    ASSERT_EQ(read.sets.size(), 3u);
+    EXPECT_EQ(read.sets[0], (std::vector<Studies::TTypedValue>{{TEdit::Females, "2.712"}, {TEdit::FemaleDispersal, "0.031"}}));
+    EXPECT_EQ(read.sets[1], (std::vector<Studies::TTypedValue>{{TEdit::Females, "2.400"}}));
+
+    const std::pair<const char *, const char *> broken[] = {
+        {"", "'boot.tsv': no resamples"},
+        {"resample\tparameter\testimate\n", "'boot.tsv' line 1: not the resamples of field records"},
+        {"resample\tparameter\testimate\ttyped\n0\tn\t1\t1.000\n", "'boot.tsv' line 2: the resample is not a whole"},
+        {"resample\tparameter\testimate\ttyped\n1\tq\t1\t1.000\n", "'boot.tsv' line 2: 'q' is not one of"},
+        {"resample\tparameter\testimate\ttyped\n1\tn\t1\t1.000\n1\tn\t1\t1.000\n", "line 3: resample 1 gives n twice"},
+        {"resample\tparameter\testimate\ttyped\n1\tn\t1\tone\n", "line 2: the typed value 'one' is not a number"},
+        {"resample\tparameter\testimate\ttyped\n1\tn\t1\n", "line 2: a row has the four cells"},
+    };
+    for (const auto &[text, message] : broken) {
+        try {
+            Studies::ReadRecordsResamples(text, "boot.tsv");
+            ADD_FAILURE() << "taken: " << text;
+        } catch (const Studies::TStudyRefused &error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+}
+
+// Draw d types resample (d - 1) mod R, then the varied values over it.
+TEST(Uncertainty, RecordsResamplesAreTypedDrawAfterDrawAndVariedValuesGoOverThem)
+{
+    TUncertaintySettings settings;
+    settings.form = Studies::DefaultStudyForm();
+    settings.records = Studies::ReadRecordsResamples(ThreeResamples, "boot.tsv");
+    settings.draws = 7;
+    const TUncertaintyResult result = Studies::RunUncertainty(settings, Threads(2));
+    const auto values = Studies::UncertainValues(settings);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].name, "n");
+    EXPECT_EQ(values[1].name, "df");
+    // Resample 3 has n below 1: draws 3 and 6 are refused.
+    ASSERT_EQ(result.refused.size(), 2u);
+    EXPECT_EQ(result.refused[0].draw, 3u);
+    EXPECT_EQ(result.refused[1].draw, 6u);
+    EXPECT_EQ(result.refused[0].texts, (std::vector<std::string>{"0.500", "0.010"}));
+    ASSERT_EQ(result.runs.size(), 5u);
+    EXPECT_EQ(result.runs[0].texts, (std::vector<std::string>{"2.712", "0.031"}));
+    // No df in resample 2: the form's own.
+    EXPECT_EQ(result.runs[1].texts, (std::vector<std::string>{"2.400", "0.020"}));
+    EXPECT_EQ(result.runs[2].draw, 4u);
+    EXPECT_EQ(result.runs[2].texts, result.runs[0].texts);
+
+    settings.varied = {Varied("df=uniform(0.1,0.2)")};
+    const TUncertaintyResult both = Studies::RunUncertainty(settings, Threads(2));
+    for (const auto &run : both.runs) {
+        EXPECT_GE(Value(run.texts[1]), 0.1);
+        EXPECT_LE(Value(run.texts[1]), 0.2);
+    }
+    EXPECT_EQ(both.runs[0].texts[0], "2.712");
+}
+
+} // namespace

@@ -89,6 +89,20 @@ inline Studies::TGroupsResult GroupsFixture(const Studies::TGroupsSettings &sett
     return result;
 }
 
+// Two draws run and one refused, with the figures over them.
+inline Studies::TUncertaintyResult UncertaintyFixture(const Studies::TUncertaintySettings &settings)
+{
+    Studies::TUncertaintyResult result;
+    result.settings = settings;
+    const std::size_t values = Studies::UncertainValues(settings).size();
+    const auto texts = [&](const char *text) { return std::vector<std::string>(values, text); };
+    result.runs = {{1, 1, texts("20.000"), Studies::TRunStatus::Ok, "", 250, false, {48, 46, 49, 0.01, 0.02}},
+                   {3, 1, texts("22.000"), Studies::TRunStatus::Ok, "", 250, false, {52, 50, 53, 0.01, 0.02}}};
+    result.refused = {{2, texts("0.500"), "Not a Valid Number.  Must be >= 1.000 and <= 100.000"}};
+    result.statistics = Studies::DescribeUncertainty(settings, result.runs, result.refused.size());
+    return result;
+}
+
 // A study that reports some of its points done (half, unless told) and then
 // runs until it is stopped, as a long study would.
 struct TEndlessStudy {
@@ -118,7 +132,9 @@ inline Studies::TStudyFile FixtureStudy(const StudyWindow::TStudySettings &setti
     case StudyWindow::TStudyKind::Sensitivity:
         return SensitivityFixture(std::get<Studies::TSensitivitySettings>(settings));
     case StudyWindow::TStudyKind::GroupsNeeded:
+        return GroupsFixture(std::get<Studies::TGroupsSettings>(settings));
+    case StudyWindow::TStudyKind::Uncertainty:
         break;
     }
-    return GroupsFixture(std::get<Studies::TGroupsSettings>(settings));
+    return UncertaintyFixture(std::get<Studies::TUncertaintySettings>(settings));
 }

@@ -15,6 +15,7 @@
 #include "StudyWindow/TStudyTable.h"
 #include "StudyWindow/TStudyWindowHost.h"
 #include "Ecoform/report/ResultsReport.h"
+#include "Ecoform/report/TableNumbers.h"
 #include "Studies/StudyForm.h"
 
 #include <QAccessible>
@@ -115,6 +116,12 @@ std::string Written(void (*write)(std::ostream &, const Result &), const Studies
     std::ostringstream out;
     write(out, std::get<Result>(study));
     return std::move(out).str();
+}
+
+// A figure as the study files write it.
+QString TableNumber(double value)
+{
+    return QString::fromStdString(Ecoform::TableNumber(value));
 }
 
 QChart *ChartOf(TStudyChild *study, const char *name)
@@ -304,6 +311,53 @@ private slots:
         QVERIFY(ControlOf<QLabel>(study, "StudyStatus")->text().startsWith("Cancelled after 5 of 10 runs"));
         QVERIFY(study->findChild<QAction *>("RunAgainItem")->isEnabled());
         QVERIFY(!study->findChild<QAction *>("FileSaveItem")->isEnabled());
+        // Beside the sentence, not only in the menu.
+        auto *runAgain = ControlOf<QPushButton>(study, "RunAgainButton");
+        QVERIFY(runAgain->isVisible() && runAgain->isEnabled());
+        QTest::mouseClick(runAgain, Qt::LeftButton);
+        QVERIFY(study->Running());
+        QVERIFY(!runAgain->isVisible());
+    }
+
+    // Two studies of one kind from one document are told apart in the
+    // Window menu: the second is numbered, as File New numbers documents.
+    void studiesOfOneKindAreNumbered()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        QStringList captions;
+        for (int i = 0; i < 3; ++i) {
+            TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", Studies::TSensitivitySettings{});
+            QSignalSpy ended(study, &TStudyChild::StudyEnded);
+            QVERIFY(ended.wait(10000));
+            captions << study->windowTitle();
+        }
+        captions << ui.frame->StudyHost().StartStudy("Doc", Studies::TReplicatesSettings{})->windowTitle();
+        QCOMPARE(captions, (QStringList{"Doc -- Sensitivity", "Doc -- Sensitivity -- 2", "Doc -- Sensitivity -- 3",
+                                        "Doc -- Replicates"}));
+    }
+
+    // Ctrl+PageDown and Ctrl+PageUp turn the pages (Ctrl+Tab goes to the
+    // next window), from wherever the focus is in the window.
+    void pagesTurnFromTheKeyboard()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", Studies::TSensitivitySettings{});
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        StudyWindow::TStudyResults &pages = study->Results();
+        QVERIFY(pages.count() >= 2);
+        TableOf(study, "ElasticityTable")->setFocus();
+        const int first = pages.currentIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(pages.currentIndex(), first + 1);
+        QVERIFY(pages.currentWidget()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == pages.tabBar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages.currentIndex(), first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages.currentIndex(), first == 0 ? pages.count() - 1 : first - 1);
     }
 
     void closingARunningStudyStopsIt()
@@ -773,6 +827,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(csv.readAll()), table->Text(u','));
         study->Copy();
         QCOMPARE(QApplication::clipboard()->text(), table->Text(u'\t'));
+        // A write that fails is reported, as a chart window's is.
+        ui.dialogs.answer = ChooseFile(folder.filePath("missing/elasticities.tsv"));
+        study->Export();
+        QVERIFY2(ui.dialogs.Texts().constLast().startsWith(folder.filePath("missing/elasticities.tsv") +
+                                                           " could not be written: "),
+                 qPrintable(ui.dialogs.Texts().constLast()));
 
         ControlOf<QChartView>(study, "TornadoChart")->setFocus();
         ui.dialogs.answer = [&](QDialog &dialog) {
@@ -871,10 +931,10 @@ private slots:
         for (Studies::TNe ne : Studies::AllNe) {
             const Studies::TSummaryStatistics &s = expected.summaries[static_cast<int>(ne)];
             const int row = static_cast<int>(ne);
-            QCOMPARE(Cell(summary, row, 1), StudyWindow::StudyNumber(s.mean));
-            QCOMPARE(Cell(summary, row, 2), StudyWindow::StudyNumber(s.median));
-            QCOMPARE(Cell(summary, row, 3), StudyWindow::StudyNumber(s.q2_5));
-            QCOMPARE(Cell(summary, row, 4), StudyWindow::StudyNumber(s.q97_5));
+            QCOMPARE(Cell(summary, row, 1), TableNumber(s.mean));
+            QCOMPARE(Cell(summary, row, 2), TableNumber(s.median));
+            QCOMPARE(Cell(summary, row, 3), TableNumber(s.q2_5));
+            QCOMPARE(Cell(summary, row, 4), TableNumber(s.q97_5));
         }
         QVERIFY(ControlOf<QLabel>(study, "SummaryNote")
                     ->text()
@@ -934,7 +994,7 @@ private slots:
         for (int row = 0; row < table->model()->rowCount(); ++row) {
             const Studies::TElasticity &value = elasticities.values[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(table, row, 0), StudyWindow::Utf8(value.parameter));
-            QCOMPARE(Cell(table, row, 1), StudyWindow::StudyNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
+            QCOMPARE(Cell(table, row, 1), TableNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
         }
 
         TStudyChild *groups = RunFromMenu(ui, menu.GroupsItem());
@@ -951,7 +1011,7 @@ private slots:
         for (int row = 0; row < points->model()->rowCount(); ++row) {
             const Studies::TSweepPoint &point = swept.points[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(points, row, 0), StudyWindow::Utf8(point.texts[0]));
-            QCOMPARE(Cell(points, row, 5), StudyWindow::StudyNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
+            QCOMPARE(Cell(points, row, 5), TableNumber(Studies::At(point.run.ne, Studies::TNe::NeI)));
         }
     }
 
@@ -968,11 +1028,18 @@ private slots:
         Studies::TSweepSettings sweep{form, {}, 3, {}};
         for (const char *axis : {"s=10:12:1", "n=2,3"})
             sweep.axes.push_back(std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis(axis)));
+        Studies::TUncertaintySettings uncertainty;
+        uncertainty.form = form;
+        for (const char *varied : {"s=normal(10,2)", "n=lognormal(0.5)"})
+            uncertainty.varied.push_back(std::get<Studies::TVariedValue>(Studies::ParseVariedValue(varied)));
+        uncertainty.draws = 40;
+        uncertainty.replicates = 2;
         const StudyWindow::TStudySettings kinds[] = {
             Studies::TReplicatesSettings{form, 20},
             sweep,
             Studies::TSensitivitySettings{form, 0.05, 2},
             Studies::TGroupsSettings{form, 50, Studies::TNe::NeI, 2},
+            uncertainty,
         };
         QTemporaryDir folder;
         for (const StudyWindow::TStudySettings &settings : kinds) {
@@ -1001,6 +1068,13 @@ private slots:
                 break;
             case StudyWindow::TStudyKind::GroupsNeeded:
                 ExpectCellsOfFile(TableOf(study, "CurveTable"), Written(Studies::WriteGroupsCurve, result), "curve");
+                break;
+            case StudyWindow::TStudyKind::Uncertainty:
+                ExpectCellsOfFile(TableOf(study, "DrawTable"), saved, "draws");
+                ExpectCellsOfFile(TableOf(study, "UncertaintySummaryTable"),
+                                  Written(Studies::WriteUncertaintySummaries, result), "summaries");
+                ExpectCellsOfFile(TableOf(study, "CorrelationTable"),
+                                  Written(Studies::WriteUncertaintyCorrelations, result), "correlations");
                 break;
             }
             if (QTest::currentTestFailed())

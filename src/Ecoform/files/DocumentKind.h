@@ -15,8 +15,12 @@ std::string_view ExtensionOf(std::string_view fileName);
 // The name without its folder.
 std::string_view NamePartOf(std::string_view fileName);
 
-// Exact comparison: ".TAB" and ".tab" are tables, ".Tab" is not.
+// By one rule for every kind of file, each extension compared exactly with
+// its spellings in capitals and in small letters: ".TAB" and ".tab" are
+// tables, ".Tab" is not; a chart is ".CHF" alone.
 DocumentKind KindOf(std::string_view fileName);
+// Whether the name is one of a study's tables (".tsv", ".TSV"), by the same rule.
+bool NamesStudyTable(std::string_view fileName);
 
 // A chart name carries a document's chart, not the document itself, so a
 // document saved under one is written with all its values.

@@ -8,7 +8,7 @@
 #include "Ecoform/report/NumberText.h"
 #include "Ecoform/form/PhiFromEdits.h"
 #include "Ecoform/report/ResultsReport.h"
-#include "Ecoform/report/ShortestText.h"
+#include "Ecoform/report/TableNumbers.h"
 #include "Ecoform/report/UnusualSizes.h"
 
 namespace Ecoform {
@@ -141,7 +141,7 @@ std::string TEcoDocument::PhiJustOutside(TPhiPanel panel) const
     const std::string shown = FormatFixed(phi, 3);
     if (IsProbability(phi) || (shown != "0.000" && shown != "-0.000" && shown != "1.000"))
         return {};
-    return std::string(PhiNames[Index(panel)]) + " lies just outside [0, 1]: " + ShortestText(phi.toDouble());
+    return std::string(PhiNames[Index(panel)]) + " lies just outside [0, 1]: " + TableNumber(phi.toDouble());
 }
 
 const std::string &TEcoDocument::SummaryCaption(TSummary summary) const

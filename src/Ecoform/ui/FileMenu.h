@@ -12,11 +12,13 @@ struct TSharedFileItems {
     QAction *fileNew = nullptr;
     QAction *fileOpen = nullptr;
     QMenu *reopen = nullptr;
+    QAction *importRecords = nullptr;
     QAction *fileClose = nullptr;
     QAction *fileExit = nullptr;
 };
 
-// A window's File menu: the shared New, Open, Reopen and Close, the window's
+// A window's File menu: the shared New, Open, Reopen, Import Field Records
+// and Close, the window's
 // own items, and after a separator the shared Exit.
 template <class Command, std::size_t Count>
 QMenu *BuildFileMenu(QWidget *owner, const TSharedFileItems &shared, std::initializer_list<TMenuItem<Command>> own,
@@ -24,7 +26,8 @@ QMenu *BuildFileMenu(QWidget *owner, const TSharedFileItems &shared, std::initia
 {
     QMenu *menu = BuildMenu(owner, "File1", "&File", "File related commands", own, actions);
     menu->insertActions(menu->actions().value(0),
-                        {shared.fileNew, shared.fileOpen, shared.reopen->menuAction(), shared.fileClose});
+                        {shared.fileNew, shared.fileOpen, shared.reopen->menuAction(), shared.importRecords,
+                         shared.fileClose});
     menu->addSeparator();
     menu->addAction(shared.fileExit);
     return menu;

@@ -258,6 +258,12 @@ bool TEcoChild::LoadFile(const QString &name)
     return read;
 }
 
+void TEcoChild::Fill(const std::function<void(TEcoDocument &)> &change)
+{
+    change(*m_document);
+    Refresh();
+}
+
 bool TEcoChild::LoadChartFile(const QString &name)
 {
     ChartWindow *chart = m_chartHost.CreateChartWindow();

@@ -48,6 +48,9 @@ public:
 
     // File Open's readers; each returns whether the file was read.
     bool LoadFile(const QString &name);
+    // A change made to the document from outside its widgets (values typed
+    // in by an import), shown once it is done.
+    void Fill(const std::function<void(TEcoDocument &)> &change);
     // Shows a chart file in a new chart window; this window stays, empty.
     bool LoadChartFile(const QString &name);
 

@@ -38,6 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"C:\\old.bas\\DATA", DocumentKind::AllValues, DocumentKind::AllValues},
                     KindCase{"A:DATA.BAS", DocumentKind::BaseValues, DocumentKind::BaseValues}));
 
+// A study's table is named by the same rule as the documents: its
+// extension in small letters or in capitals, never mixed.
+TEST(StudyTableNameTest, SpelledAsEveryExtensionIs)
+{
+    for (const char *name : {"sweep.tsv", "SWEEP.TSV", "/data/run.1/x.tsv", ".tsv"})
+        EXPECT_TRUE(NamesStudyTable(name)) << name;
+    for (const char *name : {"sweep.Tsv", "sweep.tsv.ECO", "tsv", "old.tsv/DATA", "sweep.TAB", ""})
+        EXPECT_FALSE(NamesStudyTable(name)) << name;
+    EXPECT_EQ(KindOf("sweep.tsv"), DocumentKind::AllValues);
+}
+
 TEST(NamePartTest, FollowsTheLastFolderSeparator)
 {
     EXPECT_EQ(NamePartOf("/home/ann/run.tab"), "run.tab");
