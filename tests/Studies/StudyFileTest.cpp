@@ -496,6 +496,18 @@ TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
         expectRefused(text, why);
 }
 
+// Why reading text as a study is refused; a text that reads is a failure.
+std::string Refusal(const std::string &text)
+{
+    try {
+        ReadStudyFile(text);
+    } catch (const TStudyFileError &error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "read: " << text.substr(0, 200);
+    return {};
+}
+
 // A cell a reader does not know is named in its message as every other
 // text is: escaped and cut short, whatever a damaged or hostile file holds.
 TEST(StudyFile, TheCellAMessageNamesIsQuotedAndCutShort)
@@ -521,15 +533,10 @@ TEST(StudyFile, TheCellAMessageNamesIsQuotedAndCutShort)
         {with(sensitivity, "\t", "grid", "\n"), "no elasticity is formed as "},
     };
     for (const auto &[text, why] : cases) {
-        try {
-            ReadStudyFile(text);
-            ADD_FAILURE() << "read: " << why;
-        } catch (const TStudyFileError &error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(why + "'\\x1b[2Jxxx"), std::string::npos) << message.substr(0, 200);
-            EXPECT_EQ(message.find('\x1b'), std::string::npos) << why;
-            EXPECT_LT(message.size(), 200u) << why;
-        }
+        const std::string message = Refusal(text);
+        EXPECT_NE(message.find(why + "'\\x1b[2Jxxx"), std::string::npos) << message.substr(0, 200);
+        EXPECT_EQ(message.find('\x1b'), std::string::npos) << why;
+        EXPECT_LT(message.size(), 200u) << why;
     }
 }
 
@@ -543,14 +550,9 @@ TEST(StudyFile, ATableBesideTheStudyIsNamedAsSuch)
         {Written(WriteGroupsCurve, HandGroups(true)), "the --curve table of a groups study"},
     };
     for (const auto &[text, why] : cases) {
-        try {
-            ReadStudyFile(text);
-            ADD_FAILURE() << "read: " << why;
-        } catch (const TStudyFileError &error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(why), std::string::npos) << message;
-            EXPECT_NE(message.find("the table of --out opens as the study"), std::string::npos) << message;
-        }
+        const std::string message = Refusal(text);
+        EXPECT_NE(message.find(why), std::string::npos) << message;
+        EXPECT_NE(message.find("the table of --out opens as the study"), std::string::npos) << message;
     }
 }
 
