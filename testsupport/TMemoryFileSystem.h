@@ -26,14 +26,15 @@ public:
     int failure = ENOSPC;
     int openHandles = 0;
 
-    int ReadAll(const std::string &path, std::string &contents) override
+    using TFileSystem::ReadAll;
+    int ReadAll(const std::string &path, std::string &contents, std::size_t largest) override
     {
         if (Fails(TStep::ReadAll))
             return failure;
         const auto found = files.find(path);
         if (found == files.end())
             return ENOENT;
-        if (found->second.size() > LargestInputFile)
+        if (found->second.size() > largest)
             return EFBIG;
         contents = found->second;
         return 0;

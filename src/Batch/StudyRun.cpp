@@ -16,6 +16,7 @@
 #include "OutputClash.h"
 #include "Studies/PassProgress.h"
 #include "Studies/StudyFile.h"
+#include "Studies/StudyFileOpening.h"
 
 namespace Batch {
 
@@ -214,22 +215,26 @@ std::vector<TOutput> TStudyRun::Study(Studies::TStudySettings settings, const St
 
 int TStudyRun::Merge()
 {
-    std::vector<std::string> texts;
-    std::vector<std::string> names;
-    for (const std::string &name : m_request.shardFiles) {
-        std::string text;
-        if (const int error = m_files.ReadAll(name, text); error != 0) {
-            PrintLine(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
-            return Failure;
-        }
-        texts.push_back(std::move(text));
-        names.push_back(QuotedText(name));
-    }
     try {
-        const std::string merged = Studies::MergeShards(texts, names);
-        return Write({{m_request.out, [&merged](std::ostream &out) { out << merged; }}});
+        std::vector<std::string> texts;
+        std::vector<std::string> names;
+        for (const std::string &name : m_request.shardFiles) {
+            std::string text;
+            if (const int error = Studies::ReadStudyText(m_files, name, text); error != 0) {
+                PrintLine(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
+                return Failure;
+            }
+            texts.push_back(std::move(text));
+            names.push_back(QuotedText(name));
+        }
+        // Written from where it is made: a merged sweep may be a gigabyte.
+        auto merged = std::make_shared<const std::string>(Studies::MergeShards(texts, names));
+        return Write({{m_request.out, {}, std::move(merged)}});
     } catch (const Studies::TStudyFileError &error) {
         PrintLine(error.what());
+        return Failure;
+    } catch (const std::bad_alloc &) {
+        PrintLine("there is not enough memory to merge these shards; nothing was written");
         return Failure;
     }
 }

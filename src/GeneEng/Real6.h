@@ -40,15 +40,29 @@ private:
 // the 41st are all 0 can it have rounded x up across the 41st bit; there the
 // sign of the exact residual says so, and a borrow restores x's own bits.
 // Rounding at the 41st bit, ties away from zero and lower bits ignored, then
-// works on the double's bits.
+// works on the double's bits. Reading x's own significand instead would be
+// slower: a load from the 80-bit store that holds it waits for that store.
 inline double Real6::round(Extended x)
 {
+#ifdef QUILLMERE_PLAIN_STORES
+    // Only for the benchmark that prices the exact stores against the same
+    // code with a plain conversion.
+    return static_cast<double>(x);
+#endif
     const double nearest = static_cast<double>(x);
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(nearest);
     const std::uint64_t sign = bits & 0x8000000000000000u;
     const std::uint64_t magnitude = bits & 0x7fffffffffffffffu;
 
     constexpr std::uint64_t smallest = std::uint64_t{1023 - 128} << 52; // 2^-128
+    // (2 - 2^-40) 2^126 and above round to 2^127 or beyond, unless x lies
+    // below its double.
+    constexpr std::uint64_t roundsOver = ((std::uint64_t{1023 + 127} << 39) - 1) << 13 | std::uint64_t{1} << 12;
+    // The common case in one test: within range, and the double did not
+    // round x across the 41st bit.
+    if (magnitude - smallest < roundsOver - smallest && (magnitude & 0xfff) != 0)
+        return std::bit_cast<double>(sign | (((magnitude >> 12) + 1) >> 1) << 13);
+
     if (magnitude < smallest)
         return 0.0;
     if (magnitude >= 0x7ff0000000000000u)

@@ -108,6 +108,20 @@ void TGeneEng::FollowDispersal(Series &rate, const Series &size, int t)
         rate[t] = Real6();
 }
 
+Extended TGeneEng::CycleSine(int t)
+{
+    if (!(CyclePeriod == m_cycleSinePeriod)) {
+        m_cycleSineKnown.reset();
+        m_cycleSinePeriod = CyclePeriod;
+    }
+    const auto g = static_cast<std::size_t>(t);
+    if (!m_cycleSineKnown[g]) {
+        m_cycleSines[g] = std::sin(Div(t * Pi, X(CyclePeriod) * 0.5L));
+        m_cycleSineKnown[g] = true;
+    }
+    return m_cycleSines[g];
+}
+
 void TGeneEng::ComputeParameters(int t)
 {
     TGeneData &d = *Data;
@@ -115,7 +129,7 @@ void TGeneEng::ComputeParameters(int t)
         (*series)[t] = (*series)[0];
 
     if (CyclesOn) {
-        CycleFactor = Real6(std::sin(Div(t * Pi, X(CyclePeriod) * 0.5L)) * CycleScale);
+        CycleFactor = Real6(CycleSine(t) * CycleScale);
         if (CycleN)
             CycleSize(d.n, t, true);
         if (CycleM)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <memory>
 
 #include "Real6.h"
@@ -71,6 +73,15 @@ private:
     void BlockP(int t);
     void BlockB(int t);
     static void FollowDispersal(Series &rate, const Series &size, int t);
+    Extended CycleSine(int t);
+
+    // The cycle's sine of each generation for the period it was computed
+    // for: it depends on nothing else, and every run of a study reads the
+    // same ones, whose argument reduction costs more than the rest of a
+    // generation.
+    std::array<Extended, SeriesLength> m_cycleSines{};
+    std::bitset<SeriesLength> m_cycleSineKnown;
+    Real6 m_cycleSinePeriod;
 
     TUniformRandom m_ownRandom;
     TUniformRandom *m_random;

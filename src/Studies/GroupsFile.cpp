@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
 #include "StudyKinds.h"
 #include "StudyTables.h"
@@ -18,7 +19,7 @@ TNe ReadNe(std::string_view name)
     for (TNe ne : AllNe)
         if (NeName(ne) == name)
             return ne;
-    throw TStudyFileError("no summary is called " + std::string(name));
+    throw TStudyFileError("no summary is called " + Ecoform::QuotedText(name));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ public:
 // A study's document never reads or writes a file.
 class TPointRunner::TNoFiles : public Ecoform::TFileSystem {
 public:
-    int ReadAll(const std::string &, std::string &) override { return EACCES; }
+    int ReadAll(const std::string &, std::string &, std::size_t) override { return EACCES; }
     bool Exists(const std::string &) override { return false; }
     int CheckReplaceable(const std::string &) override { return EACCES; }
     int CreateNew(const std::string &, const std::string &, Handle &) override { return EACCES; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
+#include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
 #include "StudyKinds.h"
 #include "StudyTables.h"
@@ -75,7 +76,7 @@ TReplicatesResult ReadReplicates(const TTable &table)
         while (series < SeriesCount && SeriesName(static_cast<TSeries>(series)) != row[1])
             ++series;
         if (series == SeriesCount)
-            Fail(line, "no series is called " + row[1]);
+            Fail(line, "no series is called " + Ecoform::QuotedText(row[1]));
         statistics.series = static_cast<TSeries>(series);
         statistics.values.reached = static_cast<std::size_t>(ReadCount(row[2], line, 0, MaxReplicates));
         for (std::size_t f = 0; f < std::size(Figures); ++f)

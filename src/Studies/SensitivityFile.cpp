@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
+#include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
 #include "StudyKinds.h"
 #include "StudyTables.h"
@@ -23,7 +24,7 @@ void ReadNote(const std::string &note, std::size_t line, TElasticity &elasticity
     while (kind <= static_cast<int>(TElasticityKind::Failed) && ElasticityKindName(static_cast<TElasticityKind>(kind)) != name)
         ++kind;
     if (kind > static_cast<int>(TElasticityKind::Failed))
-        Fail(line, "no elasticity is formed as " + name);
+        Fail(line, "no elasticity is formed as " + Ecoform::QuotedText(name));
     elasticity.kind = static_cast<TElasticityKind>(kind);
     if (name.size() < note.size())
         elasticity.message = note.substr(name.size() + 2);
@@ -83,7 +84,7 @@ TSensitivityResult ReadSensitivity(const TTable &table)
         TElasticity &elasticity = result.values.emplace_back();
         const auto edit = Ecoform::EditNamedOrSymbol(row[0]);
         if (!edit || Ecoform::EditSymbol(*edit) != row[0])
-            Fail(line, "no base value is called " + row[0]);
+            Fail(line, "no base value is called " + Ecoform::QuotedText(row[0]));
         elasticity.edit = *edit;
         elasticity.parameter = row[0];
         elasticity.value = row[1];

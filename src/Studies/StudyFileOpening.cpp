@@ -7,6 +7,11 @@
 
 namespace Studies {
 
+int ReadStudyText(Ecoform::TFileSystem &files, const std::string &fileName, std::string &text)
+{
+    return files.ReadAll(fileName, text, LargestStudyFile);
+}
+
 bool OpensAsStudy(Ecoform::TFileSystem &files, const std::string &fileName)
 {
     if (!Ecoform::NamesStudyTable(fileName))

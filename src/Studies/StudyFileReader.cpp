@@ -50,7 +50,7 @@ TStudyFile ReadStudyFile(std::string_view text)
     const std::string kind = table.Kind();
     if (const TStudyKindRow *row = KindNamed(kind))
         return row->read(table);
-    throw TStudyFileError("no study is called " + kind);
+    throw TStudyFileError("no study is called " + Ecoform::QuotedText(kind));
 }
 
 } // namespace Studies

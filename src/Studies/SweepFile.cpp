@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
 #include "StudyKinds.h"
 #include "StudyTables.h"
@@ -41,7 +42,7 @@ TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, con
     while (found <= static_cast<int>(TRunStatus::Refused) && StatusName(static_cast<TRunStatus>(found)) != status)
         ++found;
     if (found > static_cast<int>(TRunStatus::Refused))
-        Fail(line, "no status is called " + status);
+        Fail(line, "no status is called " + Ecoform::QuotedText(status));
     point.run.status = static_cast<TRunStatus>(found);
     point.run.message = row[at++];
     const bool refused = point.run.status == TRunStatus::Refused;

@@ -4,12 +4,14 @@
 #include "Ecoform/files/FileError.h"
 #include "Ecoform/files/TFileSystem.h"
 #include "Ecoform/ui/MessageBoxes.h"
+#include "Studies/StudyFileOpening.h"
 #include "TStudyChild.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <new>
 
 namespace StudyWindow {
 
@@ -63,9 +65,13 @@ TStudyChild *TStudyWindowHost::OpenStudyFile(const QString &name)
     std::optional<Studies::TStudyFile> study;
     try {
         std::string text;
-        if (const int error = m_fileSystem.ReadAll(name.toStdString(), text))
+        if (const int error = Studies::ReadStudyText(m_fileSystem, name.toStdString(), text))
             throw Ecoform::FileError::FromErrno(error);
         study = Studies::ReadStudyFile(text);
+    } catch (const std::bad_alloc &) {
+        Ecoform::ShowErrorBox(m_dialogs, m_mdiArea.window(),
+                              QDir::toNativeSeparators(name) + ": there is not enough memory to read this study");
+        return nullptr;
     } catch (const std::exception &error) {
         Ecoform::ShowErrorBox(m_dialogs, m_mdiArea.window(),
                               QDir::toNativeSeparators(name) + ": " + QString::fromUtf8(error.what()));

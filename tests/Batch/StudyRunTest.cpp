@@ -11,6 +11,7 @@
 #include "Batch/CommandLineDocument.h"
 #include "Batch/StudyRun.h"
 #include "Ecoform/files/FileError.h"
+#include "Studies/StudyFile.h"
 #include "testsupport/TMemoryFileSystem.h"
 
 namespace {
@@ -173,6 +174,39 @@ TEST(StudyRun, MergeReadsTheShardsAndNamesTheOneThatIsWrong)
     EXPECT_EQ(notAStudy.status, Failure);
     EXPECT_EQ(notAStudy.err, "quillmere-study: 'a.tsv': line 1: not a study file of quillmere-study\n");
     EXPECT_FALSE(files.Exists("all.tsv"));
+}
+
+// A process may write far more than a document ever holds: shards larger
+// than any document merge into the file one process writes.
+TEST(StudyRun, ShardsLargerThanAnyDocumentMerge)
+{
+    Studies::TSweepResult whole;
+    whole.settings.form = Studies::DefaultStudyForm();
+    whole.settings.axes = {std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis("s=1:130:0.001"))};
+    // Long messages make a shard large in few rows.
+    const std::string message(1100, 'm');
+    for (std::size_t i = 0; i < Studies::SweepPointCount(whole.settings); ++i) {
+        Studies::TSweepPoint &point = whole.points.emplace_back();
+        point.index = i;
+        point.texts = Studies::SweepPointTexts(whole.settings, i);
+        point.run = {Studies::TRunStatus::Failed, message, 0, false, {}};
+        point.census = 100;
+    }
+    Ecoform::TMemoryFileSystem files;
+    for (int k = 1; k <= 2; ++k) {
+        Studies::TSweepResult shard = whole;
+        shard.settings.shard = {k, 2};
+        std::erase_if(shard.points, [&](const Studies::TSweepPoint &point) { return !shard.settings.shard.Holds(point.index); });
+        std::ostringstream text;
+        Studies::WriteSweep(text, shard);
+        files.files["part" + std::to_string(k) + ".tsv"] = std::move(text).str();
+    }
+    ASSERT_GT(files.files["part2.tsv"].size(), Ecoform::LargestInputFile);
+    const TOutcome merged = RunCommand({"merge", "part1.tsv", "part2.tsv", "--out", "all.tsv"}, files);
+    EXPECT_EQ(merged.status, Success) << merged.err;
+    std::ostringstream one;
+    Studies::WriteSweep(one, whole);
+    EXPECT_TRUE(files.files["all.tsv"] == one.str());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,25 @@ TEST_F(Generations, CycleBelowOneAddsATenBillionth)
     engine.ComputeParameters(3);
     EXPECT_NEAR(engine.CycleFactor.toDouble(), 0.2, 1e-12);
     EXPECT_NEAR(d.n[3].toDouble(), 1.32, 1e-11);
+}
+
+// The cycle's sines are kept per period: a period changed between runs, or
+// back again, gives each generation the sine of its own period, as the
+// formula gives it; a period of 0 still fails at its first generation.
+TEST_F(Generations, TheCycleFactorFollowsThePeriodOfEachRun)
+{
+    for (const Extended period : {4.0L, 7.25L, 4.0L, 0.001L, 250.0L}) {
+        cycle(period, 0.3L);
+        engine.InitRun();
+        for (int t = 1; t <= MaxGeneration; ++t) {
+            engine.ComputeParameters(t);
+            const Extended sine = std::sin(t * std::numbers::pi_v<Extended> / (Extended(Real6(period)) * 0.5L));
+            ASSERT_EQ(engine.CycleFactor, Real6(sine * Extended(Real6(0.3L)))) << "period " << double(period) << ", t " << t;
+        }
+    }
+    cycle(0, 0.3L);
+    engine.InitRun();
+    EXPECT_THROW(engine.ComputeParameters(1), FloatError);
 }
 
 TEST_F(Generations, DispersalFollowsTheChangeOfMales)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,34 @@ TEST(Real6, OverflowsAtTwoToThe127AfterRounding)
             EXPECT_STREQ(error.what(), "Floating point overflow");
         }
     }
+}
+
+// What no formula should give, and the smallest magnitudes, read off the
+// 80-bit operand itself.
+TEST(Real6, SpecialOperands)
+{
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const Extended inf = std::numeric_limits<Extended>::infinity();
+    for (const auto &[value, message] : {std::pair{nan, "Invalid floating point operation"},
+                                         std::pair{-nan, "Invalid floating point operation"},
+                                         std::pair{inf, "Floating point overflow"},
+                                         std::pair{-inf, "Floating point overflow"}}) {
+        try {
+            (void)Real6(value);
+            FAIL() << "no error for " << static_cast<double>(value);
+        } catch (const FloatError &error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+    const Real6::Bytes zero{};
+    for (Extended tiny : {-0.0L, std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::min(),
+                          std::nextafter(std::ldexp(1.0L, -128), 0.0L), -std::nextafter(std::ldexp(1.0L, -128), 0.0L)})
+        EXPECT_EQ(Real6(tiny).bytes(), zero) << static_cast<double>(tiny);
+    EXPECT_EQ(Real6(std::ldexp(1.0L, -128)).toDouble(), std::ldexp(1.0, -128));
+    EXPECT_EQ(Real6(-std::ldexp(1.0L, -128)).toDouble(), -std::ldexp(1.0, -128));
+    const Extended largest = std::ldexp(2.0L - std::ldexp(1.0L, -39), 126);
+    EXPECT_EQ(Real6(largest).toDouble(), static_cast<double>(largest));
+    EXPECT_EQ(Real6(std::nextafter(largest, 0.0L) ).toDouble(), static_cast<double>(largest)); // rounds up to it
 }
 
 TEST(Real6, ConvertsBackExactly)

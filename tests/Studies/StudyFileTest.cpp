@@ -458,7 +458,7 @@ TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
         {"t\tseries\n", "line 1: not a study file"},
         {replaced("# GroupSize", "# Size"), "line 3: expected the line '# GroupSize: ...'"},
         {replaced("# CyclesCheckBox: clear", "# CyclesCheckBox: on"), "line 19: a box is either checked or clear"},
-        {replaced("# command: quillmere-study sweep", "# command: quillmere-study spin"), "no study is called spin"},
+        {replaced("# command: quillmere-study sweep", "# command: quillmere-study spin"), "no study is called 'spin'"},
         {replaced("# points: 6", "# points: 7"), "points do not agree"},
         {replaced("\tNea_per_N\t", "\tNea_ratio\t"), "not the columns of this sweep"},
         {replaced("\t14\tTRUE\t40\t", "\t14\tTRUE\tforty\t"), "line 39: 'forty' is not a number"},
@@ -466,7 +466,7 @@ TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
         {replaced("\t14\tTRUE\t40\t39\t", "\t14\tTRUE\t40\t"), "line 39: 13 cells where the header has 14"},
         {replaced("\t0.5125\t1\n", "\t0.5125\t9\n"), "line 39: '9' is not a whole number from 1 to 6"},
         {replaced("\t0.5375\t0.525\t0.55\t4\n", "\t0.5375\t0.525\t0.55\t1\n"), "line 42: the points are not in order"},
-        {replaced("\tok\t\t14\tTRUE\t40", "\tfine\t\t14\tTRUE\t40"), "no status is called fine"},
+        {replaced("\tok\t\t14\tTRUE\t40", "\tfine\t\t14\tTRUE\t40"), "no status is called 'fine'"},
         {replaced("# axis: s=10:20:10", "# axis: q=1"), "no edit is named 'q'"},
     };
     // Settings lines cut short, in the two kinds whose settings hold several figures.
@@ -494,6 +494,43 @@ TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
         expectRefused(text, why);
     for (const auto &[text, why] : settings)
         expectRefused(text, why);
+}
+
+// A cell a reader does not know is named in its message as every other
+// text is: escaped and cut short, whatever a damaged or hostile file holds.
+TEST(StudyFile, TheCellAMessageNamesIsQuotedAndCutShort)
+{
+    const std::string hostile = "\x1b[2J" + std::string(70000, 'x');
+    // The text with `cell`, between the separators around it, made hostile.
+    const auto with = [&](const std::string &text, const std::string &before, const std::string &cell,
+                          const std::string &after) {
+        std::string changed = text;
+        return changed.replace(changed.find(before + cell + after), before.size() + cell.size() + after.size(),
+                               before + hostile + after);
+    };
+    const std::string sweep = Written(WriteSweep, HandSweep());
+    const std::string replicates = Written(WriteReplicates, HandReplicates());
+    const std::string sensitivity = Written(WriteSensitivity, HandSensitivity());
+    const std::string groups = Written(WriteGroups, HandGroups(true));
+    const std::pair<std::string, std::string> cases[] = {
+        {with(sweep, "\t", "ok", "\t"), "no status is called "},
+        {with(replicates, "\t", "Nea", "\t"), "no series is called "},
+        {with(groups, "# summary: ", "Nea", "\n"), "no summary is called "},
+        {with(sensitivity, "\n", "df", "\t"), "no base value is called "},
+        {with(sweep, "quillmere-study ", "sweep", " "), "no study is called "},
+        {with(sensitivity, "\t", "grid", "\n"), "no elasticity is formed as "},
+    };
+    for (const auto &[text, why] : cases) {
+        try {
+            ReadStudyFile(text);
+            ADD_FAILURE() << "read: " << why;
+        } catch (const TStudyFileError &error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(why + "'\\x1b[2Jxxx"), std::string::npos) << message.substr(0, 200);
+            EXPECT_EQ(message.find('\x1b'), std::string::npos) << why;
+            EXPECT_LT(message.size(), 200u) << why;
+        }
+    }
 }
 
 // The shards of HandSweep as --shard K/M would write them.

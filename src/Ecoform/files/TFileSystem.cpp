@@ -78,13 +78,13 @@ private:
 
 } // namespace
 
-int TPosixFileSystem::ReadAll(const std::string &path, std::string &contents)
+int TPosixFileSystem::ReadAll(const std::string &path, std::string &contents, std::size_t largest)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return errno;
     struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > LargestInputFile) {
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > largest) {
         ::close(fd);
         return EFBIG;
     }
@@ -102,7 +102,7 @@ int TPosixFileSystem::ReadAll(const std::string &path, std::string &contents)
         if (got == 0)
             break;
         // A device or a pipe may never end; its size tells nothing before.
-        if (text.size() + static_cast<std::size_t>(got) > LargestInputFile) {
+        if (text.size() + static_cast<std::size_t>(got) > largest) {
             ::close(fd);
             return EFBIG;
         }

@@ -20,8 +20,10 @@ public:
 
     virtual ~TFileSystem() = default;
 
-    // The whole file, or EFBIG once it grows past LargestInputFile.
-    virtual int ReadAll(const std::string &path, std::string &contents) = 0;
+    // The whole file, or EFBIG once it grows past largest bytes: past
+    // LargestInputFile for a document.
+    virtual int ReadAll(const std::string &path, std::string &contents, std::size_t largest) = 0;
+    int ReadAll(const std::string &path, std::string &contents) { return ReadAll(path, contents, LargestInputFile); }
     // At most the first size bytes of the file, for telling what a file is
     // without reading all of it.
     virtual int ReadStart(const std::string &path, std::size_t size, std::string &start)
@@ -82,7 +84,8 @@ public:
 // The real file system of the machine.
 class TPosixFileSystem : public TFileSystem {
 public:
-    int ReadAll(const std::string &path, std::string &contents) override;
+    using TFileSystem::ReadAll;
+    int ReadAll(const std::string &path, std::string &contents, std::size_t largest) override;
     int ReadStart(const std::string &path, std::size_t size, std::string &start) override;
     int Resolve(const std::string &path, std::string &file) override;
     bool Exists(const std::string &path) override;
