@@ -168,7 +168,7 @@ double ShareReaching(const Studies::TUncertaintySettings &draws, const std::stri
     Studies::TUncertaintySettings at = draws;
     at.form = StudyTesting::FormWith({{TEdit::GroupSize, groups}});
     at.targets = {target};
-    const Studies::TShareBelow &below = Studies::RunUncertainty(at, FourThreads).statistics.shortfalls.at(0).share;
+    const Studies::TShareBelow below = Studies::RunUncertainty(at, FourThreads).statistics.shortfalls.at(0).share;
     return 1 - below.share;
 }
 
