@@ -14,6 +14,8 @@ packages=(
   hicolor-icon-theme adwaita-icon-theme
   desktop-file-utils appstream shared-mime-info groff-base
   python3
+  r-base-dev r-cran-rcpp r-cran-testthat r-cran-knitr r-cran-rmarkdown r-cran-ggplot2 pandoc
+  python3-dev pybind11-dev python3-numpy python3-pandas python3-pytest
 )
 
 missing=()

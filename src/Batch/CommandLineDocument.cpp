@@ -74,7 +74,12 @@ void TCommandLineDocument::PrintMessages(std::string_view kind, std::string_view
 
 void TCommandLineDocument::PrintLine(std::string_view line)
 {
-    m_err << m_programName << ": " << line << '\n';
+    m_err << Prefix() << line << '\n';
+}
+
+std::string TCommandLineDocument::Prefix() const
+{
+    return m_programName.empty() ? std::string() : m_programName + ": ";
 }
 
 void TCommandLineDocument::PrintLines(const std::vector<std::string> &lines)

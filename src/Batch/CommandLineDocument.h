@@ -19,7 +19,8 @@ enum TExitStatus { Success = 0, Failure = 1, Refused = 2, StoppedEarly = 3 };
 
 // One new document window as a command line opens it: the defaults, then
 // FILE, then the form changes in the order given. The messages the window
-// would show are printed to err after "PROGRAM: ".
+// would show are printed to err after "PROGRAM: ", or as they stand for a
+// program without a name (a library that reports them itself).
 class TCommandLineDocument {
 public:
     TCommandLineDocument(std::string_view program, Ecoform::TFileSystem &files, std::ostream &err);
@@ -47,6 +48,7 @@ public:
 private:
     bool Load(const std::string &file);
     bool ApplyChange(const TFormChange &change);
+    std::string Prefix() const;
 
     std::string m_programName;
     std::ostream &m_err;

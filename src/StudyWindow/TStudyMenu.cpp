@@ -10,6 +10,7 @@
 #include "TReplicatesDialog.h"
 #include "TStudyWindowHost.h"
 #include "TSweepDialog.h"
+#include "TUncertaintyDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -54,6 +55,9 @@ TStudyMenu::TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs,
                        &TStudyMenu::StartSensitivity);
     m_groups = item("GroupsNeeded1", "&Groups Needed for Ne...", "Find the number of groups that reaches a target Ne",
                   &TStudyMenu::StartGroupsNeeded);
+    m_uncertainty = item("Uncertainty1", "&Uncertainty...",
+                         "Draw the estimated base values from their uncertainty and show how sure the effective sizes are",
+                         &TStudyMenu::StartUncertainty);
     connect(&document, &Ecoform::TEcoChild::Refreshed, this, &TStudyMenu::FollowRun);
     FollowRun();
 }
@@ -61,7 +65,7 @@ TStudyMenu::TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs,
 void TStudyMenu::FollowRun()
 {
     const bool runEnabled = m_document.Document().Enabled(Ecoform::TCommand::BitBtn1);
-    for (QAction *action : {m_replicates, m_sweep, m_sensitivity, m_groups})
+    for (QAction *action : {m_replicates, m_sweep, m_sensitivity, m_groups, m_uncertainty})
         action->setEnabled(runEnabled);
 }
 
@@ -111,6 +115,19 @@ void TStudyMenu::StartGroupsNeeded()
         return;
     if (auto settings = dialog.Settings())
         m_host.StartStudy(CaptionOf(m_document), std::move(*settings));
+}
+
+void TStudyMenu::StartUncertainty()
+{
+    if (!m_document.ReadyToRun())
+        return;
+    TUncertaintyDialog dialog(Studies::StudyFormOf(m_document.Document()), m_dialogs, &m_document);
+    if (m_dialogs.Exec(dialog) != QDialog::Accepted)
+        return;
+    // Checked again: an answer may come without the dialog's own OK.
+    auto settings = dialog.Settings();
+    if (auto *uncertainty = std::get_if<Studies::TUncertaintySettings>(&settings))
+        m_host.StartStudy(CaptionOf(m_document), std::move(*uncertainty));
 }
 
 } // namespace StudyWindow

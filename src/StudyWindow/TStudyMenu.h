@@ -27,11 +27,13 @@ public:
     QAction *SweepItem() const { return m_sweep; }
     QAction *SensitivityItem() const { return m_sensitivity; }
     QAction *GroupsItem() const { return m_groups; }
+    QAction *UncertaintyItem() const { return m_uncertainty; }
 
     void StartReplicates();
     void StartSweep();
     void StartSensitivity();
     void StartGroupsNeeded();
+    void StartUncertainty();
 
 private:
     void FollowRun();
@@ -40,7 +42,7 @@ private:
     Ecoform::TDialogs &m_dialogs;
     TStudyWindowHost &m_host;
     QMenu *m_menu;
-    QAction *m_replicates, *m_sweep, *m_sensitivity, *m_groups;
+    QAction *m_replicates, *m_sweep, *m_sensitivity, *m_groups, *m_uncertainty;
 };
 
 } // namespace StudyWindow

@@ -66,15 +66,17 @@ void ShowUncertainty(TStudyResults &results, std::shared_ptr<const Studies::TUnc
     QSplitter *summary = results.AddPage("Uncertainty", "Summary", DrawsNote(study));
     results.AddTable(summary, "UncertaintySummaryTable", Studies::UncertaintySummaryTable(shared));
 
-    QSplitter *histograms =
+    // The sizes on one page with their targets, the fixation indices on another.
+    QSplitter *sizes =
         results.AddPage("Histograms", "Histograms", "Over the runs of the sets the form accepted; dashed: the targets");
+    QSplitter *indices = results.AddPage("FixationHistograms", "Fixation", "Over the runs of the sets the form accepted");
     for (TOutcome outcome : Studies::AllOutcomes) {
         std::vector<double> values;
         for (const Studies::TUncertaintyRun &run : study.runs)
             if (run.status != Studies::TRunStatus::Failed)
                 values.push_back(run.values[static_cast<int>(outcome)]);
         const QString title = OutcomeTitle(outcome);
-        results.AddChart(histograms, title + "Histogram",
+        results.AddChart(IsSize(outcome) ? sizes : indices, title + "Histogram",
                          HistogramChart(title + " over the draws", title, values, "Runs",
                                         IsSize(outcome) ? study.settings.targets : std::vector<double>{}));
     }

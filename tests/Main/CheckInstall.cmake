@@ -3,7 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # Installs the build into a fresh prefix and checks that it holds exactly
 # what a Linux desktop and a shell look for: the programs, the menu entry
 # with its icon, metainfo and MIME types, both guides, the manual pages,
-# the shell completion and the licence.
+# the shell completion and the licence, and the Python module where it is
+# built.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -32,7 +33,8 @@ set(expected
   share/metainfo/${APPSTREAM_ID}.metainfo.xml
   share/mime/packages/quillmere.xml
   share/quillmere/help/StudyGuide.html
-  share/quillmere/help/UsersGuide.html)
+  share/quillmere/help/UsersGuide.html
+  ${PYTHON_FILES})
 list(SORT expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)

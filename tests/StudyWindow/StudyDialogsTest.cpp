@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -191,6 +192,76 @@ private slots:
                                    : double(ReplicatesOf(*started->Settings())),
                      taken);
         }
+    }
+
+    // A law for s, its figures and the draws, typed as a person would: taken
+    // as the study's settings, or refused with one message and the dialog
+    // left open.
+    void theUncertaintyDialogTakesALawForEachEstimate_data()
+    {
+        QTest::addColumn<int>("law"); // 0: off, then normal, lognormal, uniform, beta
+        QTest::addColumn<QString>("mean");
+        QTest::addColumn<QString>("spread");
+        QTest::addColumn<QString>("draws");
+        QTest::addColumn<QString>("message"); // empty: taken
+        QTest::newRow("normal about the document's value") << 1 << "" << "3" << "200" << "";
+        QTest::newRow("uniform between its bounds") << 3 << "10" << "30" << "1,000" << "";
+        QTest::newRow("no law at all") << 0 << "" << "" << "1000" << "Choose a law for at least one base value";
+        QTest::newRow("an SD that is no number")
+            << 1 << "" << "x" << "1000" << "Not a Valid Number.  GroupSize: the SD must be a number";
+        QTest::newRow("a negative SD") << 1 << "" << "-1" << "1000" << "Not a Valid Number.  s: SD must not be below 0";
+        QTest::newRow("a beta law beyond 1")
+            << 4 << "" << "0.1" << "1000"
+            << "Not a Valid Number.  s: a beta law needs MEAN between 0 and 1 and SD below sqrt(MEAN (1 - MEAN))";
+        QTest::newRow("no draws") << 1 << "" << "3" << "0"
+                                  << "Not a Valid Number.  Draws must be a whole number from 1 to 1,000,000";
+    }
+
+    void theUncertaintyDialogTakesALawForEachEstimate()
+    {
+        QFETCH(int, law);
+        QFETCH(QString, mean);
+        QFETCH(QString, spread);
+        QFETCH(QString, draws);
+        QFETCH(QString, message);
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        bool stayedOpen = false;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            if (qobject_cast<QMessageBox *>(&dialog))
+                return 0; // Retry
+            ShowAsked(dialog);
+            ControlOf<QComboBox>(&dialog, "GroupSizeLaw")->setCurrentIndex(law);
+            if (law > 0) {
+                TypeOver(dialog, "GroupSizeMean", mean);
+                TypeOver(dialog, "GroupSizeSpread", spread);
+            }
+            QWidget *edit = TypeOver(dialog, "DrawsEdit", draws);
+            QTest::keyClick(edit, Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            dialog.hide();
+            return stayedOpen ? int(QDialog::Rejected) : dialog.result();
+        };
+        TStudyChild *started = RunFromMenu(ui, StudyMenuOf(ui.Document()).UncertaintyItem());
+        const QStringList messages = ui.dialogs.Texts().mid(1);
+        if (!message.isEmpty()) {
+            QVERIFY(stayedOpen);
+            QCOMPARE(messages, QStringList{message});
+            QVERIFY(!started);
+            return;
+        }
+        QVERIFY(messages.isEmpty());
+        QVERIFY(started);
+        const auto &settings = std::get<Studies::TUncertaintySettings>(*started->Settings());
+        QCOMPARE(settings.varied.size(), std::size_t{1});
+        const Studies::TVariedValue &varied = settings.varied[0];
+        QCOMPARE(varied.edit, Ecoform::TEdit::GroupSize);
+        QCOMPARE(static_cast<int>(varied.kind) + 1, law);
+        QCOMPARE(varied.mean.has_value(), !mean.isEmpty());
+        QCOMPARE(varied.spread, spread.toDouble());
+        QCOMPARE(settings.draws, draws == "200" ? 200 : 1000); // "1,000" in the user's notation
+        QCOMPARE(settings.targets, (std::vector<double>{50, 500}));
+        QVERIFY(started->windowTitle().endsWith("Uncertainty"));
     }
 
     // Cyclic change draws no random numbers: only a stochastic variance

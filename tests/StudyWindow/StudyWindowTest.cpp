@@ -640,7 +640,8 @@ private slots:
         Studies::TSweepSettings sweep;
         sweep.axes = {{"s", Ecoform::TEdit::GroupSize, "10,20,-5", {"10.000", "20.000", "-5.000"}}};
         const std::vector<StudyWindow::TStudySettings> kinds = {
-            Studies::TReplicatesSettings{}, sweep, Studies::TSensitivitySettings{}, Studies::TGroupsSettings{}};
+            Studies::TReplicatesSettings{}, sweep, Studies::TSensitivitySettings{}, Studies::TGroupsSettings{},
+            Studies::TUncertaintySettings{}};
         QStringList heard;
         for (const StudyWindow::TStudySettings &settings : kinds) {
             TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
@@ -1086,12 +1087,18 @@ private slots:
         Studies::TSweepSettings sweep;
         sweep.form = form;
         sweep.axes = {axis};
+        Studies::TUncertaintySettings uncertainty;
+        uncertainty.form = form;
+        uncertainty.varied = {std::get<Studies::TVariedValue>(Studies::ParseVariedValue("n=normal(0.8)"))};
+        uncertainty.draws = 50;
         // Each kind with the view whose text must come back as it was shown.
         const std::vector<std::pair<StudyWindow::TStudySettings, const char *>> kinds = {
             {Studies::TReplicatesSettings{form, 20}, "SummaryTable"},
             {sweep, "PointTable"},
             {Studies::TSensitivitySettings{form}, "ElasticityTable"},
             {Studies::TGroupsSettings{form, 50}, "GroupsNeededNote"},
+            {uncertainty, "CorrelationTable"},
+            {uncertainty, "RefusedDrawTable"},
         };
         const auto shown = [](TStudyChild *study, const char *view) {
             if (auto *label = study->findChild<QLabel *>(view))

@@ -24,6 +24,14 @@ constexpr std::array<std::string_view, CheckCount> CheckNames = {
     "StochasticDMCheck", "StochasticDFCheck",
 };
 
+// The boxes' names for a language whose arguments are words: the mode,
+// then the parameter it varies.
+constexpr std::array<std::string_view, CheckCount> CheckSymbols = {
+    "cycles", "stochastic", "correlated",
+    "cycle_n", "cycle_m", "cycle_p", "cycle_b", "cycle_dm", "cycle_df",
+    "stochastic_n", "stochastic_m", "stochastic_p", "stochastic_b", "stochastic_dm", "stochastic_df",
+};
+
 constexpr std::array<std::string_view, ShownCount> ShownNames = {
     "CyclePanel", "StochasticPanel", "CorrelationValue", "TimeCaption", "GenerationTime",
     "OutputPanel", "DataOutput", "MeansPanel",
@@ -61,6 +69,14 @@ std::optional<TEdit> EditNamed(std::string_view name) { return Named<TEdit>(Edit
 std::optional<TCheck> CheckNamed(std::string_view name) { return Named<TCheck>(CheckNames, name); }
 
 std::string_view EditSymbol(TEdit edit) { return EditSymbols[static_cast<int>(edit)]; }
+std::string_view CheckSymbol(TCheck check) { return CheckSymbols[static_cast<int>(check)]; }
+
+std::optional<TCheck> CheckNamedOrSymbol(std::string_view name)
+{
+    if (const auto check = Named<TCheck>(CheckSymbols, name))
+        return check;
+    return CheckNamed(name);
+}
 
 std::optional<TEdit> EditNamedOrSymbol(std::string_view name)
 {

@@ -70,6 +70,11 @@ std::optional<TCheck> CheckNamed(std::string_view name);
 std::string_view EditSymbol(TEdit edit);
 // An edit by its name or its symbol.
 std::optional<TEdit> EditNamedOrSymbol(std::string_view name);
-std::optional<TCheck> CheckNamed(std::string_view name);
+
+// The symbol of a box: "cycles", "stochastic", "correlated", then the mode
+// and the parameter it varies, "cycle_n" .. "stochastic_df".
+std::string_view CheckSymbol(TCheck check);
+// A box by its name or its symbol.
+std::optional<TCheck> CheckNamedOrSymbol(std::string_view name);
 
 } // namespace Ecoform

@@ -217,8 +217,8 @@ private slots:
     void reopenShowsOnlyWhatItCanOpen()
     {
         const QString longName = "/data/" + QString(5000, u'x') + ".BAS";
-        QSettings().setValue("RecentFiles", QStringList{"", "relative.BAS", longName, "/data/short.BAS"});
         TUiFixture ui;
+        QSettings().setValue("RecentFiles", QStringList{"", "relative.BAS", longName, "/data/short.BAS"});
         const QStringList captions = ReopenCaptions(ui);
         QCOMPARE(captions.size(), 2);
         QVERIFY2(captions[0].size() < 80, qPrintable(captions[0]));
@@ -232,6 +232,7 @@ private slots:
     // or made a FIFO is left as it is: nothing read from it, nothing written.
     void aSettingsFileThatIsNoRegularFileIsLeftAlone()
     {
+        Main::SetApplicationIdentity(); // which names the settings file
         const QString folder = settingsFolder->filePath("quillmere");
         const QString settingsFile = folder + "/quillmere.conf";
         QVERIFY(QDir().mkpath(folder));

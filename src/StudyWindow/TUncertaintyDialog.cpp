@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TUncertaintyDialog.h"
+
+#include "StudyNumber.h"
+#include "TReplicatesEdit.h"
+#include "TabChain.h"
+
+#include "Ecoform/form/Conversions.h"
+#include "Ecoform/ui/MessageBoxes.h"
+#include "Studies/ParameterLaw.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <limits>
+#include <vector>
+
+namespace StudyWindow {
+
+namespace {
+
+using Studies::TLawKind;
+
+// The combo's items after "off", in the order of TLawKind.
+constexpr const char *LawNames[] = {"normal", "lognormal", "uniform", "beta"};
+
+QString EditName(Ecoform::TEdit edit) { return Utf8(Ecoform::ControlName(edit)); }
+
+// A number in the user's own notation, or with a point as the document's
+// edits read it.
+std::optional<double> TypedNumber(const QString &text)
+{
+    const QString typed = text.trimmed();
+    bool read = false;
+    double value = CountLocale().toDouble(typed, &read);
+    if (!read)
+        value = QLocale::c().toDouble(typed, &read);
+    return read && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+std::optional<long long> TypedCount(const QString &text, long long low, long long high)
+{
+    bool read = false;
+    const long long value = CountLocale().toLongLong(text.trimmed(), &read);
+    if (!read || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_form(form), m_dialogs(dialogs), m_draws(new QLineEdit(this)), m_seed(new QLineEdit(this)),
+      m_targets(new QLineEdit(this)), m_replicates(new TReplicatesEdit(1, this))
+{
+    setObjectName("UncertaintyDialog");
+    setWindowTitle("Uncertainty");
+    const Studies::TUncertaintySettings defaults;
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel("For each base value that is an estimate, the law its true value may follow. An empty "
+                             "mean is the document's value.",
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto *grid = new QGridLayout;
+    const char *heads[] = {"Base value", "Law", "Mean (low)", "SD (high)"};
+    for (int column = 0; column < 4; ++column)
+        grid->addWidget(new QLabel(heads[column], this), 0, column);
+    std::vector<QWidget *> tabOrder;
+    for (int i = 0; i < BaseValues; ++i) {
+        const auto edit = static_cast<Ecoform::TEdit>(i);
+        TLawRow &row = m_rows[static_cast<std::size_t>(i)];
+        row.law = new QComboBox(this);
+        row.law->setObjectName(EditName(edit) + "Law");
+        row.law->addItem("off");
+        for (const char *name : LawNames)
+            row.law->addItem(name);
+        row.first = new QLineEdit(this);
+        row.first->setObjectName(EditName(edit) + "Mean");
+        row.second = new QLineEdit(this);
+        row.second->setObjectName(EditName(edit) + "Spread");
+        auto *label = new QLabel(Utf8(Ecoform::EditSymbol(edit)) + " (" + EditName(edit) + "):", this);
+        label->setBuddy(row.law);
+        const QString document = Utf8(Ecoform::TextOf(form.texts, edit));
+        row.law->setAccessibleName("Law of " + EditName(edit));
+        row.first->setAccessibleName("Mean of " + EditName(edit));
+        row.second->setAccessibleName("SD of " + EditName(edit));
+        row.first->setPlaceholderText(document);
+        grid->addWidget(label, i + 1, 0);
+        grid->addWidget(row.law, i + 1, 1);
+        grid->addWidget(row.first, i + 1, 2);
+        grid->addWidget(row.second, i + 1, 3);
+        connect(row.law, &QComboBox::currentIndexChanged, this, [this, edit] { FollowLaw(edit); });
+        FollowLaw(edit);
+        tabOrder.insert(tabOrder.end(), {row.law, row.first, row.second});
+    }
+    layout->addLayout(grid);
+
+    auto *settings = new QFormLayout;
+    m_draws->setObjectName("DrawsEdit");
+    m_draws->setText(CountText(static_cast<unsigned long long>(defaults.draws)));
+    m_seed->setObjectName("SeedEdit");
+    m_seed->setText(QString::number(defaults.seed));
+    m_seed->setToolTip("The same seed and settings give the same draws");
+    m_replicates->setToolTip("Runs of each drawn set, for the demographic noise of stochastic variation on top");
+    m_targets->setObjectName("TargetsEdit");
+    QStringList targets;
+    for (double target : defaults.targets)
+        targets << QString::number(target);
+    m_targets->setText(targets.join(' '));
+    m_targets->setToolTip("The effective sizes whose shortfall is reported, separated by spaces");
+    settings->addRow("&Draws:", m_draws);
+    settings->addRow("S&eed:", m_seed);
+    settings->addRow("&Runs of each set:", m_replicates);
+    settings->addRow("&Targets Ne:", m_targets);
+    layout->addLayout(settings);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    tabOrder.insert(tabOrder.end(), {m_draws, m_seed, m_replicates, m_targets, buttons});
+    SetTabChain(tabOrder);
+}
+
+// A row's figures are taken only while it has a law; uniform's are its bounds.
+void TUncertaintyDialog::FollowLaw(Ecoform::TEdit edit)
+{
+    const TLawRow &row = Row(edit);
+    const int law = row.law->currentIndex();
+    row.first->setEnabled(law > 0);
+    row.second->setEnabled(law > 0);
+    const bool uniform = law == 1 + static_cast<int>(TLawKind::Uniform);
+    row.first->setPlaceholderText(uniform ? "low" : Utf8(Ecoform::TextOf(m_form.texts, edit)));
+    row.second->setPlaceholderText(uniform ? "high" : "SD");
+}
+
+std::variant<Studies::TUncertaintySettings, TUncertaintyDialog::TRefusal> TUncertaintyDialog::Settings() const
+{
+    Studies::TUncertaintySettings settings;
+    settings.form = m_form;
+    for (int i = 0; i < BaseValues; ++i) {
+        const auto edit = static_cast<Ecoform::TEdit>(i);
+        const TLawRow &row = Row(edit);
+        if (row.law->currentIndex() == 0)
+            continue;
+        Studies::TVariedValue varied;
+        varied.name = std::string(Ecoform::EditSymbol(edit));
+        varied.edit = edit;
+        varied.kind = static_cast<TLawKind>(row.law->currentIndex() - 1);
+        const bool uniform = varied.kind == TLawKind::Uniform;
+        if (!row.first->text().trimmed().isEmpty() || uniform) {
+            varied.mean = TypedNumber(row.first->text());
+            if (!varied.mean)
+                return TRefusal{"Not a Valid Number.  " + EditName(edit) + (uniform ? ": the low bound" : ": the mean")
+                                    + " must be a number" + (uniform ? "" : ", or empty for the document's value"),
+                                row.first};
+        }
+        const std::optional<double> spread = TypedNumber(row.second->text());
+        if (!spread)
+            return TRefusal{"Not a Valid Number.  " + EditName(edit) + (uniform ? ": the high bound" : ": the SD")
+                                + " must be a number",
+                            row.second};
+        varied.spread = *spread;
+        const double documentValue = Ecoform::LenientReal(Ecoform::TextOf(m_form.texts, edit)).toDouble();
+        const auto law = Studies::ResolveLaw(varied, documentValue);
+        if (const auto *message = std::get_if<std::string>(&law))
+            return TRefusal{"Not a Valid Number.  " + Utf8(*message), row.second};
+        settings.varied.push_back(std::move(varied));
+    }
+    if (settings.varied.empty())
+        return TRefusal{"Choose a law for at least one base value", Row(Ecoform::TEdit::GroupSize).law};
+    const auto draws = TypedCount(m_draws->text(), 1, Studies::MaxDraws);
+    if (!draws)
+        return TRefusal{"Not a Valid Number.  Draws must be a whole number from 1 to "
+                            + CountText(static_cast<unsigned long long>(Studies::MaxDraws)),
+                        m_draws};
+    settings.draws = static_cast<int>(*draws);
+    const auto seed = TypedCount(m_seed->text(), 0, std::numeric_limits<long long>::max());
+    if (!seed)
+        return TRefusal{"Not a Valid Number.  The seed must be a whole number from 0 up", m_seed};
+    settings.seed = static_cast<std::uint64_t>(*seed);
+    const std::optional<int> replicates = m_replicates->Count();
+    if (!replicates)
+        return TRefusal{ReplicatesRangeMessage(), m_replicates};
+    settings.replicates = *replicates;
+    settings.targets.clear();
+    for (const QString &word : m_targets->text().split(' ', Qt::SkipEmptyParts)) {
+        const std::optional<double> target = TypedNumber(word);
+        if (!target)
+            return TRefusal{"Not a Valid Number.  Targets must be numbers separated by spaces", m_targets};
+        settings.targets.push_back(*target);
+    }
+    return settings;
+}
+
+void TUncertaintyDialog::accept()
+{
+    const auto settings = Settings();
+    if (const auto *refusal = std::get_if<TRefusal>(&settings)) {
+        Ecoform::ShowRangeBox(m_dialogs, this, refusal->message);
+        refusal->control->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(refusal->control))
+            edit->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace StudyWindow

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+#include <variant>
+
+#include "Studies/Uncertainty.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace Ecoform {
+class TDialogs;
+}
+
+namespace StudyWindow {
+
+class TReplicatesEdit;
+
+// How uncertain each base value is: a law for each (off, normal, lognormal,
+// uniform, beta) with its two figures, the mean left empty for the
+// document's value; then the draws, their seed, the runs of each set and
+// the targets.
+class TUncertaintyDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int BaseValues = 11;
+
+    TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent = nullptr);
+
+    struct TLawRow {
+        QComboBox *law;
+        QLineEdit *first, *second;
+    };
+    const TLawRow &Row(Ecoform::TEdit edit) const { return m_rows[static_cast<std::size_t>(edit)]; }
+    QLineEdit *Draws() const { return m_draws; }
+    QLineEdit *Seed() const { return m_seed; }
+    QLineEdit *Targets() const { return m_targets; }
+    TReplicatesEdit *Replicates() const { return m_replicates; }
+
+    // The settings, or what is wrong with them and the control to put right.
+    struct TRefusal {
+        QString message;
+        QWidget *control;
+    };
+    std::variant<Studies::TUncertaintySettings, TRefusal> Settings() const;
+
+    void accept() override;
+
+private:
+    void FollowLaw(Ecoform::TEdit edit);
+
+    Studies::TStudyForm m_form;
+    Ecoform::TDialogs &m_dialogs;
+    std::array<TLawRow, BaseValues> m_rows{};
+    QLineEdit *m_draws, *m_seed, *m_targets;
+    TReplicatesEdit *m_replicates;
+};
+
+} // namespace StudyWindow
