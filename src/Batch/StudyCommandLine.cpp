@@ -498,20 +498,24 @@ CommandHelp::THelpPage StudyHelpPage()
              "run the base document N times (1 to 1000000), replicate i being exactly the i-th press of Run in a "
              "freshly started program; one row per generation t and series (F, Theta, Alpha, Fis, Fit, Fst, NeI, "
              "Net, Nea): reached, mean, sd, min, q2.5, q25, median, q75, q97.5, max over the replicates that "
-             "reached t; the summaries over replicates and N in the # lines",
+             "reached t; the summaries over replicates, N and how many replicates stopped early and failed in "
+             "the # lines",
              {Program + " replicates 1000 --check StochasticCheckBox --set StochasticVariance=10 --check "
                         "StochasticNCheck --out replicates.tsv"}},
             {{"sweep NAME=VALUES [NAME=VALUES]"},
              "run the base document with one or two edits swept, the first slowest; NAME is an edit or a symbol "
              "as for --set, VALUES is FROM:TO:STEP (values on the form's 0.001 grid, TO included when it lies on "
              "the steps) or V1,V2,...; one row per point: the texts typed, status (ok, stopped, refused, "
-             "failed), message, generations, converged, NeI, Net, Nea, N, NeI_per_N, Net_per_N, Nea_per_N, point",
+             "failed), message, generations, converged, NeI, Net, Nea, N, NeI_per_N, Net_per_N, Nea_per_N, point; "
+             "with --replicates the status is the worst of the point's replicates, stopped and failed after it "
+             "count them, and the message names the replicate it is from",
              {Program + " sweep s=10:100:10 df=0.01,0.02,0.05 --out sweep.tsv"},
              {assignments}},
             {{"sensitivity"},
              "the elasticity of NeI, Net and Nea to each of the base values s n m k vk p vp b vb dm df, largest "
-             "NeI elasticity first; note says where the form's rounding, a refused side or x = 0 changed how it "
-             "was formed",
+             "NeI elasticity first, and the slope, the change of each per unit of the value; a value of 0 has no "
+             "elasticity (NA): its row gives the slope only and comes after the elasticities; note says where the "
+             "form's rounding, a refused side (which, at what value) or x = 0 changed how it was formed",
              {Program + " sensitivity run.BAS"}},
             {{"groups TARGET"},
              "the smallest number of groups s (on the form's 0.001 grid, up to 100000, past the form's limit of "

@@ -343,6 +343,9 @@ RecordsWindow::TRecordsChild *TMainForm::FileImportRecordsItemClick()
     auto *window = qobject_cast<QMdiSubWindow *>(records->parentWidget());
     FollowChild(window);
     window->show();
+    // The keys go on where the dialog left them: to the table of estimates.
+    m_mdiArea->setActiveSubWindow(window);
+    records->setFocus();
     MergeMenus();
     UpdateMenuItems();
     return records;

@@ -11,7 +11,7 @@ enum class TElasticityKind {
     Grid,       // the form's rounding made both sides equal: its 0.001 grid neighbours
     MinusOnly,  // the plus side was refused: one-sided, x- and x
     PlusOnly,   // the minus side was refused: one-sided, x and x+
-    AtZero,     // x = 0: the plain derivative over the 0.001 grid step
+    AtZero,     // x = 0: no elasticity, the slope over the 0.001 grid step
     Refused,    // both sides refused: no figure, `message` is the form's
     Failed,     // a run the figure needs failed: no figure, `message` is the run's error
 };

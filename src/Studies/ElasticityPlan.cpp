@@ -31,10 +31,20 @@ std::string Shortest(double value)
     return std::string(buffer, end);
 }
 
+// A typed side, to name one the form refused: six digits show what was
+// typed without the last bits of the stored x it came from.
+std::string Shown(double value)
+{
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return std::string(buffer, end);
+}
+
 struct TSide {
     bool accepted = false;
     std::string text; // held, or the refusal's message
     double value = 0;
+    std::string typed; // what was typed, for a message
 };
 
 class TSides {
@@ -47,11 +57,14 @@ public:
     TSide Typed(const std::string &text) const
     {
         TTyped typed = m_type(m_edit, text);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        std::string shown = Shown(value);
         if (auto *refusal = std::get_if<TRefusal>(&typed))
-            return {false, std::move(refusal->message), 0};
+            return {false, std::move(refusal->message), 0, std::move(shown)};
         std::string held = std::move(std::get<THeld>(typed).text);
-        const double value = HeldValue(held);
-        return {true, std::move(held), value};
+        const double heldValue = HeldValue(held);
+        return {true, std::move(held), heldValue, std::move(shown)};
     }
 
     // The grid value next to x, below (-1) or above (+1).
@@ -63,11 +76,19 @@ private:
     const TTypeIntoForm &m_type;
 };
 
+// Which side the form refused, at what value, and why.
 std::string RefusalMessage(const TSide &minus, const TSide &plus)
 {
-    if (!minus.accepted && !plus.accepted && minus.text != plus.text)
-        return minus.text + "; " + plus.text;
-    return minus.accepted ? plus.text : minus.text;
+    const auto refused = [](const char *name, const TSide &side) {
+        return std::string(name) + " side " + side.typed + " refused";
+    };
+    if (minus.accepted)
+        return refused("plus", plus) + ": " + plus.text;
+    if (plus.accepted)
+        return refused("minus", minus) + ": " + minus.text;
+    if (minus.text == plus.text)
+        return "minus side " + minus.typed + " and " + refused("plus", plus) + ": " + minus.text;
+    return refused("minus", minus) + ": " + minus.text + "; " + refused("plus", plus) + ": " + plus.text;
 }
 
 } // namespace
@@ -119,13 +140,14 @@ TElasticityPlan PlanElasticity(Ecoform::TEdit edit, const std::string &baseText,
     return plan;
 }
 
-TNeValues ElasticityOf(const TElasticityPlan &plan, const TNeValues &atX, const TNeValues &atMinus,
-                       const TNeValues &atPlus)
+TElasticityFigures FiguresOf(const TElasticityPlan &plan, const TNeValues &atX, const TNeValues &atMinus,
+                             const TNeValues &atPlus)
 {
-    TNeValues elasticity;
-    elasticity.fill(NA);
+    TElasticityFigures figures;
+    figures.elasticity.fill(NA);
+    figures.slope.fill(NA);
     if (plan.kind == TElasticityKind::Refused || plan.xPlus == plan.xMinus)
-        return elasticity;
+        return figures;
     for (TNe ne : AllNe) {
         const double base = At(atX, ne);
         const double below = plan.runMinus ? At(atMinus, ne) : base;
@@ -133,12 +155,12 @@ TNeValues ElasticityOf(const TElasticityPlan &plan, const TNeValues &atX, const 
         if (!std::isfinite(base) || !std::isfinite(below) || !std::isfinite(above))
             continue;
         const double slope = (above - below) / (plan.xPlus - plan.xMinus);
-        if (plan.kind == TElasticityKind::AtZero)
-            At(elasticity, ne) = slope;
-        else if (base != 0)
-            At(elasticity, ne) = slope * (plan.x / base);
+        At(figures.slope, ne) = slope;
+        // A change in per cent of x = 0 is none.
+        if (plan.kind != TElasticityKind::AtZero && base != 0)
+            At(figures.elasticity, ne) = slope * (plan.x / base);
     }
-    return elasticity;
+    return figures;
 }
 
 } // namespace Studies

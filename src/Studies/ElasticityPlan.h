@@ -38,9 +38,14 @@ struct TElasticityPlan {
 TElasticityPlan PlanElasticity(Ecoform::TEdit edit, const std::string &baseText, double h,
                                const TTypeIntoForm &type);
 
-// ((Ne+ - Ne-) / (x+ - x-)) (x / Ne(x)), or the plain derivative at x = 0;
-// NaN where a summary involved is not finite or there are no sides.
-TNeValues ElasticityOf(const TElasticityPlan &plan, const TNeValues &atX, const TNeValues &atMinus,
-                       const TNeValues &atPlus);
+struct TElasticityFigures {
+    TNeValues elasticity, slope;
+};
+
+// The slope (Ne+ - Ne-) / (x+ - x-) and the elasticity slope (x / Ne(x)),
+// which x = 0 has none of; NaN where a summary involved is not finite or
+// there are no sides.
+TElasticityFigures FiguresOf(const TElasticityPlan &plan, const TNeValues &atX, const TNeValues &atMinus,
+                             const TNeValues &atPlus);
 
 } // namespace Studies

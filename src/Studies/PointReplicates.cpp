@@ -92,20 +92,27 @@ public:
                 outcome.summaries[static_cast<int>(ne)] = {value, value, value, value};
             }
             outcome.replicates = {outcome.run.ne};
+            const TReplicateCounts one = CountEnds(std::span(&outcome.run, 1));
+            outcome.counts = {one.stopped * m_replicates, one.failed * m_replicates};
             return outcome;
         }
         std::vector<TRunSummary> runs;
         runs.reserve(m_replicates);
         outcome.replicates.reserve(m_replicates);
-        for (const TPress &press : presses) {
+        std::size_t worst = 0;
+        for (std::size_t replicate = 0; replicate < presses.size(); ++replicate) {
+            const TPress &press = presses[replicate];
             runs.push_back(press.run);
             outcome.replicates.push_back(press.run.ne);
-            if (Severity(press.run.status) > Severity(outcome.run.status)) {
-                outcome.run.status = press.run.status;
-                outcome.run.message = press.run.message;
-            }
+            if (Severity(press.run.status) > Severity(presses[worst].run.status))
+                worst = replicate;
         }
+        outcome.run.status = presses[worst].run.status;
+        outcome.run.message = presses[worst].run.message.empty()
+                                  ? std::string()
+                                  : "replicate " + std::to_string(worst + 1) + ": " + presses[worst].run.message;
         outcome.summaries = SummariseRuns(runs);
+        outcome.counts = CountEnds(runs);
         return outcome;
     }
 

@@ -22,9 +22,11 @@ namespace Studies {
 // freshly started program would run it, so that every point of a study
 // meets the same random numbers.
 struct TPointOutcome {
-    // The first replicate's run, with the worst status of all and that
-    // replicate's message; Refused with the form's message, nothing run.
+    // The first replicate's run, with the worst status of all and the
+    // message of the first replicate that ended so, which it names
+    // ("replicate 7: ..."); Refused with the form's message, nothing run.
     TRunSummary run;
+    TReplicateCounts counts; // none when refused
     double census = 0; // s (n + m) as the transfer read the form; NaN when refused
     // Over the replicates that did not fail; NaN when refused.
     std::array<TSummaryStatistics, NeCount> summaries{};

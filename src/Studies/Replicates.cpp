@@ -155,6 +155,7 @@ TReplicatesResult TReplicatesStudy::Run()
             RunTwice(result, last, std::clamp<std::size_t>(fit, 1, MostBlockReplicates));
     }
     result.summaries = SummariseRuns(result.replicates);
+    result.counts = CountEnds(result.replicates);
     result.shortfalls = Shortfalls(m_settings.targets, result.replicates);
     m_pool.ThrowIfStopped();
     return result;

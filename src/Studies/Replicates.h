@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct TReplicatesResult {
     std::vector<TRunSummary> replicates;
     // Over the replicates that did not fail, indexed by TNe.
     std::array<TSummaryStatistics, NeCount> summaries{};
+    // How many replicates stopped early and failed; none when read from a
+    // file that did not keep them.
+    std::optional<TReplicateCounts> counts;
     // The shares of those replicates below each target.
     std::vector<TShortfall> shortfalls;
 };

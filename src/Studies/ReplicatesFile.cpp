@@ -38,6 +38,10 @@ THeader ReplicatesHeader(const TReplicatesResult &result)
         header.settings.emplace_back(NeName(ne), SummaryText(result.summaries[static_cast<int>(ne)]));
     for (TNe ne : AllNe)
         header.settings.emplace_back(PerN(ne), SummaryText(result.summaries[static_cast<int>(ne)], result.census));
+    if (result.counts) {
+        header.settings.emplace_back("stopped", std::to_string(result.counts->stopped));
+        header.settings.emplace_back("failed", std::to_string(result.counts->failed));
+    }
     AddSummaryFrom(header, result.settings.summaryFrom);
     AddTargets(header, result.settings.targets);
     for (const TShortfall &shortfall : result.shortfalls)
@@ -57,6 +61,12 @@ TReplicatesResult ReadReplicates(const TTable &table)
     result.census = ReadNumber(table.Setting("N"), 0);
     for (TNe ne : AllNe)
         result.summaries[static_cast<int>(ne)] = ReadSummaryText(table.Setting(NeName(ne)));
+    if (table.FindSetting("stopped") || table.FindSetting("failed")) {
+        const auto count = [&](std::string_view key) {
+            return static_cast<std::size_t>(ReadSettingCount(table, key, 0, result.settings.replicates));
+        };
+        result.counts = TReplicateCounts{count("stopped"), count("failed")};
+    }
     result.settings.summaryFrom = ReadSummaryFrom(table);
     result.settings.targets = ReadTargets(table);
     for (double target : result.settings.targets)

@@ -15,4 +15,14 @@ std::string_view StatusName(TRunStatus status)
     return names[static_cast<int>(status)];
 }
 
+TReplicateCounts CountEnds(std::span<const TRunSummary> runs)
+{
+    TReplicateCounts counts;
+    for (const TRunSummary &run : runs) {
+        counts.stopped += run.status == TRunStatus::Stopped;
+        counts.failed += run.status == TRunStatus::Failed;
+    }
+    return counts;
+}
+
 } // namespace Studies

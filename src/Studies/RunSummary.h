@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,5 +41,14 @@ struct TRunSummary {
     bool converged = false;
     TNeValues ne{};
 };
+
+// How many of a point's or a study's replicates stopped early and how many
+// failed.
+struct TReplicateCounts {
+    std::size_t stopped = 0, failed = 0;
+    friend bool operator==(const TReplicateCounts &, const TReplicateCounts &) = default;
+};
+
+TReplicateCounts CountEnds(std::span<const TRunSummary> runs);
 
 } // namespace Studies

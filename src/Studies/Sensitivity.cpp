@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "ElasticityPlan.h"
 #include "PointReplicates.h"
@@ -25,16 +26,18 @@ bool HasNoSummary(const TPointOutcome &outcome)
     return std::ranges::all_of(outcome.summaries, [](const TSummaryStatistics &s) { return std::isnan(s.mean); });
 }
 
-// Largest NeI elasticity first, by size; those without a figure last.
+// Largest NeI elasticity first, by size; then the slopes at x = 0, which
+// are no elasticities and compare with none; those without a figure last.
 void SortForTornado(std::vector<TElasticity> &values)
 {
-    std::ranges::stable_sort(values, [](const TElasticity &a, const TElasticity &b) {
-        const double x = std::abs(At(a.elasticity, TNe::NeI));
-        const double y = std::abs(At(b.elasticity, TNe::NeI));
-        if (std::isnan(y))
-            return !std::isnan(x);
-        return x > y;
-    });
+    const auto rank = [](const TElasticity &e) {
+        if (!std::isnan(At(e.elasticity, TNe::NeI)))
+            return std::pair(0, -std::abs(At(e.elasticity, TNe::NeI)));
+        if (!std::isnan(At(e.slope, TNe::NeI)))
+            return std::pair(1, -std::abs(At(e.slope, TNe::NeI)));
+        return std::pair(2, 0.0);
+    };
+    std::ranges::stable_sort(values, [&](const TElasticity &a, const TElasticity &b) { return rank(a) < rank(b); });
 }
 
 TElasticity ElasticityFrom(const TElasticityPlan &plan, Ecoform::TEdit edit, const TPointOutcome &base,
@@ -54,10 +57,13 @@ TElasticity ElasticityFrom(const TElasticityPlan &plan, Ecoform::TEdit edit, con
                 elasticity.kind = TElasticityKind::Failed;
                 elasticity.message = outcome->run.message;
                 elasticity.elasticity.fill(std::numeric_limits<double>::quiet_NaN());
+                elasticity.slope.fill(std::numeric_limits<double>::quiet_NaN());
                 return elasticity;
             }
-    elasticity.elasticity =
-        ElasticityOf(plan, Means(base), minus ? Means(*minus) : TNeValues{}, plus ? Means(*plus) : TNeValues{});
+    const TElasticityFigures figures =
+        FiguresOf(plan, Means(base), minus ? Means(*minus) : TNeValues{}, plus ? Means(*plus) : TNeValues{});
+    elasticity.elasticity = figures.elasticity;
+    elasticity.slope = figures.slope;
     return elasticity;
 }
 

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "Ecoform/form/QuotedText.h"
 #include "StudyFileKinds.h"
@@ -13,7 +16,10 @@ namespace FileFormat {
 namespace {
 
 const double DefaultStep = TSensitivitySettings{}.step;
+constexpr double NA = std::numeric_limits<double>::quiet_NaN();
 
+const std::vector<std::string> ColumnsWithoutSlopes = {
+    "parameter", "value", "minus", "plus", "NeI_elasticity", "Net_elasticity", "Nea_elasticity", "note"};
 
 void ReadNote(const std::string &note, std::size_t line, TElasticity &elasticity)
 {
@@ -76,23 +82,36 @@ TSensitivityResult ReadSensitivity(const TTable &table)
     result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
     result.settings.summaryFrom = ReadSummaryFrom(table);
     result.base = ReadBase(table.Setting("summary at the base"));
-    if (table.columns != ElasticityTable(Borrowed(result)).ColumnNames())
+    // Files written before the slopes had columns of their own give the
+    // slope at x = 0 as its elasticity.
+    const bool withSlopes = table.columns == ElasticityTable(Borrowed(result)).ColumnNames();
+    if (!withSlopes && table.columns != ColumnsWithoutSlopes)
         Fail(table.firstRowLine - 1, "not the columns of a sensitivity study");
+    const auto column = [&table](const std::string &name) {
+        return static_cast<std::size_t>(std::ranges::find(table.columns, name) - table.columns.begin());
+    };
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const std::vector<std::string> &row = table.rows[i];
         const std::size_t line = table.firstRowLine + i;
         TElasticity &elasticity = result.values.emplace_back();
-        const auto edit = Ecoform::EditNamedOrSymbol(row[0]);
-        if (!edit || Ecoform::EditSymbol(*edit) != row[0])
-            Fail(line, "no base value is called " + Ecoform::QuotedText(row[0]));
+        const std::string &parameter = row[column("parameter")];
+        const auto edit = Ecoform::EditNamedOrSymbol(parameter);
+        if (!edit || Ecoform::EditSymbol(*edit) != parameter)
+            Fail(line, "no base value is called " + Ecoform::QuotedText(parameter));
         elasticity.edit = *edit;
-        elasticity.parameter = row[0];
-        elasticity.value = row[1];
-        elasticity.minus = row[2];
-        elasticity.plus = row[3];
-        for (TNe ne : AllNe)
-            At(elasticity.elasticity, ne) = ReadNumber(row[4 + static_cast<int>(ne)], line);
-        ReadNote(row[7], line, elasticity);
+        elasticity.parameter = parameter;
+        elasticity.value = row[column("value")];
+        elasticity.minus = row[column("minus")];
+        elasticity.plus = row[column("plus")];
+        ReadNote(row[column("note")], line, elasticity);
+        for (TNe ne : AllNe) {
+            const std::string name(NeName(ne));
+            At(elasticity.elasticity, ne) = ReadNumber(row[column(name + "_elasticity")], line);
+            At(elasticity.slope, ne) =
+                withSlopes ? ReadNumber(row[column(name + "_slope_per_unit")], line) : NA;
+        }
+        if (!withSlopes && elasticity.kind == TElasticityKind::AtZero)
+            std::swap(elasticity.elasticity, elasticity.slope);
     }
     return result;
 }

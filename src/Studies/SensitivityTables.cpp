@@ -23,20 +23,28 @@ TColumn<TElasticity> TextColumn(std::string name, std::string TElasticity::*text
             [text](const TElasticity &elasticity, std::size_t) { return TCell::Text(elasticity.*text); }};
 }
 
+// One column a summary: NaN, written NA, where there is no figure.
+void AddFigures(TColumns<TElasticity> &columns, const std::string &name, const std::string &caption,
+                TNeValues TElasticity::*figures)
+{
+    for (TNe ne : AllNe)
+        columns.push_back({{std::string(NeName(ne)) + name, std::string(NeName(ne)) + caption, TCellKind::Number, true},
+                           [ne, figures](const TElasticity &elasticity, std::size_t) {
+                               return TCell::Number(At(elasticity.*figures, ne));
+                           }});
+}
+
 } // namespace
 
+// The elasticities come first, where a window of any width shows them.
 TResultTable ElasticityTable(std::shared_ptr<const TSensitivityResult> result)
 {
-    TColumns<TElasticity> columns = {TextColumn("parameter", &TElasticity::parameter),
-                                     TextColumn("value", &TElasticity::value), TextColumn("minus", &TElasticity::minus),
-                                     TextColumn("plus", &TElasticity::plus)};
-    // NaN, written NA, where there is no figure.
-    for (TNe ne : AllNe)
-        columns.push_back({{std::string(NeName(ne)) + "_elasticity", std::string(NeName(ne)) + " elasticity",
-                            TCellKind::Number, true},
-                           [ne](const TElasticity &elasticity, std::size_t) {
-                               return TCell::Number(At(elasticity.elasticity, ne));
-                           }});
+    TColumns<TElasticity> columns = {TextColumn("parameter", &TElasticity::parameter)};
+    AddFigures(columns, "_elasticity", " elasticity", &TElasticity::elasticity);
+    for (auto [name, text] : {std::pair("value", &TElasticity::value), std::pair("minus", &TElasticity::minus),
+                              std::pair("plus", &TElasticity::plus)})
+        columns.push_back(TextColumn(name, text));
+    AddFigures(columns, "_slope_per_unit", " slope per unit", &TElasticity::slope);
     columns.push_back({{"note", "note", TCellKind::Text},
                        [](const TElasticity &elasticity, std::size_t) { return TCell::Text(Note(elasticity)); }});
     const TSensitivityResult *study = result.get();

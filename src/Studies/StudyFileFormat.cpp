@@ -172,11 +172,18 @@ void WriteHeader(std::ostream &out, const THeader &header)
         out << CommentLine(key, value);
 }
 
-const std::string &TTable::Setting(std::string_view key) const
+const std::string *TTable::FindSetting(std::string_view key) const
 {
     for (const auto &[name, value] : header.settings)
         if (name == key)
-            return value;
+            return &value;
+    return nullptr;
+}
+
+const std::string &TTable::Setting(std::string_view key) const
+{
+    if (const std::string *value = FindSetting(key))
+        return *value;
     throw TStudyFileError("the file does not say its " + std::string(key));
 }
 

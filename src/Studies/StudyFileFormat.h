@@ -86,6 +86,8 @@ struct TTable {
 
     // The value of a setting; throws TStudyFileError when there is none.
     const std::string &Setting(std::string_view key) const;
+    // Null when there is none: a setting that earlier files did not write.
+    const std::string *FindSetting(std::string_view key) const;
     // The study kind: the command's first word.
     std::string Kind() const;
 };

@@ -75,6 +75,8 @@ void RunSweep(const TSweepSettings &settings, const TStudyControl &control, cons
         TSweepPoint point;
         point.index = first + k * every;
         point.texts = SweepPointTexts(settings, point.index);
+        if (outcome.run.status != TRunStatus::Refused)
+            point.counts = outcome.counts;
         point.run = std::move(outcome.run);
         point.census = outcome.census;
         point.summaries = outcome.summaries;

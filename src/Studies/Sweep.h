@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -66,8 +67,10 @@ struct TSweepPoint {
     std::vector<std::string> texts; // typed, one per axis
     // Of the first replicate for Ok, Stopped and Failed; with several
     // replicates the status is the worst of them and the message that
-    // replicate's. Refused: the form's message, nothing run.
+    // replicate's, which it names. Refused: the form's message, nothing run.
     TRunSummary run;
+    // None when refused, or read from a file that did not keep them.
+    std::optional<TReplicateCounts> counts;
     double census = 0; // s (n + m) of the point's form
     // Over the point's replicates that did not fail; with one replicate each
     // is its summary value.

@@ -30,8 +30,15 @@ std::vector<std::string> SweepColumns(const TSweepSettings &settings)
     return names;
 }
 
+// Files written before the counts had columns have none of them.
+std::vector<std::string> WithoutCounts(std::vector<std::string> columns)
+{
+    std::erase_if(columns, [](const std::string &name) { return name == "stopped" || name == "failed"; });
+    return columns;
+}
+
 TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, const TSweepSettings &settings,
-                      std::size_t points)
+                      std::size_t points, bool withCounts)
 {
     TSweepPoint point;
     std::size_t at = 0;
@@ -44,8 +51,17 @@ TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, con
     if (found > static_cast<int>(TRunStatus::Refused))
         Fail(line, "no status is called " + Ecoform::QuotedText(status));
     point.run.status = static_cast<TRunStatus>(found);
-    point.run.message = row[at++];
     const bool refused = point.run.status == TRunStatus::Refused;
+    if (withCounts) {
+        if (!refused) {
+            const auto count = [&](const std::string &text) {
+                return static_cast<std::size_t>(ReadCount(text, line, 0, settings.replicates));
+            };
+            point.counts = TReplicateCounts{count(row[at]), count(row[at + 1])};
+        }
+        at += 2;
+    }
+    point.run.message = row[at++];
     if (refused) {
         at += 2;
     } else {
@@ -112,11 +128,14 @@ TSweepResult ReadSweep(const TTable &table)
         ReadSettingCount(table, "points", 1, std::numeric_limits<long long>::max()));
     if (points != SweepPointCount(result.settings))
         throw TStudyFileError("its points do not agree with its axes");
-    if (table.columns != SweepColumns(result.settings))
+    const std::vector<std::string> columns = SweepColumns(result.settings);
+    const bool withCounts = table.columns == columns;
+    if (!withCounts && (result.settings.replicates == 1 || table.columns != WithoutCounts(columns)))
         Fail(table.firstRowLine - 1, "not the columns of this sweep");
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const std::size_t line = table.firstRowLine + i;
-        result.points.push_back(ReadPoint(table.rows[i], line, result.settings, points));
+        result.points.push_back(ReadPoint(table.rows[i], line, result.settings, points,
+                                          withCounts && result.settings.replicates > 1));
         if (i > 0 && result.points[i].index <= result.points[i - 1].index)
             Fail(line, "the points are not in order");
     }
@@ -214,6 +233,37 @@ void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStud
         start();
 }
 
+namespace {
+
+// The merge writes every point again from what it read: a cell that the
+// point does not give (a figure the merge recomputes, the NA of a figure
+// that a refused or failed point has not, a swept value that is not the
+// one of the point's number) would be lost or changed unseen.
+void CheckPointCells(const TTable &table, const TSweepResult &shard)
+{
+    const TColumns<TSweepPoint> columns = PointColumns(shard.settings);
+    TRows given;
+    for (std::size_t i = 0; i < shard.points.size(); ++i) {
+        TSweepPoint point = shard.points[i];
+        point.texts = SweepPointTexts(shard.settings, point.index);
+        AppendRow(given, columns, point, point.index);
+        const std::string_view row = given.Text();
+        std::size_t start = 0;
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const std::size_t end = std::min(row.find('\t', start), row.size());
+            const std::string_view cell = row.substr(start, end - start);
+            const std::string &read = table.rows[i][column];
+            if (read != cell)
+                Fail(table.firstRowLine + i, "its " + columns[column].head.name + " is " + Ecoform::QuotedText(read)
+                                                 + ", where its point gives " + Ecoform::QuotedText(cell));
+            start = end + 1;
+        }
+        given = TRows(given.Take());
+    }
+}
+
+} // namespace
+
 std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
 {
     const auto which = [&](std::size_t i) {
@@ -233,6 +283,7 @@ std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const s
             if (table.Kind() != KindRow(TStudyKind::Sweep).word)
                 throw TStudyFileError("not a sweep");
             shard = ReadSweep(table);
+            CheckPointCells(table, shard);
         } catch (const TStudyFileError &error) {
             throw TStudyFileError(which(i) + error.what());
         }

@@ -3,6 +3,8 @@
 
 #include "StudyFileKinds.h"
 
+#include <utility>
+
 namespace Studies {
 
 namespace {
@@ -46,6 +48,13 @@ TColumns<TSweepPoint> PointColumns(const TSweepSettings &settings)
     };
     TColumns<TSweepPoint> columns = AxisColumns(settings);
     columns.push_back(StatusColumn());
+    // With several replicates the status is the worst: how many ended so.
+    if (replicates > 1)
+        for (auto [name, count] : {std::pair("stopped", &TReplicateCounts::stopped),
+                                   std::pair("failed", &TReplicateCounts::failed)})
+            columns.push_back({{name, name, TCellKind::Count, true}, [count](const TSweepPoint &point, std::size_t) {
+                                   return point.counts ? TCell::Count((*point.counts).*count) : TCell::NA(TCellKind::Count);
+                               }});
     columns.push_back(MessageColumn());
     columns.push_back({{"generations", "generations", TCellKind::Count, true}, [](const TSweepPoint &point, std::size_t) {
                            return Refused(point) ? TCell::NA(TCellKind::Count)

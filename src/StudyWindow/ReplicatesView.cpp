@@ -115,9 +115,11 @@ void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TRepl
     }
     results.AddSizesNote(histograms, SummarySizes(study));
 
-    QSplitter *summary = results.AddPage(
-        "Summary", "Summary",
-        QString("%1 replicates; N = s (n + m) = %2").arg(study.settings.replicates).arg(study.census));
+    QString summaryNote = QString("%1 replicates; N = s (n + m) = %2").arg(study.settings.replicates).arg(study.census);
+    if (study.counts)
+        summaryNote += QString("; %1 stopped early, %2 failed")
+                           .arg(CountText(study.counts->stopped), CountText(study.counts->failed));
+    QSplitter *summary = results.AddPage("Summary", "Summary", summaryNote);
     results.AddTable(summary, "SummaryTable", Studies::ReplicateSummaryTable(shared));
     results.AddSizesNote(summary, SummarySizes(study));
     QSplitter *generations = results.AddPage("Generations", "Per Generation");

@@ -9,6 +9,7 @@
 #include "Studies/StudyTables.h"
 
 #include <QSplitter>
+#include <algorithm>
 
 namespace StudyWindow {
 
@@ -22,6 +23,9 @@ TTornado TornadoOf(const Studies::TSensitivityResult &study)
         tornado.values.emplace_back();
     }
     for (const Studies::TElasticity &value : study.values) {
+        // A slope at 0 is no elasticity to set beside the others.
+        if (value.kind == Studies::TElasticityKind::AtZero)
+            continue;
         tornado.categories << Utf8(value.parameter);
         for (Studies::TNe ne : Studies::AllNe)
             tornado.values[static_cast<int>(ne)].push_back(Studies::At(value.elasticity, ne));
@@ -37,6 +41,10 @@ void ShowSensitivity(TStudyResults &results, std::shared_ptr<const Studies::TSen
     QString note = QString("Elasticities for a change of %1 % in each base value").arg(study.settings.step * 100);
     if (study.settings.replicates > 1)
         note += QString(", of the mean summary of %1 replicates").arg(study.settings.replicates);
+    if (std::ranges::any_of(study.values,
+                            [](const auto &value) { return value.kind == Studies::TElasticityKind::AtZero; }))
+        note += ". A base value of 0 has no elasticity: its row gives the slope, the change of each size per unit "
+                "of the value, after the elasticities, and the tornado leaves it out";
     QSplitter *page = results.AddPage("Sensitivity", "Elasticities", note);
     results.AddChart(page, "TornadoChart", TornadoChart("Elasticities of the effective sizes", "Elasticity",
                                                         TornadoOf(study)));

@@ -69,7 +69,7 @@ TEST(Sensitivity, ElevenBaseValuesByTheSizeOfTheirNeIElasticity)
     EXPECT_EQ(dm.kind, TElasticityKind::MinusOnly);
     EXPECT_EQ(dm.minus, "0.950");
     EXPECT_EQ(dm.plus, "");
-    EXPECT_EQ(dm.message, "Not a Valid Number.  Must be >= 0.000 and <= 1.000");
+    EXPECT_EQ(dm.message, "plus side 1.05 refused: Not a Valid Number.  Must be >= 0.000 and <= 1.000");
     EXPECT_FALSE(std::isnan(dm.elasticity[0]));
 }
 
@@ -90,17 +90,40 @@ TEST(Sensitivity, GridZeroAndRefusedCasesAreMarked)
     EXPECT_EQ(vb.plus, "0.001");
     const auto base = SummaryWith(form, TEdit::FemaleMatesVariance, "0.000");
     const auto above = SummaryWith(form, TEdit::FemaleMatesVariance, "0.001");
-    EXPECT_NEAR(vb.elasticity[0], (above[0] - base[0]) / 0.001, 1e-9);
+    // No elasticity at 0, the slope per unit in its own column.
+    EXPECT_NEAR(vb.slope[0], (above[0] - base[0]) / 0.001, 1e-9);
+    for (double elasticity : vb.elasticity)
+        EXPECT_TRUE(std::isnan(elasticity));
 
     // 60 groups, h = 0.99: 0.6 and 119.4 groups both lie outside the form's range.
     const auto wide = Studies::RunSensitivity({FormWith({{TEdit::GroupSize, "60.000"}}), 0.99, 1}, TwoThreads);
     const auto wideRows = ByParameter(wide);
     const auto &s = wideRows.at("s");
     EXPECT_EQ(s.kind, TElasticityKind::Refused);
-    EXPECT_EQ(s.message, "Not a Valid Number.  Must be >= 1.000 and <= 100.000");
+    EXPECT_EQ(s.message, "minus side 0.6 and plus side 119.4 refused: Not a Valid Number.  Must be >= 1.000 and <= 100.000");
     EXPECT_EQ(s.minus + s.plus, "");
     EXPECT_TRUE(std::isnan(s.elasticity[0]));
     EXPECT_TRUE(std::isnan(wide.values.back().elasticity[0]));
+}
+
+// A slope at 0 is per unit of x, no elasticity to rank with the others:
+// however steep, it comes after every elasticity.
+TEST(Sensitivity, ValuesAtZeroComeAfterTheElasticities)
+{
+    const auto result = Studies::RunSensitivity({FormWith({{TEdit::MaleProgenyVariance, "0.000"}}), 0.05, 1}, TwoThreads);
+    bool atZero = false;
+    for (const auto &row : result.values) {
+        if (row.kind == TElasticityKind::AtZero) {
+            atZero = true;
+        } else if (!std::isnan(row.elasticity[0])) {
+            EXPECT_FALSE(atZero) << row.parameter << " after a value at 0";
+        }
+    }
+    const auto rows = ByParameter(result);
+    const auto &vp = rows.at("vp");
+    EXPECT_EQ(vp.kind, TElasticityKind::AtZero);
+    EXPECT_GT(std::abs(vp.slope[0]), std::abs(rows.at("n").elasticity[0]));
+    EXPECT_TRUE(std::isnan(vp.elasticity[0]));
 }
 
 TEST(Sensitivity, AFailingRunLeavesNoFigureAndSaysWhy)

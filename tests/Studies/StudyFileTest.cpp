@@ -243,13 +243,27 @@ TEST(StudyFile, SweepOfReplicatesHasTheSummariesInPlaceOfTheValues)
     result.settings.replicates = 5;
     result.points = {Point(1, {"20.000"}, TRunStatus::Stopped, 40)};
     result.points[0].summaries = {{{1, 2, 0.5, 3}, {4, 5, 3.5, 6}, {Inf, Inf, 7, Inf}}};
+    result.points[0].counts = Studies::TReplicateCounts{3, 1};
     const std::string text = Written(WriteSweep, result);
     EXPECT_EQ(CommandLine(text), "# command: quillmere-study sweep s=10:20:10 --replicates 5");
-    EXPECT_EQ(TableOf(text), "s\tstatus\tmessage\tgenerations\tconverged\tNeI_mean\tNeI_median\tNeI_q2.5\tNeI_q97.5\t"
-                    "Net_mean\tNet_median\tNet_q2.5\tNet_q97.5\tNea_mean\tNea_median\tNea_q2.5\tNea_q97.5\t"
-                    "N\tNeI_per_N\tNet_per_N\tNea_per_N\tpoint\n"
-                    "20.000\tstopped\ta message\t14\tFALSE\t1\t2\t0.5\t3\t4\t5\t3.5\t6\tInf\tInf\t7\tInf\t"
-                    "80\t0.0125\t0.05\tInf\t2\n");
+    // The status is the worst of the replicates: how many ended so beside it.
+    const std::string table = "s\tstatus\tstopped\tfailed\tmessage\tgenerations\tconverged\t"
+                              "NeI_mean\tNeI_median\tNeI_q2.5\tNeI_q97.5\t"
+                              "Net_mean\tNet_median\tNet_q2.5\tNet_q97.5\tNea_mean\tNea_median\tNea_q2.5\tNea_q97.5\t"
+                              "N\tNeI_per_N\tNet_per_N\tNea_per_N\tpoint\n"
+                              "20.000\tstopped\t3\t1\ta message\t14\tFALSE\t1\t2\t0.5\t3\t4\t5\t3.5\t6\tInf\tInf\t7\tInf\t"
+                              "80\t0.0125\t0.05\tInf\t2\n";
+    EXPECT_EQ(TableOf(text), table);
+    const auto read = std::get<TSweepResult>(ReadStudyFile(text));
+    EXPECT_EQ(read.points[0].counts, (Studies::TReplicateCounts{3, 1}));
+
+    // A file from before the counts were kept still opens, without them.
+    std::string earlier = text;
+    for (const std::string cut : {"\tstopped\tfailed", "\t3\t1"})
+        earlier.erase(earlier.find(cut), cut.size());
+    const auto old = std::get<TSweepResult>(ReadStudyFile(earlier));
+    EXPECT_FALSE(old.points[0].counts);
+    EXPECT_EQ(old.points[0].run.message, "a message");
 }
 
 TEST(StudyFile, ASweepWrittenOnSeveralThreadsIsTheSameBytes)
@@ -280,13 +294,16 @@ TSensitivityResult HandSensitivity()
     result.base = {94.823, 94.5, Inf};
     using K = TElasticityKind;
     result.values = {
-        {Ecoform::TEdit::Females, "n", "2.650", "2.385", "2.915", {1.5, -0.25, NA}, K::Central, ""},
-        {Ecoform::TEdit::FemaleDispersal, "df", "0.020", "0.019", "0.021", {0.5, 0.25, NA}, K::Grid, ""},
+        {Ecoform::TEdit::Females, "n", "2.650", "2.385", "2.915", {1.5, -0.25, NA}, K::Central, "", {53.7, -8.9, NA}},
+        {Ecoform::TEdit::FemaleDispersal, "df", "0.020", "0.019", "0.021", {0.5, 0.25, NA}, K::Grid, "",
+         {2370.5, 1181.25, NA}},
         {Ecoform::TEdit::MaleDispersal, "dm", "1.000", "0.900", "", {0.1, 0.2, NA}, K::MinusOnly,
-         "MaleDispersal: Not a Valid Number.  Must be >= 0.000 and <= 1.000"},
-        {Ecoform::TEdit::ProgenyVariance, "vk", "0.000", "0.000", "0.001", {0, 0, NA}, K::AtZero, ""},
-        {Ecoform::TEdit::GroupSize, "s", "1.000", "", "", {NA, NA, NA}, K::Refused, "both sides\ttabbed #1 \"x\""},
-        {Ecoform::TEdit::Males, "m", "1.330", "1.197", "1.463", {NA, NA, NA}, K::Failed, "Floating point overflow"},
+         "plus side 1.1 refused: MaleDispersal: Not a Valid Number.  Must be >= 0.000 and <= 1.000", {9.5, 18.9, NA}},
+        {Ecoform::TEdit::ProgenyVariance, "vk", "0.000", "0.000", "0.001", {NA, NA, NA}, K::AtZero, "", {-30.75, 0, NA}},
+        {Ecoform::TEdit::GroupSize, "s", "1.000", "", "", {NA, NA, NA}, K::Refused, "both sides\ttabbed #1 \"x\"",
+         {NA, NA, NA}},
+        {Ecoform::TEdit::Males, "m", "1.330", "1.197", "1.463", {NA, NA, NA}, K::Failed, "Floating point overflow",
+         {NA, NA, NA}},
     };
     return result;
 }
@@ -299,14 +316,34 @@ TEST(StudyFile, SensitivityNotesSayHowEachFigureWasFormed)
               "# step: 0.1\n"
               "# replicates: 4\n"
               "# summary at the base: NeI 94.823, Net 94.5, Nea Inf\n"
-              "parameter\tvalue\tminus\tplus\tNeI_elasticity\tNet_elasticity\tNea_elasticity\tnote\n"
-              "n\t2.650\t2.385\t2.915\t1.5\t-0.25\tNA\t\n"
-              "df\t0.020\t0.019\t0.021\t0.5\t0.25\tNA\tgrid\n"
-              "dm\t1.000\t0.900\t\t0.1\t0.2\tNA\tminus_only: MaleDispersal: Not a Valid Number.  Must be >= 0.000 "
-              "and <= 1.000\n"
-              "vk\t0.000\t0.000\t0.001\t0\t0\tNA\tat_zero\n"
-              "s\t1.000\t\t\tNA\tNA\tNA\trefused: both sides tabbed ?1 'x'\n"
-              "m\t1.330\t1.197\t1.463\tNA\tNA\tNA\tfailed: Floating point overflow\n");
+              "parameter\tNeI_elasticity\tNet_elasticity\tNea_elasticity\tvalue\tminus\tplus\t"
+              "NeI_slope_per_unit\tNet_slope_per_unit\tNea_slope_per_unit\tnote\n"
+              "n\t1.5\t-0.25\tNA\t2.650\t2.385\t2.915\t53.7\t-8.9\tNA\t\n"
+              "df\t0.5\t0.25\tNA\t0.020\t0.019\t0.021\t2370.5\t1181.25\tNA\tgrid\n"
+              "dm\t0.1\t0.2\tNA\t1.000\t0.900\t\t9.5\t18.9\tNA\tminus_only: plus side 1.1 refused: MaleDispersal: "
+              "Not a Valid Number.  Must be >= 0.000 and <= 1.000\n"
+              "vk\tNA\tNA\tNA\t0.000\t0.000\t0.001\t-30.75\t0\tNA\tat_zero\n"
+              "s\tNA\tNA\tNA\t1.000\t\t\tNA\tNA\tNA\trefused: both sides tabbed ?1 'x'\n"
+              "m\tNA\tNA\tNA\t1.330\t1.197\t1.463\tNA\tNA\tNA\tfailed: Floating point overflow\n");
+}
+
+// A file written before the slopes had columns of their own gave the slope
+// at 0 in the elasticity columns: it reads as a slope.
+TEST(StudyFile, ASensitivityFileWithoutSlopeColumnsStillOpens)
+{
+    std::string text = Written(WriteSensitivity, HandSensitivity());
+    text = text.substr(0, text.find("parameter\t")) +
+           "parameter\tvalue\tminus\tplus\tNeI_elasticity\tNet_elasticity\tNea_elasticity\tnote\n"
+           "n\t2.650\t2.385\t2.915\t1.5\t-0.25\tNA\t\n"
+           "vk\t0.000\t0.000\t0.001\t-30.75\t0\tNA\tat_zero\n";
+    const auto read = std::get<TSensitivityResult>(ReadStudyFile(text));
+    ASSERT_EQ(read.values.size(), 2u);
+    EXPECT_EQ(read.values[0].elasticity[0], 1.5);
+    EXPECT_TRUE(std::isnan(read.values[0].slope[0]));
+    EXPECT_EQ(read.values[1].kind, TElasticityKind::AtZero);
+    EXPECT_TRUE(std::isnan(read.values[1].elasticity[0]));
+    EXPECT_EQ(read.values[1].slope[0], -30.75);
+    EXPECT_EQ(read.values[1].value, "0.000");
 }
 
 TGroupsResult HandGroups(bool reached)
@@ -496,6 +533,18 @@ TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
         expectRefused(text, why);
 }
 
+// Why reading text as a study is refused; a text that reads is a failure.
+std::string Refusal(const std::string &text)
+{
+    try {
+        ReadStudyFile(text);
+    } catch (const TStudyFileError &error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "read: " << text.substr(0, 200);
+    return {};
+}
+
 // A cell a reader does not know is named in its message as every other
 // text is: escaped and cut short, whatever a damaged or hostile file holds.
 TEST(StudyFile, TheCellAMessageNamesIsQuotedAndCutShort)
@@ -521,15 +570,26 @@ TEST(StudyFile, TheCellAMessageNamesIsQuotedAndCutShort)
         {with(sensitivity, "\t", "grid", "\n"), "no elasticity is formed as "},
     };
     for (const auto &[text, why] : cases) {
-        try {
-            ReadStudyFile(text);
-            ADD_FAILURE() << "read: " << why;
-        } catch (const TStudyFileError &error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(why + "'\\x1b[2Jxxx"), std::string::npos) << message.substr(0, 200);
-            EXPECT_EQ(message.find('\x1b'), std::string::npos) << why;
-            EXPECT_LT(message.size(), 200u) << why;
-        }
+        const std::string message = Refusal(text);
+        EXPECT_NE(message.find(why + "'\\x1b[2Jxxx"), std::string::npos) << message.substr(0, 200);
+        EXPECT_EQ(message.find('\x1b'), std::string::npos) << why;
+        EXPECT_LT(message.size(), 200u) << why;
+    }
+}
+
+// The tables written beside a study's main table begin as it does; a
+// reader says which one it was given and which one opens.
+TEST(StudyFile, ATableBesideTheStudyIsNamedAsSuch)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {Written(WriteReplicateRuns, HandReplicates()), "the --per-replicate table of a replicates study"},
+        {Written(WriteReplicateSummaries, HandReplicates()), "the --summary-out table of a replicates study"},
+        {Written(WriteGroupsCurve, HandGroups(true)), "the --curve table of a groups study"},
+    };
+    for (const auto &[text, why] : cases) {
+        const std::string message = Refusal(text);
+        EXPECT_NE(message.find(why), std::string::npos) << message;
+        EXPECT_NE(message.find("the table of --out opens as the study"), std::string::npos) << message;
     }
 }
 
@@ -557,6 +617,36 @@ TEST(StudyFile, ShardsMergeIntoTheBytesOfOneProcessInAnyOrder)
     // More shards than points: some are empty.
     EXPECT_EQ(MergeSweepShards(Shards(whole, 8)), one);
     EXPECT_EQ(MergeSweepShards({one}), one);
+}
+
+// Every cell of a shard is what its point gives, also the cells the merge
+// recomputes rather than reads: a changed one is refused, never copied or
+// quietly replaced.
+TEST(StudyFile, AShardCellThatItsPointDoesNotGiveIsRefused)
+{
+    const std::vector<std::string> shards = Shards(HandSweep(), 2);
+    const auto changed = [&](const std::string &from, const std::string &to) {
+        std::vector<std::string> texts = shards;
+        texts[0].replace(texts[0].find(from), from.size(), to);
+        return texts;
+    };
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {changed("\t80\t0.5\t0.4875\t", "\t80\t0.6\t0.4875\t"),
+         "one.tsv: line 39: its NeI_per_N is '0.6', where its point gives '0.5'"},
+        {changed("\t80\t0.5\t0.4875\t", "\t80\tgarbage\t0.4875\t"), "its NeI_per_N is 'garbage'"},
+        {changed("100.000\tNA\tNA\t", "100.000\t12\tNA\t"), "line 40: its generations is '12', where its point gives 'NA'"},
+        {changed("\tTRUE\tNA\tNA\tNA\t80", "\tTRUE\t5\tNA\tNA\t80"), "line 41: its NeI is '5'"},
+        {changed("10.000\t2.5\tok", "10\t2.5\tok"), "line 39: its s is '10', where its point gives '10.000'"},
+        {changed("20.000\t3\tfailed", "20.000\t2.5\tfailed"), "line 41: its Females is '2.5', where its point gives '3'"},
+    };
+    for (const auto &[texts, why] : cases) {
+        try {
+            MergeSweepShards(texts, {"one.tsv", "two.tsv"});
+            ADD_FAILURE() << "merged: " << why;
+        } catch (const TStudyFileError &error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(StudyFile, ShardsThatDoNotMakeOneSweepAreRefused)

@@ -118,8 +118,23 @@ TEST(Sweep, EachPointsReplicatesAreThePressesOfRunInAFreshProgram)
                 }
             EXPECT_EQ(sweep.points[1].run.ne, replicates.replicates[0].ne);
             EXPECT_NE(sweep.points[0].summaries[0].mean, sweep.points[1].summaries[0].mean);
+            // How many stopped, and the message names the replicate it is from.
+            ASSERT_TRUE(sweep.points[1].counts);
+            EXPECT_EQ(*sweep.points[1].counts, Studies::CountEnds(replicates.replicates));
+            EXPECT_EQ(replicates.counts, Studies::CountEnds(replicates.replicates));
+            const auto stopped = std::ranges::find(replicates.replicates, TRunStatus::Stopped, &Studies::TRunSummary::status);
+            if (stopped != replicates.replicates.end()) {
+                EXPECT_EQ(sweep.points[1].run.status, TRunStatus::Stopped);
+                EXPECT_EQ(sweep.points[1].run.message, "replicate " +
+                                                           std::to_string(stopped - replicates.replicates.begin() + 1) +
+                                                           ": " + stopped->message);
+            }
         }
     }
+    // The fixture that stops must show it.
+    const auto stopping = Studies::RunReplicates({StudyTesting::StoppingForm(), Replicates}, Threads(1));
+    EXPECT_GT(stopping.counts->stopped, 0u);
+    EXPECT_LT(stopping.counts->stopped, std::size_t{Replicates});
 }
 
 // Written as it runs, batch by batch from the worker threads, a sweep is

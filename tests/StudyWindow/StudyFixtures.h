@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <limits>
+
 #include "Studies/StudyFile.h"
 #include "StudyWindow/TStudyRun.h"
 
@@ -63,10 +65,14 @@ inline Studies::TSensitivityResult SensitivityFixture(const Studies::TSensitivit
     Studies::TSensitivityResult result;
     result.settings = settings;
     result.base = {100, 90, 80};
+    constexpr double NA = std::numeric_limits<double>::quiet_NaN();
     result.values.push_back({Ecoform::TEdit::GroupSize, "s", "50.000", "47.500", "52.500", {1, 0.98, 0.5},
-                             Studies::TElasticityKind::Central, ""});
-    result.values.push_back({Ecoform::TEdit::MaleDispersal, "dm", "0.000", "", "0.001", {-0.25, 0.125, 0.0625},
-                             Studies::TElasticityKind::AtZero, ""});
+                             Studies::TElasticityKind::Central, "", {2, 1.764, 0.8}});
+    result.values.push_back({Ecoform::TEdit::Females, "n", "2.000", "1.900", "2.100", {-0.25, 0.125, 0.0625},
+                             Studies::TElasticityKind::Central, "", {-12.5, 5.625, 2.5}});
+    result.values.push_back({Ecoform::TEdit::MaleDispersal, "dm", "0.000", "", "0.001", {NA, NA, NA},
+                             Studies::TElasticityKind::AtZero, "minus side -0.001 refused: out of range",
+                             {-250, 125, 62.5}});
     return result;
 }
 

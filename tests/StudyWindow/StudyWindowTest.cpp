@@ -625,10 +625,17 @@ private slots:
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != table);
+        // The elasticities first, where they are seen at any width; a base
+        // value at 0 gives its slope, after them, and no bar.
         QCOMPARE(Cell(table, 0, 0), QString("s"));
-        QCOMPARE(Cell(table, 1, 0), QString("dm"));
-        QCOMPARE(Cell(table, 1, 2), QString(""));
-        QCOMPARE(Cell(table, 1, 6), QString("0.0625"));
+        QCOMPARE(Cell(table, 1, 0), QString("n"));
+        QCOMPARE(Cell(table, 1, 3), QString("0.0625"));
+        QCOMPARE(Cell(table, 2, 0), QString("dm"));
+        QCOMPARE(Cell(table, 2, 1), QString("NA"));
+        QCOMPARE(Cell(table, 2, 5), QString(""));
+        QCOMPARE(Cell(table, 2, 9), QString("62.5"));
+        QCOMPARE(bars->barSets()[2]->count(), 2);
+        QVERIFY(ControlOf<QLabel>(study, "SensitivityNote")->text().contains("A base value of 0 has no elasticity"));
     }
 
     // A screen reader hears each chart's series by the names the legend or
@@ -930,6 +937,11 @@ private slots:
             QCOMPARE(Cell(summary, row, 3), TableNumber(s.q2_5));
             QCOMPARE(Cell(summary, row, 4), TableNumber(s.q97_5));
         }
+        QVERIFY(ControlOf<QLabel>(study, "SummaryNote")
+                    ->text()
+                    .endsWith(QString("; %1 stopped early, %2 failed")
+                                  .arg(expected.counts->stopped)
+                                  .arg(expected.counts->failed)));
         // The sizes begin at generation 2, the first that has them; the
         // correlations at generation 1.
         for (QAbstractSeries *series : ChartOf(study, "EffectiveSizesChart")->series()) {
@@ -983,7 +995,7 @@ private slots:
         for (int row = 0; row < table->model()->rowCount(); ++row) {
             const Studies::TElasticity &value = elasticities.values[static_cast<std::size_t>(row)];
             QCOMPARE(Cell(table, row, 0), StudyWindow::Utf8(value.parameter));
-            QCOMPARE(Cell(table, row, 4), TableNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
+            QCOMPARE(Cell(table, row, 1), TableNumber(Studies::At(value.elasticity, Studies::TNe::NeI)));
         }
 
         TStudyChild *groups = RunFromMenu(ui, menu.GroupsItem());
