@@ -6,13 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "FuzzChecks.h"
 #include "Studies/StudyFile.h"
 #include "Studies/StudyKinds.h"
-
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
