@@ -105,14 +105,18 @@ void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TRepl
         "Histograms", "Histograms",
         study.replicates.empty() ? "The study file holds no summaries of single replicates; Run Again computes them."
                                  : QString());
-    for (Studies::TNe ne : Studies::AllNe) {
-        std::vector<double> values;
-        for (const Studies::TRunSummary &run : study.replicates)
-            if (run.status == Studies::TRunStatus::Ok || run.status == Studies::TRunStatus::Stopped)
-                values.push_back(Studies::At(run.ne, ne));
-        results.AddChart(histograms, NeTitle(ne) + "Histogram",
-                         HistogramChart(NeTitle(ne) + " over replicates", NeTitle(ne), values));
-    }
+    // Charts of nothing would only show axes: the way to fill them instead.
+    if (study.replicates.empty())
+        results.AddRunAgain(histograms);
+    else
+        for (Studies::TNe ne : Studies::AllNe) {
+            std::vector<double> values;
+            for (const Studies::TRunSummary &run : study.replicates)
+                if (run.status == Studies::TRunStatus::Ok || run.status == Studies::TRunStatus::Stopped)
+                    values.push_back(Studies::At(run.ne, ne));
+            results.AddChart(histograms, NeTitle(ne) + "Histogram",
+                             HistogramChart(NeTitle(ne) + " over replicates", NeTitle(ne), values));
+        }
     results.AddSizesNote(histograms, SummarySizes(study));
 
     QString summaryNote = QString("%1 replicates; N = s (n + m) = %2").arg(study.settings.replicates).arg(study.census);

@@ -1144,6 +1144,19 @@ private slots:
                 QCOMPARE(shown(reopened, view), shown(study, view));
             QVERIFY(reopened->findChild<QAction *>("RunAgainItem")->isEnabled());
             QCOMPARE(Ecoform::RememberedSettings::RecentFiles().constFirst(), name);
+            // The file keeps no summaries of single replicates: no empty
+            // histograms, but the way to compute them.
+            if (std::holds_alternative<Studies::TReplicatesSettings>(settings)) {
+                QVERIFY(study->findChild<QChartView *>("NeIHistogram"));
+                QVERIFY(!reopened->findChild<QChartView *>("NeIHistogram"));
+                auto *runAgain = reopened->findChild<QPushButton *>("HistogramsPageRunAgain");
+                QVERIFY(runAgain && !study->findChild<QPushButton *>("HistogramsPageRunAgain"));
+                QSignalSpy again(reopened, &TStudyChild::StudyEnded);
+                runAgain->click();
+                QVERIFY(reopened->Running());
+                QVERIFY(again.wait(60000));
+                QVERIFY(reopened->findChild<QChartView *>("NeIHistogram"));
+            }
         }
     }
 };
