@@ -11,7 +11,9 @@
 
 #include <QChart>
 #include <QSplitter>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace StudyWindow {
 
@@ -54,6 +56,17 @@ QString NeTitle(Studies::TNe ne) { return Utf8(Studies::NeName(ne)); }
 
 bool IsSize(TSeries series) { return series >= TSeries::NeI; }
 
+double LowestOf(const std::vector<TBand> &bands)
+{
+    double lowest = 0;
+    for (const TBand &band : bands)
+        for (const std::vector<double> *values : {&band.median, &band.low50, &band.low95})
+            for (double y : *values)
+                if (std::isfinite(y))
+                    lowest = std::min(lowest, y);
+    return lowest;
+}
+
 // What the per-generation views show of the sizes.
 Ecoform::TUnusualSizes GenerationSizes(const Studies::TReplicatesResult &study)
 {
@@ -87,15 +100,27 @@ void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TRepl
                               : "Without stochastic variation every replicate is the same run.";
     for (const TChartGroup &group : ChartGroups) {
         QSplitter *page = results.AddPage(group.name, group.title, bands);
-        QChart *chart = NewStudyChart(group.title);
-        for (int i = 0; i < 3; ++i) {
-            TBand band = BandOf(study, group.series[i]);
+        std::vector<TBand> bands;
+        for (TSeries series : group.series) {
+            TBand band = BandOf(study, series);
             // Every replicate the same run: the bands would only hide the line.
             if (!study.varied)
                 band.low50 = band.high50 = band.low95 = band.high95 = {};
-            AddBand(*chart, band, Chartfrm::SeriesColour(i));
+            bands.push_back(std::move(band));
         }
-        AddAxes(*chart, "Generation", group.yTitle, true);
+        // A generation's size can swing far either way (a Theta that barely
+        // moves); fitted to the 95 % bands the medians would be one flat line.
+        const TBandsSpan span = IsSize(group.series.front()) ? MiddleSpan(bands) : TBandsSpan{};
+        const bool clipped = span.middle && span.outerBeyond;
+        QChart *chart =
+            NewStudyChart(clipped ? QString(group.title) + " (the 95 % bands run off the chart)" : group.title);
+        for (std::size_t i = 0; i < bands.size(); ++i)
+            AddBand(*chart, bands[i], Chartfrm::SeriesColour(static_cast<int>(i)));
+        // Where a size turns negative, against a line at 0 that the chart shows.
+        const double shownLow = clipped ? span.middle->low : LowestOf(bands);
+        if (IsSize(group.series.front()) && shownLow < 0)
+            AddZeroLine(*chart, bands);
+        AddAxes(*chart, "Generation", group.yTitle, true, clipped ? span.middle : std::nullopt);
         results.AddChart(page, QString(group.name) + "Chart", chart);
         if (IsSize(group.series.front()))
             results.AddSizesNote(page, GenerationSizes(study));

@@ -18,6 +18,8 @@
 #include "Ecoform/report/TableNumbers.h"
 #include "Studies/StudyForm.h"
 
+#include "Chartfrm/ChartDrawing.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -951,6 +953,36 @@ private slots:
             QVERIFY2(!points.isEmpty() && points.first().x() == 2, qPrintable(series->name()));
         }
         QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
+    }
+
+    // A generation's Net swings far either way under noise: the chart is
+    // fitted to the medians and the 50 % bands, and says that the 95 % bands
+    // run off it; the correlations keep every band in sight.
+    void theReplicatesSizesChartShowsTheMediansApart()
+    {
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(300);
+        Ecoform::TEcoChild *document = ui.Document();
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        TypeInto(document, "StochasticVariance", "10");
+        FocusOn(document, "GroupSize");
+        ControlOf<QCheckBox>(document, "StochasticNCheck")->click();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        const auto &result = std::get<Studies::TReplicatesResult>(*study->Study());
+        double highest95 = 0, highestMiddle = 0;
+        for (const Studies::TGenerationStatistics &cell : result.generations)
+            if (cell.series >= Studies::TSeries::NeI && std::isfinite(cell.values.q97_5)) {
+                highest95 = std::max(highest95, cell.values.q97_5);
+                highestMiddle = std::max({highestMiddle, cell.values.q75, cell.values.median});
+            }
+        QVERIFY2(highest95 > 2 * highestMiddle, "the fixture must swing");
+        QChart *sizes = ChartOf(study, "EffectiveSizesChart");
+        auto *y = qobject_cast<QValueAxis *>(sizes->axes(Qt::Vertical).first());
+        QVERIFY(y->max() >= highestMiddle && y->max() < highest95);
+        QVERIFY(Chartfrm::ChartTitle(*sizes).endsWith("(the 95 % bands run off the chart)"));
+        QChart *correlations = ChartOf(study, "GeneCorrelationsChart");
+        QCOMPARE(Chartfrm::ChartTitle(*correlations), QString("Gene Correlations"));
     }
 
     // Without dispersal Nea is infinite: the pages that show the sizes say
