@@ -9,6 +9,7 @@
 
 #include "Studies/StudyTables.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QSplitter>
 #include <algorithm>
@@ -56,17 +57,6 @@ QString NeTitle(Studies::TNe ne) { return Utf8(Studies::NeName(ne)); }
 
 bool IsSize(TSeries series) { return series >= TSeries::NeI; }
 
-double LowestOf(const std::vector<TBand> &bands)
-{
-    double lowest = 0;
-    for (const TBand &band : bands)
-        for (const std::vector<double> *values : {&band.median, &band.low50, &band.low95})
-            for (double y : *values)
-                if (std::isfinite(y))
-                    lowest = std::min(lowest, y);
-    return lowest;
-}
-
 // What the per-generation views show of the sizes.
 Ecoform::TUnusualSizes GenerationSizes(const Studies::TReplicatesResult &study)
 {
@@ -109,20 +99,21 @@ void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TRepl
             bands.push_back(std::move(band));
         }
         // A generation's size can swing far either way (a Theta that barely
-        // moves); fitted to the 95 % bands the medians would be one flat line.
-        const TBandsSpan span = IsSize(group.series.front()) ? MiddleSpan(bands) : TBandsSpan{};
-        const bool clipped = span.middle && span.outerBeyond;
-        QChart *chart =
-            NewStudyChart(clipped ? QString(group.title) + " (the 95 % bands run off the chart)" : group.title);
+        // moves): fitted to its 95 % bands the medians would be one flat line.
+        const bool sizes = IsSize(group.series.front());
+        const TBandsSpan span = sizes ? BandsSpan(bands) : TBandsSpan{};
+        QChart *chart = NewStudyChart(group.title);
         for (std::size_t i = 0; i < bands.size(); ++i)
             AddBand(*chart, bands[i], Chartfrm::SeriesColour(static_cast<int>(i)));
-        // Where a size turns negative, against a line at 0 that the chart shows.
-        const double shownLow = clipped ? span.middle->low : LowestOf(bands);
-        if (IsSize(group.series.front()) && shownLow < 0)
+        // Where a size turns negative, against a line at 0.
+        if (span.middle && span.middle->low < 0)
             AddZeroLine(*chart, bands);
-        AddAxes(*chart, "Generation", group.yTitle, true, clipped ? span.middle : std::nullopt);
+        AddAxes(*chart, "Generation", group.yTitle, true, span.middle);
+        const QCategoryAxis *y = Chartfrm::ChartAxis(*chart, Qt::Vertical);
+        if (span.middle && span.outer && (span.outer->low < y->min() || span.outer->high > y->max()))
+            Chartfrm::SetChartTitle(*chart, QString(group.title) + " (the 95 % bands run off the chart)");
         results.AddChart(page, QString(group.name) + "Chart", chart);
-        if (IsSize(group.series.front()))
+        if (sizes)
             results.AddSizesNote(page, GenerationSizes(study));
     }
 

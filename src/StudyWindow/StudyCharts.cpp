@@ -120,28 +120,24 @@ void AddMarker(QChart &chart, const QString &name, double x, double y, const QCo
     chart.addSeries(marker);
 }
 
-TBandsSpan MiddleSpan(const std::vector<TBand> &bands)
+TBandsSpan BandsSpan(const std::vector<TBand> &bands)
 {
     TBandsSpan span;
-    const auto include = [&span](double y) {
-        if (!Finite(y))
-            return;
-        if (!span.middle)
-            span.middle = TSpan{y, y};
-        span.middle->low = std::min(span.middle->low, y);
-        span.middle->high = std::max(span.middle->high, y);
+    const auto include = [](std::optional<TSpan> &into, const std::vector<double> &values) {
+        for (double y : values) {
+            if (!Finite(y))
+                continue;
+            if (!into)
+                into = TSpan{y, y};
+            into->low = std::min(into->low, y);
+            into->high = std::max(into->high, y);
+        }
     };
-    for (const TBand &band : bands)
-        for (const std::vector<double> *values : {&band.median, &band.low50, &band.high50})
-            for (double y : *values)
-                include(y);
-    if (!span.middle)
-        return span;
     for (const TBand &band : bands) {
-        for (double y : band.low95)
-            span.outerBeyond = span.outerBeyond || (Finite(y) && y < span.middle->low);
-        for (double y : band.high95)
-            span.outerBeyond = span.outerBeyond || (Finite(y) && y > span.middle->high);
+        for (const std::vector<double> *values : {&band.median, &band.low50, &band.high50})
+            include(span.middle, *values);
+        include(span.outer, band.low95);
+        include(span.outer, band.high95);
     }
     return span;
 }

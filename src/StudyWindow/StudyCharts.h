@@ -34,13 +34,12 @@ struct TSpan {
 void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool wholeX,
              std::optional<TSpan> ySpan = std::nullopt);
 
-// What the median lines and the 50 % bands span, and whether a 95 % band
-// reaches past that: a band that does would flatten the lines it surrounds.
+// What the median lines and the 50 % bands span, and what the 95 % bands
+// do: a band far wider would flatten the lines it surrounds.
 struct TBandsSpan {
-    std::optional<TSpan> middle;
-    bool outerBeyond = false;
+    std::optional<TSpan> middle, outer;
 };
-TBandsSpan MiddleSpan(const std::vector<TBand> &bands);
+TBandsSpan BandsSpan(const std::vector<TBand> &bands);
 // A dotted line at 0 across the bands' generations, so that negative values
 // stand out.
 void AddZeroLine(QChart &chart, const std::vector<TBand> &bands);

@@ -261,13 +261,13 @@ private slots:
         QCOMPARE(band50->lowerSeries()->points(), (QList<QPointF>{{1, 9.5}, {2, 19.5}, {3, 29.5}}));
         QCOMPARE(Points(correlations->series()[2]), (QList<QPointF>{{1, 10.5}, {2, 20.5}, {3, 30.5}}));
         QCOMPARE(Points(ChartOf(study, "EffectiveSizesChart")->series()[8]).first(), QPointF(1, 18.5));
-        // The axes show every series and band: F's lowest 8.5 to Alpha's highest 34.5.
-        for (const char *name : {"GeneCorrelationsChart", "EffectiveSizesChart"}) {
-            QChart *chart = ChartOf(study, name);
-            auto *y = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).first());
-            const int first = name == std::string_view("GeneCorrelationsChart") ? 0 : 6;
-            QVERIFY2(y->min() <= 8.5 + first && y->max() >= 34.5 + first, name);
-        }
+        // The axes show every series and band: F's lowest 8.5 to Alpha's
+        // highest 34.5; the sizes' medians and middle bands at least, NeI's
+        // lowest 15.5 to Nea's highest 39.5.
+        auto *correlationAxis = qobject_cast<QValueAxis *>(correlations->axes(Qt::Vertical).first());
+        QVERIFY(correlationAxis->min() <= 8.5 && correlationAxis->max() >= 34.5);
+        auto *sizes = qobject_cast<QValueAxis *>(ChartOf(study, "EffectiveSizesChart")->axes(Qt::Vertical).first());
+        QVERIFY(sizes->min() <= 15.5 && sizes->max() >= 39.5);
         for (const char *histogram : {"NeIHistogram", "NetHistogram", "NeaHistogram"})
             QVERIFY(!ChartOf(study, histogram)->series().isEmpty());
         QCOMPARE(TableOf(study, "GenerationTable")->model()->rowCount(), 27);
