@@ -111,6 +111,9 @@ QWidget *TMainForm::BuildStatusPanel()
     m_statusLine->setObjectName("StatusLine");
     m_statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A hint wider than the frame (a long path on Reopen) is cut at its
+    // edge; made room for, it would widen the frame past the screen.
+    m_statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *panel2 = new QFrame(panel);
     panel2->setObjectName("Panel2");
     panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -343,6 +346,9 @@ RecordsWindow::TRecordsChild *TMainForm::FileImportRecordsItemClick()
     auto *window = qobject_cast<QMdiSubWindow *>(records->parentWidget());
     FollowChild(window);
     window->show();
+    // The keys go on where the dialog left them: to the table of estimates.
+    m_mdiArea->setActiveSubWindow(window);
+    records->setFocus();
     MergeMenus();
     UpdateMenuItems();
     return records;

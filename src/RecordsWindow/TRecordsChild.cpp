@@ -176,7 +176,8 @@ TRecordsChild *ImportFieldRecords(Ecoform::TDialogs &dialogs, Ecoform::TFileSyst
     auto *child = new TRecordsChild(dialogs, fileItems, std::move(std::get<Records::TRecordsImport>(imported)));
     QMdiSubWindow *window = mdiArea.addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(760, 560);
+    // Wide enough for the notes beside the figures.
+    window->resize(1000, 600);
     return child;
 }
 

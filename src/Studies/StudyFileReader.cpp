@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 
 #include "Ecoform/form/QuotedText.h"
 #include "Ecoform/report/TableNumbers.h"
@@ -48,8 +49,17 @@ TStudyFile ReadStudyFile(std::string_view text)
 {
     const FileFormat::TTable table = FileFormat::ReadTable(text);
     const std::string kind = table.Kind();
-    if (const TStudyKindRow *row = KindNamed(kind))
+    if (const TStudyKindRow *row = KindNamed(kind)) {
+        for (const TStudyOutput &output : row->outputs) {
+            const std::vector<std::string> columns = output.columns ? output.columns() : std::vector<std::string>{};
+            if (!columns.empty() && table.columns.size() >= columns.size()
+                && std::equal(columns.begin(), columns.end(), table.columns.begin()))
+                throw TStudyFileError("this is the --" + std::string(output.name) + " table of a " + kind
+                                      + " study, which holds not all of it; the table of --"
+                                      + std::string(MainOutput) + " opens as the study");
+        }
         return row->read(table);
+    }
     throw TStudyFileError("no study is called " + Ecoform::QuotedText(kind));
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "StudyFileKinds.h"
+#include "StudyTables.h"
 
 namespace Studies {
 
@@ -27,6 +28,13 @@ template <typename Result, Result (*Reader)(const FileFormat::TTable &)>
 TStudyFile Read(const FileFormat::TTable &table)
 {
     return Reader(table);
+}
+
+// The columns of a table of a result without figures: those it always has.
+template <typename Result, TResultTable (*Table)(std::shared_ptr<const Result>)>
+std::vector<std::string> Columns()
+{
+    return Table(std::make_shared<const Result>()).ColumnNames();
 }
 
 template <typename Settings>
@@ -74,8 +82,9 @@ std::span<const TStudyKindRow> StudyKinds()
     static const TStudyKindRow Kinds[] = {
         {TStudyKind::Replicates, "replicates", "Replicates", "runs", Defaults<TReplicatesSettings>,
             Ran<TReplicatesSettings, TReplicatesResult, RunReplicates>, nullptr,
-            {{"per-replicate", Written<TReplicatesResult, WriteReplicateRuns>},
-                {"summary-out", Written<TReplicatesResult, WriteReplicateSummaries>},
+            {{"per-replicate", Written<TReplicatesResult, WriteReplicateRuns>, Columns<TReplicatesResult, ReplicateRunTable>},
+                {"summary-out", Written<TReplicatesResult, WriteReplicateSummaries>,
+                    Columns<TReplicatesResult, ReplicateSummaryTable>},
                 {MainOutput, Written<TReplicatesResult, WriteReplicates>}},
             ReplicatesHeaderOf, Read<TReplicatesResult, FileFormat::ReadReplicates>},
         // Its rows are written as its points are made, on their threads: a
@@ -90,7 +99,8 @@ std::span<const TStudyKindRow> StudyKinds()
             Read<TSensitivityResult, FileFormat::ReadSensitivity>},
         {TStudyKind::GroupsNeeded, "groups", "Groups Needed", "steps", Defaults<TGroupsSettings>,
             Ran<TGroupsSettings, TGroupsResult, RunGroupsNeeded>, nullptr,
-            {{"curve", Written<TGroupsResult, WriteGroupsCurve>}, {MainOutput, Written<TGroupsResult, WriteGroups>}},
+            {{"curve", Written<TGroupsResult, WriteGroupsCurve>, Columns<TGroupsResult, CurveTable>},
+                {MainOutput, Written<TGroupsResult, WriteGroups>}},
             GroupsHeaderOf, Read<TGroupsResult, FileFormat::ReadGroups>},
         {TStudyKind::Uncertainty, "uncertainty", "Uncertainty", "draws", Defaults<TUncertaintySettings>,
             Ran<TUncertaintySettings, TUncertaintyResult, RunUncertainty>, nullptr,

@@ -233,6 +233,37 @@ void RunSweepInto(std::string &text, const TSweepSettings &settings, const TStud
         start();
 }
 
+namespace {
+
+// The merge writes every point again from what it read: a cell that the
+// point does not give (a figure the merge recomputes, the NA of a figure
+// that a refused or failed point has not, a swept value that is not the
+// one of the point's number) would be lost or changed unseen.
+void CheckPointCells(const TTable &table, const TSweepResult &shard)
+{
+    const TColumns<TSweepPoint> columns = PointColumns(shard.settings);
+    TRows given;
+    for (std::size_t i = 0; i < shard.points.size(); ++i) {
+        TSweepPoint point = shard.points[i];
+        point.texts = SweepPointTexts(shard.settings, point.index);
+        AppendRow(given, columns, point, point.index);
+        const std::string_view row = given.Text();
+        std::size_t start = 0;
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const std::size_t end = std::min(row.find('\t', start), row.size());
+            const std::string_view cell = row.substr(start, end - start);
+            const std::string &read = table.rows[i][column];
+            if (read != cell)
+                Fail(table.firstRowLine + i, "its " + columns[column].head.name + " is " + Ecoform::QuotedText(read)
+                                                 + ", where its point gives " + Ecoform::QuotedText(cell));
+            start = end + 1;
+        }
+        given = TRows(given.Take());
+    }
+}
+
+} // namespace
+
 std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const std::vector<std::string> &names)
 {
     const auto which = [&](std::size_t i) {
@@ -252,6 +283,7 @@ std::string MergeSweepShards(const std::vector<std::string> &shardTexts, const s
             if (table.Kind() != KindRow(TStudyKind::Sweep).word)
                 throw TStudyFileError("not a sweep");
             shard = ReadSweep(table);
+            CheckPointCells(table, shard);
         } catch (const TStudyFileError &error) {
             throw TStudyFileError(which(i) + error.what());
         }

@@ -209,6 +209,17 @@ private slots:
 
         ControlOf<QAction>(ui.Document(), "Print1")->showStatusText(ui.frame->menuBar());
         QCOMPARE(statusLine->text(), QString("Print Current Results"));
+
+        // A hint longer than the frame is wide (a file's whole path on
+        // Reopen) is cut by the frame's edge, not made room for.
+        const QRect frame = ui.frame->geometry();
+        QStatusTipEvent longTip("/data/" + QString(3000, u'x') + ".BAS");
+        QCoreApplication::sendEvent(ui.frame.get(), &longTip);
+        QCoreApplication::processEvents();
+        QCOMPARE(statusLine->text().size(), 3010);
+        QCOMPARE(ui.frame->geometry(), frame);
+        const int needs = ui.frame->centralWidget()->minimumSizeHint().width();
+        QVERIFY2(needs <= frame.width(), qPrintable(QString::number(needs)));
     }
 
     void windowMenuListsTheChildren()

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Estimates the shipped example with every output, then checks the outputs
 # against each other and against the other programs.
-# Usage: check-records.sh QUILLMERE_RECORDS QUILLMERE_RUN EXAMPLE_FOLDER WORK_FOLDER
+# Usage: check-records.sh QUILLMERE_RECORDS QUILLMERE_RUN QUILLMERE_STUDY EXAMPLE_FOLDER WORK_FOLDER
 set -u
-records=$1 runner=$2 example=$3 work=$4
+records=$1 runner=$2 study=$3 example=$4 work=$5
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -41,5 +41,11 @@ saved_n=$(sed -n 3p field.BAS | tr -d '\r')
 "$runner" field.BAS > run.out 2> run.err || fail "quillmere-run refuses the saved document: $(cat run.err)"
 [ ! -s run.err ] || fail "quillmere-run warns about the saved document: $(cat run.err)"
 grep -q '^Final NeI = ' run.out || fail "quillmere-run printed no summary"
+
+# The resamples are parameter sets that the uncertainty study runs, one per draw.
+"$study" uncertainty --records-resamples resamples.tsv --draws 50 --out uncertainty.tsv 2> study.err \
+    || fail "quillmere-study refuses the resamples: $(cat study.err)"
+rows=$(grep -v '^#' uncertainty.tsv | awk -F'\t' 'NR > 1 && $NF != "" { n++ } END { print n + 0 }')
+[ "$rows" = 50 ] || fail "$rows draws of the uncertainty study, expected 50"
 
 exit $failed

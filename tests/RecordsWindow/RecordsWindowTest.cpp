@@ -145,6 +145,20 @@ private slots:
         QVERIFY(ControlOf<QPushButton>(document, "BitBtn1")->isEnabled());
     }
 
+    void TheKeyboardReachesTheTableAndNewDocument()
+    {
+        TRecordsChild *records = Import({Example + "breeders.csv", Example + "offspring.csv", {}, 0});
+        QVERIFY(records);
+        // The frame is active again once the dialog has gone, as a window manager makes it.
+        m_ui->frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_ui->frame.get()));
+        QCOMPARE(QApplication::focusWidget(), records->Table());
+        const int windows = m_ui->Children().size();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        // A button's key clicks it as the mouse does, a moment later.
+        QTRY_COMPARE(m_ui->Children().size(), windows + 1);
+    }
+
     void RefusedValueIsShownAsTheFormShowsIt()
     {
         TRecordsChild *records = Import({Data + "many-groups.csv", Data + "many-groups-offspring.csv", {}, 0});

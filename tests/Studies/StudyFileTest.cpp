@@ -533,6 +533,18 @@ TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
         expectRefused(text, why);
 }
 
+// Why reading text as a study is refused; a text that reads is a failure.
+std::string Refusal(const std::string &text)
+{
+    try {
+        ReadStudyFile(text);
+    } catch (const TStudyFileError &error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "read: " << text.substr(0, 200);
+    return {};
+}
+
 // A cell a reader does not know is named in its message as every other
 // text is: escaped and cut short, whatever a damaged or hostile file holds.
 TEST(StudyFile, TheCellAMessageNamesIsQuotedAndCutShort)
@@ -558,15 +570,26 @@ TEST(StudyFile, TheCellAMessageNamesIsQuotedAndCutShort)
         {with(sensitivity, "\t", "grid", "\n"), "no elasticity is formed as "},
     };
     for (const auto &[text, why] : cases) {
-        try {
-            ReadStudyFile(text);
-            ADD_FAILURE() << "read: " << why;
-        } catch (const TStudyFileError &error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(why + "'\\x1b[2Jxxx"), std::string::npos) << message.substr(0, 200);
-            EXPECT_EQ(message.find('\x1b'), std::string::npos) << why;
-            EXPECT_LT(message.size(), 200u) << why;
-        }
+        const std::string message = Refusal(text);
+        EXPECT_NE(message.find(why + "'\\x1b[2Jxxx"), std::string::npos) << message.substr(0, 200);
+        EXPECT_EQ(message.find('\x1b'), std::string::npos) << why;
+        EXPECT_LT(message.size(), 200u) << why;
+    }
+}
+
+// The tables written beside a study's main table begin as it does; a
+// reader says which one it was given and which one opens.
+TEST(StudyFile, ATableBesideTheStudyIsNamedAsSuch)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {Written(WriteReplicateRuns, HandReplicates()), "the --per-replicate table of a replicates study"},
+        {Written(WriteReplicateSummaries, HandReplicates()), "the --summary-out table of a replicates study"},
+        {Written(WriteGroupsCurve, HandGroups(true)), "the --curve table of a groups study"},
+    };
+    for (const auto &[text, why] : cases) {
+        const std::string message = Refusal(text);
+        EXPECT_NE(message.find(why), std::string::npos) << message;
+        EXPECT_NE(message.find("the table of --out opens as the study"), std::string::npos) << message;
     }
 }
 
@@ -594,6 +617,36 @@ TEST(StudyFile, ShardsMergeIntoTheBytesOfOneProcessInAnyOrder)
     // More shards than points: some are empty.
     EXPECT_EQ(MergeSweepShards(Shards(whole, 8)), one);
     EXPECT_EQ(MergeSweepShards({one}), one);
+}
+
+// Every cell of a shard is what its point gives, also the cells the merge
+// recomputes rather than reads: a changed one is refused, never copied or
+// quietly replaced.
+TEST(StudyFile, AShardCellThatItsPointDoesNotGiveIsRefused)
+{
+    const std::vector<std::string> shards = Shards(HandSweep(), 2);
+    const auto changed = [&](const std::string &from, const std::string &to) {
+        std::vector<std::string> texts = shards;
+        texts[0].replace(texts[0].find(from), from.size(), to);
+        return texts;
+    };
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {changed("\t80\t0.5\t0.4875\t", "\t80\t0.6\t0.4875\t"),
+         "one.tsv: line 39: its NeI_per_N is '0.6', where its point gives '0.5'"},
+        {changed("\t80\t0.5\t0.4875\t", "\t80\tgarbage\t0.4875\t"), "its NeI_per_N is 'garbage'"},
+        {changed("100.000\tNA\tNA\t", "100.000\t12\tNA\t"), "line 40: its generations is '12', where its point gives 'NA'"},
+        {changed("\tTRUE\tNA\tNA\tNA\t80", "\tTRUE\t5\tNA\tNA\t80"), "line 41: its NeI is '5'"},
+        {changed("10.000\t2.5\tok", "10\t2.5\tok"), "line 39: its s is '10', where its point gives '10.000'"},
+        {changed("20.000\t3\tfailed", "20.000\t2.5\tfailed"), "line 41: its Females is '2.5', where its point gives '3'"},
+    };
+    for (const auto &[texts, why] : cases) {
+        try {
+            MergeSweepShards(texts, {"one.tsv", "two.tsv"});
+            ADD_FAILURE() << "merged: " << why;
+        } catch (const TStudyFileError &error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(StudyFile, ShardsThatDoNotMakeOneSweepAreRefused)
