@@ -272,9 +272,11 @@ private slots:
             QVERIFY(!ChartOf(study, histogram)->series().isEmpty());
         QCOMPARE(TableOf(study, "GenerationTable")->model()->rowCount(), 27);
         const QStringList settings = TableOf(study, "SettingsTable")->Text(u'\t').split(u'\n');
-        QVERIFY(settings.contains("replicates\t50"));
-        QVERIFY(settings.contains("GroupSize\t20.830"));
-        QVERIFY(settings.contains("StochasticCheckBox\tclear"));
+        // The form's words for people, and the name --set and --check take.
+        QCOMPARE(settings.first(), QString("setting\tvalue\tname"));
+        QVERIFY(settings.contains("replicates\t50\treplicates"));
+        QVERIFY(settings.contains("Number of Groups (s)\t20.830\tGroupSize"));
+        QVERIFY(settings.contains("Incorporate Stochastic Population Dynamics (Stochastic)\tclear\tStochasticCheckBox"));
         // File New counts the study window as it counts every child.
         QCOMPARE(ui.frame->FileNewItemClick()->windowTitle(), QString("Breeding Group Data -- 3"));
     }
@@ -1117,7 +1119,7 @@ private slots:
             QVERIFY(shown->model()->rowCount() > Ecoform::EditCount + Ecoform::CheckCount);
             const QString lines = QString::fromStdString(saved);
             for (int row = 0; row < shown->model()->rowCount(); ++row) {
-                const QString line = "\n# " + Cell(shown, row, 0) + ": " + Cell(shown, row, 1) + "\n";
+                const QString line = "\n# " + Cell(shown, row, 2) + ": " + Cell(shown, row, 1) + "\n";
                 QVERIFY2(lines.contains(line), qPrintable(line));
             }
         }
