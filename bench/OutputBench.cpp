@@ -3,7 +3,8 @@
 // as the report, the table and the precise table, each against the same
 // runs with nothing written, in one benchmark so that the machine's speed
 // cancels out.
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -36,14 +37,24 @@ const std::vector<std::string> Varied = {
     "StochasticMCheck", "--check", "StochasticDFCheck"};
 constexpr int Runs = 1000;
 
+// The calling thread's processor time: on a shared machine the time others
+// take from it is not its own.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The fastest of a few tries: the least disturbed by the rest of the machine.
 template <typename Work>
 double SecondsOf(Work work, int tries = 3)
 {
     double best = 1e300;
     for (int i = 0; i < tries; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, ThreadSeconds() - start);
     }
     return best;
 }

@@ -17,6 +17,7 @@
 
 #include "GeneEng/GenerationLoop.h"
 #include "Studies/PointRunner.h"
+#include "Studies/ReplicateValues.h"
 #include "Studies/StudyFile.h"
 #include "testsupport/DefaultRun.h"
 
@@ -142,6 +143,23 @@ void ScalingOnThreads(benchmark::State &state)
     }
 }
 BENCHMARK(ScalingOnThreads)->Arg(2)->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Replicates too many for every value at once run twice, a block at a
+// time: their time over the same replicates held in memory; goal <= 1.2,
+// which two passes cannot meet (they are about 2 and no more).
+void TwoPassesAgainstInMemory(benchmark::State &state)
+{
+    const TReplicatesSettings settings{VariedForm(), 4000};
+    TStudyControl twice = OnThreads(1);
+    twice.memory = 4 * 1000 * TReplicateValues::BytesPerReplicate(1, GeneEng::MaxGeneration); // blocks of 1000
+    for (auto _ : state) {
+        const double inMemory =
+            SecondsOf([&] { benchmark::DoNotOptimize(RunReplicates(settings, OnThreads(1)).census); }, 2);
+        const double inBlocks = SecondsOf([&] { benchmark::DoNotOptimize(RunReplicates(settings, twice).census); }, 2);
+        state.counters["ratio"] = inBlocks / inMemory;
+    }
+}
+BENCHMARK(TwoPassesAgainstInMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // In a child process of its own, so that nothing else counts in its peak.
 void PeakMemoryOf10000Replicates(benchmark::State &state)

@@ -2,9 +2,10 @@
 #include "PreciseTable.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <utility>
+
+#include "SeventeenDigits.h"
 
 namespace Batch {
 
@@ -20,14 +21,8 @@ constexpr std::array<TGeneData::Index, 19> Columns = {
     TGeneData::NeIIndex,   TGeneData::NetIndex,   TGeneData::NeaIndex,
 };
 
-// 17 significant digits, as printf's %.17g writes them: a stored value is
-// exactly a double, so its text is the double's.
-void AppendExact(std::string &out, GeneEng::Real6 value)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value.toDouble(), std::chars_format::general, 17).ptr;
-    out.append(text, end);
-}
+// A stored value is exactly a double, so its text is the double's.
+void AppendExact(std::string &out, GeneEng::Real6 value) { AppendSeventeenDigits(out, value.toDouble()); }
 
 } // namespace
 
