@@ -8,6 +8,7 @@
 
 #include "Ecoform/files/TFileSystem.h"
 #include "Embedding/QuillmereFiles.h"
+#include "Embedding/RecordsTables.h"
 #include "Embedding/RunTables.h"
 #include "Embedding/StudyTables.h"
 #include "Studies/StudyControl.h"
@@ -183,6 +184,19 @@ PYBIND11_MODULE(_core, m)
         return Interruptible(threads, [&](const Embedding::TStudyRun &run) {
             return Embedding::Uncertainty(recipe, laws, draws, seed, replicates, run, files);
         });
+    });
+    m.def("records", [](std::string breeders, std::string offspring, std::vector<std::string> seasons, int resamples,
+                        std::uint64_t seed, bool skipBadRows, bool withResamples) {
+        const Embedding::TRecordsTables records = Embedding::RecordsEstimates(
+            {breeders, offspring, seasons, resamples, seed, skipBadRows}, withResamples, files);
+        py::object parameters = py::none();
+        if (records.parameters) {
+            py::list changes;
+            for (const auto &change : records.parameters->changes)
+                changes.append(py::make_tuple(change.name, std::get<std::string>(change.value)));
+            parameters = py::make_tuple(changes, ParameterSet(Embedding::OpenParameters(*records.parameters, files)));
+        }
+        return py::make_tuple(Tables(records.tables), parameters, py::cast(records.warnings));
     });
     m.def("read", [](std::string file) -> py::tuple {
         const Embedding::TQuillmereFile read = Embedding::ReadQuillmereFile(file, files);

@@ -11,6 +11,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
 
+# The R package as R CMD build makes it, checked as its users' tools check
+# packages; its tests ran with the build's.
+bash r/check-package.sh build
+
 # Everything again under AddressSanitizer and UndefinedBehaviorSanitizer:
 # every test must pass without a report.
 cmake --preset asan

@@ -26,7 +26,7 @@ from . import _core
 from ._core import CancelledError, FileError, RefusedError, RunError
 
 __all__ = [
-    "Params", "params", "run", "replicates", "sweep", "sensitivity", "groups", "uncertainty", "read", "write_bas",
+    "Params", "params", "run", "replicates", "sweep", "sensitivity", "groups", "uncertainty", "records", "read", "write_bas",
     "RefusedError", "RunError", "FileError", "CancelledError",
 ]
 
@@ -232,6 +232,28 @@ def uncertainty(p, draws=1000, seed=1, replicates=1, threads=0, **laws):
     file, changes = _recipe(p)
     varied = [name + "=" + law for name, law in laws.items()]
     return _frames(_core.uncertainty(file, changes, varied, draws, seed, replicates, threads))
+
+
+def records(breeders, offspring, seasons=None, resamples=1000, seed=1, skip_bad_rows=False,
+            keep_resamples=False):
+    """The eleven base values estimated from field records, as
+    ``quillmere-records estimate`` estimates them: the census of breeders
+    and the offspring, each a CSV file. Returns a dict: ``estimates`` (each
+    parameter by season and over all seasons, with bootstrap standard
+    errors), ``resamples`` with ``keep_resamples=True``, and ``params``, the
+    estimates over all seasons typed into a new window's form (None when the
+    form refuses one; a warning says which).
+
+    >>> r = quillmere.records("examples/records/breeders.csv", "examples/records/offspring.csv")  # doctest: +SKIP
+    >>> quillmere.run(r["params"]).attrs["report"][-1]  # doctest: +SKIP
+    'Final Nea = 75.522'
+    """
+    tables, parameters, warnings = _core.records(breeders, offspring, list(seasons or []), resamples, seed,
+                                                 skip_bad_rows, keep_resamples)
+    _warn(warnings)
+    result = _frames(tables)
+    result["params"] = None if parameters is None else Params(None, parameters[0], parameters[1])
+    return result
 
 
 def read(file):

@@ -154,3 +154,15 @@ def test_the_examples_in_the_docstrings_give_what_they_show():
     import doctest
     result = doctest.testmod(quillmere, optionflags=doctest.ELLIPSIS, extraglobs={"quillmere": quillmere})
     assert result.attempted > 0 and result.failed == 0
+
+
+def test_records_are_the_programs_estimates_and_type_a_parameter_set(tmp_path):
+    examples = os.environ["QUILLMERE_EXAMPLES"]
+    breeders, offspring = (os.path.join(examples, name) for name in ("breeders.csv", "offspring.csv"))
+    ours = quillmere.records(breeders, offspring, resamples=50, seed=7)
+    theirs = program_table(os.environ["QUILLMERE_RECORDS"], "estimate", breeders, offspring,
+                           "--bootstrap", "50", "--seed", "7")
+    assert_same_cells(ours["estimates"], theirs)
+    assert quillmere.run(ours["params"]).attrs["report"][-1] == "Final Nea = 75.522"
+    with pytest.raises(quillmere.FileError):
+        quillmere.records(str(tmp_path / "missing.csv"), offspring)

@@ -29,6 +29,10 @@ qm_uncertainty <- function(file, values, laws, draws, seed, replicates, threads)
     .Call(`_quillmere_qm_uncertainty`, file, values, laws, draws, seed, replicates, threads)
 }
 
+qm_records <- function(breeders, offspring, seasons, resamples, seed, skipBadRows, withResamples) {
+    .Call(`_quillmere_qm_records`, breeders, offspring, seasons, resamples, seed, skipBadRows, withResamples)
+}
+
 qm_read <- function(file) {
     .Call(`_quillmere_qm_read`, file)
 }

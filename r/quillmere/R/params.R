@@ -50,10 +50,10 @@ print.bg_params <- function(x, ...) {
   cat("Quillmere parameter set\n")
   shown <- x$texts[!names(x$texts) %in% c("CyclePeriod", "CycleScale", "StochasticVariance",
                                            "CorrelationValue", "GenerationTime")]
-  cat(paste0("  ", names(shown), " = ", shown, collapse = "\n"), "\n")
-  if (any(x$checked)) cat("  checked:", names(x$checked)[x$checked], "\n")
-  cat(" ", paste(x$phi, collapse = ", "), "\n")
-  cat(" ", if (x$run_enabled) "Run enabled" else x$run_refusal, "\n")
+  cat(paste0("  ", names(shown), " = ", shown, "\n"), sep = "")
+  if (any(x$checked)) cat("  checked: ", paste(names(x$checked)[x$checked], collapse = " "), "\n", sep = "")
+  cat("  ", paste(x$phi, collapse = ", "), "\n", sep = "")
+  cat("  ", if (x$run_enabled) "Run enabled" else x$run_refusal, "\n", sep = "")
   invisible(x)
 }
 

@@ -112,6 +112,23 @@ BEGIN_RCPP
     return rcpp_result_gen;
 END_RCPP
 }
+// qm_records
+Rcpp::List qm_records(std::string breeders, std::string offspring, std::vector<std::string> seasons, int resamples, double seed, bool skipBadRows, bool withResamples);
+RcppExport SEXP _quillmere_qm_records(SEXP breedersSEXP, SEXP offspringSEXP, SEXP seasonsSEXP, SEXP resamplesSEXP, SEXP seedSEXP, SEXP skipBadRowsSEXP, SEXP withResamplesSEXP) {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::RNGScope rcpp_rngScope_gen;
+    Rcpp::traits::input_parameter< std::string >::type breeders(breedersSEXP);
+    Rcpp::traits::input_parameter< std::string >::type offspring(offspringSEXP);
+    Rcpp::traits::input_parameter< std::vector<std::string> >::type seasons(seasonsSEXP);
+    Rcpp::traits::input_parameter< int >::type resamples(resamplesSEXP);
+    Rcpp::traits::input_parameter< double >::type seed(seedSEXP);
+    Rcpp::traits::input_parameter< bool >::type skipBadRows(skipBadRowsSEXP);
+    Rcpp::traits::input_parameter< bool >::type withResamples(withResamplesSEXP);
+    rcpp_result_gen = Rcpp::wrap(qm_records(breeders, offspring, seasons, resamples, seed, skipBadRows, withResamples));
+    return rcpp_result_gen;
+END_RCPP
+}
 // qm_read
 Rcpp::List qm_read(std::string file);
 RcppExport SEXP _quillmere_qm_read(SEXP fileSEXP) {
@@ -145,6 +162,7 @@ static const R_CallMethodDef CallEntries[] = {
     {"_quillmere_qm_sensitivity", (DL_FUNC) &_quillmere_qm_sensitivity, 5},
     {"_quillmere_qm_groups", (DL_FUNC) &_quillmere_qm_groups, 6},
     {"_quillmere_qm_uncertainty", (DL_FUNC) &_quillmere_qm_uncertainty, 7},
+    {"_quillmere_qm_records", (DL_FUNC) &_quillmere_qm_records, 7},
     {"_quillmere_qm_read", (DL_FUNC) &_quillmere_qm_read, 1},
     {"_quillmere_qm_write_bas", (DL_FUNC) &_quillmere_qm_write_bas, 4},
     {NULL, NULL, 0}

@@ -8,6 +8,7 @@
 
 #include "Ecoform/files/TFileSystem.h"
 #include "Embedding/QuillmereFiles.h"
+#include "Embedding/RecordsTables.h"
 #include "Embedding/RunTables.h"
 #include "Embedding/StudyTables.h"
 #include "Studies/StudyControl.h"
@@ -232,6 +233,28 @@ Rcpp::List qm_uncertainty(Rcpp::Nullable<Rcpp::String> file, Rcpp::List values, 
     return Interruptible(threads, [&](const Embedding::TStudyRun &run) {
         return Embedding::Uncertainty(recipe, laws, draws, static_cast<std::uint64_t>(seed), replicates, run, Files());
     });
+}
+
+// [[Rcpp::export]]
+Rcpp::List qm_records(std::string breeders, std::string offspring, std::vector<std::string> seasons, int resamples,
+                      double seed, bool skipBadRows, bool withResamples)
+{
+    if (!(seed >= 0 && seed <= 9007199254740992.0) || seed != std::floor(seed))
+        throw Embedding::TParameterError("seed must be a whole number from 0 to 2^53, not " + Embedding::TypedText(seed));
+    const Embedding::TRecordsTables records = Embedding::RecordsEstimates(
+        {breeders, offspring, seasons, resamples, static_cast<std::uint64_t>(seed), skipBadRows}, withResamples,
+        Files());
+    Rcpp::List parameters;
+    if (records.parameters) {
+        Rcpp::List values;
+        for (const auto &change : records.parameters->changes)
+            values[change.name] = std::get<std::string>(change.value);
+        parameters = Rcpp::List::create(Rcpp::Named("values") = values,
+                                        Rcpp::Named("opened") =
+                                            ParameterSet(Embedding::OpenParameters(*records.parameters, Files())));
+    }
+    return Rcpp::List::create(Rcpp::Named("tables") = Frames(records.tables), Rcpp::Named("parameters") = parameters,
+                              Rcpp::Named("warnings") = Rcpp::wrap(records.warnings));
 }
 
 // [[Rcpp::export]]

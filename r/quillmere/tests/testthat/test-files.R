@@ -38,3 +38,14 @@ test_that("plots draw without error", {
   skip_if_not_installed("ggplot2")
   expect_s3_class(ggplot2::autoplot(bg_run(bg_params())), "ggplot")
 })
+
+test_that("records are the program's estimates and type a parameter set", {
+  examples <- Sys.getenv("QUILLMERE_EXAMPLES")
+  skip_if(examples == "")
+  files <- file.path(examples, c("breeders.csv", "offspring.csv"))
+  ours <- bg_records(files[1], files[2], resamples = 50, seed = 7)
+  expect_same_cells(ours$estimates, program_table("QUILLMERE_RECORDS", c("estimate", files, "--bootstrap", "50",
+                                                                         "--seed", "7")))
+  expect_identical(utils::tail(attr(summary(bg_run(ours$params)), "report"), 1), "Final Nea = 75.522")
+  expect_error(bg_records(tempfile(), files[2]), "breeders|File not found")
+})
