@@ -6,34 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "FuzzChecks.h"
 #include "Studies/StudyFile.h"
-
-namespace {
-
-std::string Written(const Studies::TStudyFile &study)
-{
-    std::ostringstream out;
-    std::visit(
-        [&](const auto &result) {
-            using Result = std::decay_t<decltype(result)>;
-            if constexpr (std::is_same_v<Result, Studies::TReplicatesResult>)
-                Studies::WriteReplicates(out, result);
-            else if constexpr (std::is_same_v<Result, Studies::TSweepResult>)
-                Studies::WriteSweep(out, result);
-            else if constexpr (std::is_same_v<Result, Studies::TSensitivityResult>)
-                Studies::WriteSensitivity(out, result);
-            else
-                Studies::WriteGroups(out, result);
-        },
-        study);
-    return out.str();
-}
-
-} // namespace
+#include "Studies/StudyKinds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -47,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                       "a refused study file gets a one-line reason", reason);
         return 0;
     }
-    const std::string written = Written(study);
+    const std::string written = Studies::StudyFileText(study);
     try {
-        Fuzz::Require(Written(Studies::ReadStudyFile(written)) == written, "a written study file reads back to its bytes",
+        Fuzz::Require(Studies::StudyFileText(Studies::ReadStudyFile(written)) == written, "a written study file reads back to its bytes",
                       written);
     } catch (const Studies::TStudyFileError &error) {
         Fuzz::Require(false, "a written study file reads back", error.what());

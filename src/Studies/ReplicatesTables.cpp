@@ -108,7 +108,8 @@ TResultTable ReplicateSummaryTable(std::shared_ptr<const TReplicatesResult> resu
             {"", &TShareBelow::share}, {"_low", &TShareBelow::low}, {"_high", &TShareBelow::high}};
         for (const auto &[suffix, figure] : figures)
             columns.push_back({{below + suffix, below + suffix, TCellKind::Number, true},
-                               [t, figure](const TSummaryRow &row, std::size_t) {
+                               // clang cannot capture a structured binding: copy it by name.
+                               [t, figure = figure](const TSummaryRow &row, std::size_t) {
                                    return t < row.shortfalls.size() ? TCell::Number(row.shortfalls[t]->share.*figure)
                                                                     : TCell::NA(TCellKind::Number);
                                }});

@@ -46,6 +46,8 @@ std::string Number(double value) { return Ecoform::TableNumber(value); }
 
 std::string_view Flag(bool value) { return value ? "TRUE" : "FALSE"; }
 
+std::string_view BoxText(bool checked) { return checked ? Checked : Clear; }
+
 std::string Cell(std::string_view text)
 {
     return TRows().Cell(text).Text();
@@ -167,7 +169,7 @@ void WriteHeader(std::ostream &out, const THeader &header)
         out << CommentLine(Ecoform::ControlName(static_cast<Ecoform::TEdit>(edit)), header.form.texts[edit]);
     for (int check = 0; check < Ecoform::CheckCount; ++check)
         out << CommentLine(Ecoform::ControlName(static_cast<Ecoform::TCheck>(check)),
-                           header.form.checked[check] ? Checked : Clear);
+                           BoxText(header.form.checked[check]));
     for (const auto &[key, value] : header.settings)
         out << CommentLine(key, value);
 }

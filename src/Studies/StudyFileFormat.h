@@ -27,6 +27,7 @@ bool StartsAsStudyFile(std::string_view text);
 // The shortest text that reads back to the same double; Inf, -Inf, NA.
 std::string Number(double value);
 std::string_view Flag(bool value); // TRUE, FALSE: what R and pandas read as logical
+std::string_view BoxText(bool checked); // "checked", "clear": a box of the form
 // A text as a cell: no tab or line end, which would break the table, no
 // '#', which R and pandas take for the start of a comment anywhere in a
 // line, no '"', which they take for a quote.

@@ -52,7 +52,7 @@ TColumns<TSweepPoint> PointColumns(const TSweepSettings &settings)
     if (replicates > 1)
         for (auto [name, count] : {std::pair("stopped", &TReplicateCounts::stopped),
                                    std::pair("failed", &TReplicateCounts::failed)})
-            columns.push_back({{name, name, TCellKind::Count, true}, [count](const TSweepPoint &point, std::size_t) {
+            columns.push_back({{name, name, TCellKind::Count, true}, [count = count](const TSweepPoint &point, std::size_t) {
                                    return point.counts ? TCell::Count((*point.counts).*count) : TCell::NA(TCellKind::Count);
                                }});
     columns.push_back(MessageColumn());

@@ -113,7 +113,7 @@ TResultTable UncertaintySummaryTable(std::shared_ptr<const TUncertaintyResult> r
         {"q2.5", &TSummaryStatistics::q2_5},
         {"q97.5", &TSummaryStatistics::q97_5}};
     for (const auto &[name, statistic] : statistics)
-        columns.push_back({{name, name, TCellKind::Number}, [statistic](const TOutcomeRow &row, std::size_t) {
+        columns.push_back({{name, name, TCellKind::Number}, [statistic = statistic](const TOutcomeRow &row, std::size_t) {
                                return TCell::Number(row.summary->*statistic);
                            }});
     // The share of the runs below each target, with its 95 % interval.
@@ -124,7 +124,7 @@ TResultTable UncertaintySummaryTable(std::shared_ptr<const TUncertaintyResult> r
             {"", &TShareBelow::share}, {"_low", &TShareBelow::low}, {"_high", &TShareBelow::high}};
         for (const auto &[suffix, figure] : figures)
             columns.push_back({{below + suffix, below + suffix, TCellKind::Number, true},
-                               [t, figure](const TOutcomeRow &row, std::size_t) {
+                               [t, figure = figure](const TOutcomeRow &row, std::size_t) {
                                    return t < row.shortfalls.size() ? TCell::Number(row.shortfalls[t]->share.*figure)
                                                                     : TCell::NA(TCellKind::Number);
                                }});

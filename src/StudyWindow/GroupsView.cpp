@@ -78,8 +78,9 @@ void ShowGroupsNeeded(TStudyResults &results, std::shared_ptr<const Studies::TGr
     const QString summary = Utf8(Studies::NeName(study.settings.summary));
     // A study file keeps the answer; the curve is kept apart, or not at all.
     if (study.curve.empty()) {
-        results.AddPage("GroupsNeeded", "Groups Needed",
-                        GroupsAnswer(study) + "\nThe study file holds the answer only; Run Again draws the curve.");
+        results.AddRunAgain(results.AddPage("GroupsNeeded", "Groups Needed",
+                                            GroupsAnswer(study) +
+                                                "\nThe study file holds the answer only; Run Again draws the curve."));
         return;
     }
     QSplitter *page = results.AddPage("GroupsNeeded", "Groups Needed", GroupsAnswer(study));

@@ -9,9 +9,12 @@
 
 #include "Studies/StudyTables.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QSplitter>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace StudyWindow {
 
@@ -87,17 +90,30 @@ void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TRepl
                               : "Without stochastic variation every replicate is the same run.";
     for (const TChartGroup &group : ChartGroups) {
         QSplitter *page = results.AddPage(group.name, group.title, bands);
-        QChart *chart = NewStudyChart(group.title);
-        for (int i = 0; i < 3; ++i) {
-            TBand band = BandOf(study, group.series[i]);
+        std::vector<TBand> bands;
+        for (TSeries series : group.series) {
+            TBand band = BandOf(study, series);
             // Every replicate the same run: the bands would only hide the line.
             if (!study.varied)
                 band.low50 = band.high50 = band.low95 = band.high95 = {};
-            AddBand(*chart, band, Chartfrm::SeriesColour(i));
+            bands.push_back(std::move(band));
         }
-        AddAxes(*chart, "Generation", group.yTitle, true);
+        // A generation's size can swing far either way (a Theta that barely
+        // moves): fitted to its 95 % bands the medians would be one flat line.
+        const bool sizes = IsSize(group.series.front());
+        const TBandsSpan span = sizes ? BandsSpan(bands) : TBandsSpan{};
+        QChart *chart = NewStudyChart(group.title);
+        for (std::size_t i = 0; i < bands.size(); ++i)
+            AddBand(*chart, bands[i], Chartfrm::SeriesColour(static_cast<int>(i)));
+        // Where a size turns negative, against a line at 0.
+        if (span.middle && span.middle->low < 0)
+            AddZeroLine(*chart, bands);
+        AddAxes(*chart, "Generation", group.yTitle, true, span.middle);
+        const QCategoryAxis *y = Chartfrm::ChartAxis(*chart, Qt::Vertical);
+        if (span.middle && span.outer && (span.outer->low < y->min() || span.outer->high > y->max()))
+            Chartfrm::SetChartTitle(*chart, QString(group.title) + " (the 95 % bands run off the chart)");
         results.AddChart(page, QString(group.name) + "Chart", chart);
-        if (IsSize(group.series.front()))
+        if (sizes)
             results.AddSizesNote(page, GenerationSizes(study));
     }
 
@@ -105,14 +121,18 @@ void ShowReplicates(TStudyResults &results, std::shared_ptr<const Studies::TRepl
         "Histograms", "Histograms",
         study.replicates.empty() ? "The study file holds no summaries of single replicates; Run Again computes them."
                                  : QString());
-    for (Studies::TNe ne : Studies::AllNe) {
-        std::vector<double> values;
-        for (const Studies::TRunSummary &run : study.replicates)
-            if (run.status == Studies::TRunStatus::Ok || run.status == Studies::TRunStatus::Stopped)
-                values.push_back(Studies::At(run.ne, ne));
-        results.AddChart(histograms, NeTitle(ne) + "Histogram",
-                         HistogramChart(NeTitle(ne) + " over replicates", NeTitle(ne), values));
-    }
+    // Charts of nothing would only show axes: the way to fill them instead.
+    if (study.replicates.empty())
+        results.AddRunAgain(histograms);
+    else
+        for (Studies::TNe ne : Studies::AllNe) {
+            std::vector<double> values;
+            for (const Studies::TRunSummary &run : study.replicates)
+                if (run.status == Studies::TRunStatus::Ok || run.status == Studies::TRunStatus::Stopped)
+                    values.push_back(Studies::At(run.ne, ne));
+            results.AddChart(histograms, NeTitle(ne) + "Histogram",
+                             HistogramChart(NeTitle(ne) + " over replicates", NeTitle(ne), values));
+        }
     results.AddSizesNote(histograms, SummarySizes(study));
 
     QString summaryNote = QString("%1 replicates; N = s (n + m) = %2").arg(study.settings.replicates).arg(study.census);

@@ -120,7 +120,46 @@ void AddMarker(QChart &chart, const QString &name, double x, double y, const QCo
     chart.addSeries(marker);
 }
 
-void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool wholeX)
+TBandsSpan BandsSpan(const std::vector<TBand> &bands)
+{
+    TBandsSpan span;
+    const auto include = [](std::optional<TSpan> &into, const std::vector<double> &values) {
+        for (double y : values) {
+            if (!Finite(y))
+                continue;
+            if (!into)
+                into = TSpan{y, y};
+            into->low = std::min(into->low, y);
+            into->high = std::max(into->high, y);
+        }
+    };
+    for (const TBand &band : bands) {
+        for (const std::vector<double> *values : {&band.median, &band.low50, &band.high50})
+            include(span.middle, *values);
+        include(span.outer, band.low95);
+        include(span.outer, band.high95);
+    }
+    return span;
+}
+
+void AddZeroLine(QChart &chart, const std::vector<TBand> &bands)
+{
+    double first = 0, last = 0;
+    bool any = false;
+    for (const TBand &band : bands)
+        for (double x : band.x)
+            if (Finite(x)) {
+                first = any ? std::min(first, x) : x;
+                last = any ? std::max(last, x) : x;
+                any = true;
+            }
+    if (!any)
+        return;
+    AddLine(chart, "0", {first, last}, {0, 0}, Qt::darkGray, Qt::DotLine);
+    Chartfrm::LeaveOutOfLegend(chart, *chart.series().constLast());
+}
+
+void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool wholeX, std::optional<TSpan> ySpan)
 {
     QCategoryAxis *xAxis = Chartfrm::ChartAxis(chart, Qt::Horizontal);
     QCategoryAxis *yAxis = Chartfrm::ChartAxis(chart, Qt::Vertical);
@@ -151,7 +190,10 @@ void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool w
         }
     }
     SetTicks(*xAxis, left, right, wholeX);
-    SetTicks(*yAxis, bottom, top, false);
+    if (ySpan)
+        SetTicks(*yAxis, ySpan->low, ySpan->high, false);
+    else
+        SetTicks(*yAxis, bottom, top, false);
 }
 
 QChart *HistogramChart(const QString &title, const QString &valueTitle, const std::vector<double> &values,

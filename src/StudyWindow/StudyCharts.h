@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class QChart;
@@ -25,8 +26,23 @@ void AddBand(QChart &chart, const TBand &band, const QColor &colour);
 void AddLine(QChart &chart, const QString &name, const std::vector<double> &x, const std::vector<double> &y,
              const QColor &colour, Qt::PenStyle style = Qt::SolidLine);
 void AddMarker(QChart &chart, const QString &name, double x, double y, const QColor &colour);
-// Titles the axes and fits them to every series added; call once, last.
-void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool wholeX);
+// Titles the axes and fits them to every series added, or the vertical one
+// to the span given; call once, last.
+struct TSpan {
+    double low = 0, high = 0;
+};
+void AddAxes(QChart &chart, const QString &xTitle, const QString &yTitle, bool wholeX,
+             std::optional<TSpan> ySpan = std::nullopt);
+
+// What the median lines and the 50 % bands span, and what the 95 % bands
+// do: a band far wider would flatten the lines it surrounds.
+struct TBandsSpan {
+    std::optional<TSpan> middle, outer;
+};
+TBandsSpan BandsSpan(const std::vector<TBand> &bands);
+// A dotted line at 0 across the bands' generations, so that negative values
+// stand out.
+void AddZeroLine(QChart &chart, const std::vector<TBand> &bands);
 
 // Counts of the finite values in equal bins, drawn as steps on a value axis,
 // with a dashed line at each target that lies within half the values'

@@ -58,6 +58,7 @@ TStudyChild::TStudyChild(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &fileS
     BuildMenus(fileItems);
     m_results = new TStudyResults(this);
     connect(m_results, &TStudyResults::GuideRequested, this, &TStudyChild::GuideRequested);
+    connect(m_results, &TStudyResults::RunAgainRequested, Item(TStudyCommand::RunAgainItem), &QAction::trigger);
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName("StudyStatus");
     m_statusLabel->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include <QLegend>
 #include <QChartView>
 #include <QLabel>
+#include <QPushButton>
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QValueAxis>
@@ -151,6 +152,16 @@ void TStudyResults::TurnPage(int by)
     setCurrentIndex(((currentIndex() + by) % count() + count()) % count());
     // The focus would stay on the page that went out of sight.
     tabBar()->setFocus();
+}
+
+void TStudyResults::AddRunAgain(QSplitter *page)
+{
+    QWidget *shown = page->parentWidget();
+    auto *runAgain = new QPushButton("Run Again", shown);
+    runAgain->setObjectName(shown->objectName() + "RunAgain");
+    connect(runAgain, &QPushButton::clicked, this, &TStudyResults::RunAgainRequested);
+    auto *layout = static_cast<QVBoxLayout *>(shown->layout());
+    layout->insertWidget(layout->indexOf(page), runAgain, 0, Qt::AlignLeft);
 }
 
 Chartfrm::ShownResult *TStudyResults::ActiveView() const

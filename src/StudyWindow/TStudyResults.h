@@ -33,6 +33,8 @@ public:
     // Above the page's views, when the sizes they show hold a negative or
     // an infinite one: what that means, with a link to the User's Guide.
     void AddSizesNote(QSplitter *page, Ecoform::TUnusualSizes sizes);
+    // Under the page's note, for a page that only a new run can fill.
+    void AddRunAgain(QSplitter *page);
 
     // Shows the page by pages on, from the last to the first and back, with
     // the focus on its tab.
@@ -44,6 +46,7 @@ public:
 signals:
     // A link to a section of the User's Guide, by its name.
     void GuideRequested(const QString &section);
+    void RunAgainRequested();
 };
 
 } // namespace StudyWindow

@@ -18,6 +18,8 @@
 #include "Ecoform/report/TableNumbers.h"
 #include "Studies/StudyForm.h"
 
+#include "Chartfrm/ChartDrawing.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -259,20 +261,22 @@ private slots:
         QCOMPARE(band50->lowerSeries()->points(), (QList<QPointF>{{1, 9.5}, {2, 19.5}, {3, 29.5}}));
         QCOMPARE(Points(correlations->series()[2]), (QList<QPointF>{{1, 10.5}, {2, 20.5}, {3, 30.5}}));
         QCOMPARE(Points(ChartOf(study, "EffectiveSizesChart")->series()[8]).first(), QPointF(1, 18.5));
-        // The axes show every series and band: F's lowest 8.5 to Alpha's highest 34.5.
-        for (const char *name : {"GeneCorrelationsChart", "EffectiveSizesChart"}) {
-            QChart *chart = ChartOf(study, name);
-            auto *y = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).first());
-            const int first = name == std::string_view("GeneCorrelationsChart") ? 0 : 6;
-            QVERIFY2(y->min() <= 8.5 + first && y->max() >= 34.5 + first, name);
-        }
+        // The axes show every series and band: F's lowest 8.5 to Alpha's
+        // highest 34.5; the sizes' medians and middle bands at least, NeI's
+        // lowest 15.5 to Nea's highest 39.5.
+        auto *correlationAxis = qobject_cast<QValueAxis *>(correlations->axes(Qt::Vertical).first());
+        QVERIFY(correlationAxis->min() <= 8.5 && correlationAxis->max() >= 34.5);
+        auto *sizes = qobject_cast<QValueAxis *>(ChartOf(study, "EffectiveSizesChart")->axes(Qt::Vertical).first());
+        QVERIFY(sizes->min() <= 15.5 && sizes->max() >= 39.5);
         for (const char *histogram : {"NeIHistogram", "NetHistogram", "NeaHistogram"})
             QVERIFY(!ChartOf(study, histogram)->series().isEmpty());
         QCOMPARE(TableOf(study, "GenerationTable")->model()->rowCount(), 27);
         const QStringList settings = TableOf(study, "SettingsTable")->Text(u'\t').split(u'\n');
-        QVERIFY(settings.contains("replicates\t50"));
-        QVERIFY(settings.contains("GroupSize\t20.830"));
-        QVERIFY(settings.contains("StochasticCheckBox\tclear"));
+        // The form's words for people, and the name --set and --check take.
+        QCOMPARE(settings.first(), QString("setting\tvalue\tname"));
+        QVERIFY(settings.contains("replicates\t50\treplicates"));
+        QVERIFY(settings.contains("Number of Groups (s)\t20.830\tGroupSize"));
+        QVERIFY(settings.contains("Incorporate Stochastic Population Dynamics (Stochastic)\tclear\tStochasticCheckBox"));
         // File New counts the study window as it counts every child.
         QCOMPARE(ui.frame->FileNewItemClick()->windowTitle(), QString("Breeding Group Data -- 3"));
     }
@@ -953,6 +957,36 @@ private slots:
         QCOMPARE(Points(ChartOf(study, "GeneCorrelationsChart")->series()[2]).first().x(), 1.0);
     }
 
+    // A generation's Net swings far either way under noise: the chart is
+    // fitted to the medians and the 50 % bands, and says that the 95 % bands
+    // run off it; the correlations keep every band in sight.
+    void theReplicatesSizesChartShowsTheMediansApart()
+    {
+        TUiFixture ui;
+        ui.dialogs.answer = AnswerReplicates(300);
+        Ecoform::TEcoChild *document = ui.Document();
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        TypeInto(document, "StochasticVariance", "10");
+        FocusOn(document, "GroupSize");
+        ControlOf<QCheckBox>(document, "StochasticNCheck")->click();
+        TStudyChild *study = RunFromMenu(ui, StudyMenuOf(document).ReplicatesItem());
+        QVERIFY(study && study->Study());
+        const auto &result = std::get<Studies::TReplicatesResult>(*study->Study());
+        double highest95 = 0, highestMiddle = 0;
+        for (const Studies::TGenerationStatistics &cell : result.generations)
+            if (cell.series >= Studies::TSeries::NeI && std::isfinite(cell.values.q97_5)) {
+                highest95 = std::max(highest95, cell.values.q97_5);
+                highestMiddle = std::max({highestMiddle, cell.values.q75, cell.values.median});
+            }
+        QVERIFY2(highest95 > 2 * highestMiddle, "the fixture must swing");
+        QChart *sizes = ChartOf(study, "EffectiveSizesChart");
+        auto *y = qobject_cast<QValueAxis *>(sizes->axes(Qt::Vertical).first());
+        QVERIFY(y->max() >= highestMiddle && y->max() < highest95);
+        QVERIFY(Chartfrm::ChartTitle(*sizes).endsWith("(the 95 % bands run off the chart)"));
+        QChart *correlations = ChartOf(study, "GeneCorrelationsChart");
+        QCOMPARE(Chartfrm::ChartTitle(*correlations), QString("Gene Correlations"));
+    }
+
     // Without dispersal Nea is infinite: the pages that show the sizes say
     // what that means and link to the User's Guide; the others do not.
     void pagesWithInfiniteSizesSayWhatTheyMean()
@@ -1085,7 +1119,7 @@ private slots:
             QVERIFY(shown->model()->rowCount() > Ecoform::EditCount + Ecoform::CheckCount);
             const QString lines = QString::fromStdString(saved);
             for (int row = 0; row < shown->model()->rowCount(); ++row) {
-                const QString line = "\n# " + Cell(shown, row, 0) + ": " + Cell(shown, row, 1) + "\n";
+                const QString line = "\n# " + Cell(shown, row, 2) + ": " + Cell(shown, row, 1) + "\n";
                 QVERIFY2(lines.contains(line), qPrintable(line));
             }
         }
@@ -1144,6 +1178,19 @@ private slots:
                 QCOMPARE(shown(reopened, view), shown(study, view));
             QVERIFY(reopened->findChild<QAction *>("RunAgainItem")->isEnabled());
             QCOMPARE(Ecoform::RememberedSettings::RecentFiles().constFirst(), name);
+            // The file keeps no summaries of single replicates: no empty
+            // histograms, but the way to compute them.
+            if (std::holds_alternative<Studies::TReplicatesSettings>(settings)) {
+                QVERIFY(study->findChild<QChartView *>("NeIHistogram"));
+                QVERIFY(!reopened->findChild<QChartView *>("NeIHistogram"));
+                auto *runAgain = reopened->findChild<QPushButton *>("HistogramsPageRunAgain");
+                QVERIFY(runAgain && !study->findChild<QPushButton *>("HistogramsPageRunAgain"));
+                QSignalSpy again(reopened, &TStudyChild::StudyEnded);
+                runAgain->click();
+                QVERIFY(reopened->Running());
+                QVERIFY(again.wait(60000));
+                QVERIFY(reopened->findChild<QChartView *>("NeIHistogram"));
+            }
         }
     }
 };

@@ -32,6 +32,45 @@ constexpr std::array<std::string_view, CheckCount> CheckSymbols = {
     "stochastic_n", "stochastic_m", "stochastic_p", "stochastic_b", "stochastic_dm", "stochastic_df",
 };
 
+// What the form shows of each edit: the label beside it and its hint.
+constexpr std::array<TControlWords, EditCount> EditWords = {{
+    {"s", "Number of Groups"},
+    {"n", "Number of Females per Group"},
+    {"m", "Number of Males per Group"},
+    {"k", "Average Number of Progeny per Female"},
+    {"var(k)", "Variance in Number of Progeny per Female"},
+    {"p", "Average Number of Progeny for each Mating of a Male"},
+    {"var(p)", "Variance in the Number of Progeny for each Mating of a Male"},
+    {"b", "Average Number of Mates per Male"},
+    {"var(b)", "Variance in Number of Mates per Male"},
+    {"dm", "Male Dispersal Rate"},
+    {"df", "Female Dispersal Rate"},
+    {"Period", "Number of Generations for Complete Cycle"},
+    {"Scale", "Magnitude of Cycles as a Proportion of the Mean"},
+    {"Variance", "Variance As a Function of the Mean"},
+    {"Corr.", "Degree of Cross-Generation Correlation"},
+    {"Time", "Number of Generations to Calculate Estimates"},
+}};
+
+// What the form shows of each box: its caption and its hint.
+constexpr std::array<TControlWords, CheckCount> CheckWords = {{
+    {"Cyclic", "Incorporate Cyclic Population Dynamics"},
+    {"Stochastic", "Incorporate Stochastic Population Dynamics"},
+    {"Corr.", "Make Parameters Correlated across Time"},
+    {"n", "Cycle Number of Females"},
+    {"m", "Cycle Number of Males"},
+    {"p", "Cycle Number of Progeny per Male Mating"},
+    {"b", "Cycle Number of Mate per Male"},
+    {"dm", "Cycle Male dispersal Rate as a function of Male Population Size"},
+    {"df", "Cycle Female Dispersal as a Function of Female Population Size"},
+    {"n", "Vary Number of Females"},
+    {"m", "Vary Number of Males"},
+    {"p", "Vary Number of Progeny per Male Mating"},
+    {"b", ""},
+    {"dm", "Vary Male Dispersal Rate"},
+    {"df", "Vary Female Dispersal Rate"},
+}};
+
 constexpr std::array<std::string_view, ShownCount> ShownNames = {
     "CyclePanel", "StochasticPanel", "CorrelationValue", "TimeCaption", "GenerationTime",
     "OutputPanel", "DataOutput", "MeansPanel",
@@ -85,6 +124,17 @@ std::optional<TEdit> EditNamedOrSymbol(std::string_view name)
     if (const auto edit = Named<TEdit>(EditSymbols, name))
         return edit;
     return EditNamed(name);
+}
+
+TControlWords WordsOf(TEdit edit) { return EditWords[static_cast<std::size_t>(edit)]; }
+
+TControlWords WordsOf(TCheck check) { return CheckWords[static_cast<std::size_t>(check)]; }
+
+std::string CaptionOf(TControlWords words)
+{
+    if (words.hint.empty())
+        return std::string(words.label);
+    return std::string(words.hint) + " (" + std::string(words.label) + ")";
 }
 
 } // namespace Ecoform

@@ -65,6 +65,17 @@ std::string_view ControlName(TSummary summary);
 std::optional<TEdit> EditNamed(std::string_view name);
 std::optional<TCheck> CheckNamed(std::string_view name);
 
+// What the form shows of a control: the label beside an edit (or a box's
+// caption) and the hint that says what it is.
+struct TControlWords {
+    std::string_view label;
+    std::string_view hint;
+};
+TControlWords WordsOf(TEdit edit);
+TControlWords WordsOf(TCheck check);
+// "Number of Groups (s)": the hint and the label, for a list of settings.
+std::string CaptionOf(TControlWords words);
+
 // The symbol of one of the eleven base values (s n m k vk p vp b vb dm df),
 // empty for the other edits.
 std::string_view EditSymbol(TEdit edit);

@@ -19,26 +19,20 @@ namespace Ecoform {
 
 namespace {
 
-struct TEditField {
-    TEdit edit;
-    const char *label;
-    const char *hint;
-};
-
-struct TCheckField {
-    TCheck check;
-    const char *caption;
-    const char *hint;
-};
+// A control's label and hint are the form's own words.
+QString Words(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr int EditWidth = 72;
 
-QLineEdit *MakeEdit(QWidget *parent, const TEditField &field, TParameterForm &form)
+QLineEdit *MakeEdit(QWidget *parent, TEdit field, TParameterForm &form)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setObjectName(ObjectName(field.edit));
-    form.edits[Index(field.edit)] = edit;
-    SetHint(edit, field.hint);
+    edit->setObjectName(ObjectName(field));
+    form.edits[Index(field)] = edit;
+    SetHint(edit, Words(WordsOf(field).hint));
     edit->setFixedWidth(EditWidth);
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return edit;
@@ -54,16 +48,16 @@ QLabel *MakeLabel(QWidget *parent, const QString &caption, QWidget *buddy, const
     return label;
 }
 
-QCheckBox *MakeCheck(QWidget *parent, const TCheckField &field, TParameterForm &form)
+QCheckBox *MakeCheck(QWidget *parent, TCheck field, TParameterForm &form)
 {
-    auto *check = new QCheckBox(field.caption, parent);
-    check->setObjectName(ObjectName(field.check));
-    form.checks[Index(field.check)] = check;
-    SetHint(check, field.hint);
+    auto *check = new QCheckBox(Words(WordsOf(field).label), parent);
+    check->setObjectName(ObjectName(field));
+    form.checks[Index(field)] = check;
+    SetHint(check, Words(WordsOf(field).hint));
     return check;
 }
 
-QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, std::initializer_list<TEditField> edits,
+QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, std::initializer_list<TEdit> edits,
                          TParameterForm &form)
 {
     auto *group = new QGroupBox(title, parent);
@@ -74,9 +68,9 @@ QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, s
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setVerticalSpacing(3);
     int row = 0;
-    for (const TEditField &field : edits) {
+    for (const TEdit field : edits) {
         QLineEdit *edit = MakeEdit(group, field, form);
-        layout->addWidget(MakeLabel(group, field.label, edit, ObjectName(field.edit) + "Label"), row, 0);
+        layout->addWidget(MakeLabel(group, Words(WordsOf(field).label), edit, ObjectName(field) + "Label"), row, 0);
         layout->addWidget(edit, row, 1);
         ++row;
     }
@@ -84,10 +78,10 @@ QGroupBox *MakeEditGroup(QWidget *parent, const char *name, const char *title, s
     return group;
 }
 
-QHBoxLayout *MakeCheckRow(QWidget *parent, std::initializer_list<TCheckField> checks, TParameterForm &form)
+QHBoxLayout *MakeCheckRow(QWidget *parent, std::initializer_list<TCheck> checks, TParameterForm &form)
 {
     auto *row = new QHBoxLayout;
-    for (const TCheckField &field : checks)
+    for (const TCheck field : checks)
         row->addWidget(MakeCheck(parent, field, form));
     row->addStretch();
     return row;
@@ -122,28 +116,16 @@ QWidget *BuildBasePanel(QWidget *parent, TParameterForm &form)
     auto *base = new QGroupBox("Base Values", parent);
     base->setObjectName("BasePanel");
 
-    QGroupBox *census = MakeEditGroup(base, "GroupBox1", "Census Data",
-                                      {{TEdit::GroupSize, "s", "Number of Groups"},
-                                       {TEdit::Females, "n", "Number of Females per Group"},
-                                       {TEdit::Males, "m", "Number of Males per Group"}},
-                                      form);
-    QGroupBox *female = MakeEditGroup(base, "GroupBox2", "Female Reprod.",
-                                      {{TEdit::ProgenyNumber, "k", "Average Number of Progeny per Female"},
-                                       {TEdit::ProgenyVariance, "var(k)", "Variance in Number of Progeny per Female"}},
-                                      form);
-    QGroupBox *male = MakeEditGroup(
-        base, "GroupBox3", "Male Reprod.",
-        {{TEdit::MaleProgeny, "p", "Average Number of Progeny for each Mating of a Male"},
-         {TEdit::MaleProgenyVariance, "var(p)", "Variance in the Number of Progeny for each Mating of a Male"}},
-        form);
-    QGroupBox *mating = MakeEditGroup(base, "GroupBox4", "Male Mating",
-                                      {{TEdit::FemaleMates, "b", "Average Number of Mates per Male"},
-                                       {TEdit::FemaleMatesVariance, "var(b)", "Variance in Number of Mates per Male"}},
-                                      form);
-    QGroupBox *dispersal = MakeEditGroup(base, "GroupBox5", "Dispersal",
-                                         {{TEdit::MaleDispersal, "dm", "Male Dispersal Rate"},
-                                          {TEdit::FemaleDispersal, "df", "Female Dispersal Rate"}},
-                                         form);
+    QGroupBox *census
+        = MakeEditGroup(base, "GroupBox1", "Census Data", {TEdit::GroupSize, TEdit::Females, TEdit::Males}, form);
+    QGroupBox *female
+        = MakeEditGroup(base, "GroupBox2", "Female Reprod.", {TEdit::ProgenyNumber, TEdit::ProgenyVariance}, form);
+    QGroupBox *male
+        = MakeEditGroup(base, "GroupBox3", "Male Reprod.", {TEdit::MaleProgeny, TEdit::MaleProgenyVariance}, form);
+    QGroupBox *mating
+        = MakeEditGroup(base, "GroupBox4", "Male Mating", {TEdit::FemaleMates, TEdit::FemaleMatesVariance}, form);
+    QGroupBox *dispersal
+        = MakeEditGroup(base, "GroupBox5", "Dispersal", {TEdit::MaleDispersal, TEdit::FemaleDispersal}, form);
 
     auto *modes = new QGroupBox("Variation", base);
     modes->setObjectName("GroupBox6");
@@ -151,15 +133,15 @@ QWidget *BuildBasePanel(QWidget *parent, TParameterForm &form)
     auto *modesLayout = new QGridLayout(modes);
     modesLayout->setContentsMargins(6, 2, 6, 4);
     modesLayout->setVerticalSpacing(3);
-    const TCheckField modeBoxes[] = {
-        {TCheck::CyclesCheckBox, "Cyclic", "Incorporate Cyclic Population Dynamics"},
-        {TCheck::StochasticCheckBox, "Stochastic", "Incorporate Stochastic Population Dynamics"},
+    const TCheck modeBoxes[] = {
+        TCheck::CyclesCheckBox,
+        TCheck::StochasticCheckBox,
     };
     for (int row = 0; row < 2; ++row)
         modesLayout->addWidget(MakeCheck(modes, modeBoxes[row], form), row, 0, 1, 2);
-    QLineEdit *time =
-        MakeEdit(modes, {TEdit::GenerationTime, "Time", "Number of Generations to Calculate Estimates"}, form);
-    form.timeCaption = MakeLabel(modes, "Time", time, ObjectName(TShown::TimeCaption));
+    QLineEdit *time = MakeEdit(modes, TEdit::GenerationTime, form);
+    form.timeCaption
+        = MakeLabel(modes, Words(WordsOf(TEdit::GenerationTime).label), time, ObjectName(TShown::TimeCaption));
     modesLayout->addWidget(form.timeCaption, 2, 0);
     modesLayout->addWidget(time, 2, 1);
 
@@ -201,29 +183,23 @@ QWidget *BuildCyclePanel(QWidget *parent, TParameterForm &form)
 {
     QFrame *panel = MakeVariationPanel(parent, TShown::CyclePanel);
     form.cyclePanel = panel;
-    QLineEdit *period =
-        MakeEdit(panel, {TEdit::CyclePeriod, "Period", "Number of Generations for Complete Cycle"}, form);
-    QLineEdit *scale =
-        MakeEdit(panel, {TEdit::CycleScale, "Scale", "Magnitude of Cycles as a Proportion of the Mean"}, form);
+    QLineEdit *period = MakeEdit(panel, TEdit::CyclePeriod, form);
+    QLineEdit *scale = MakeEdit(panel, TEdit::CycleScale, form);
 
     auto *values = new QHBoxLayout;
-    values->addWidget(MakeLabel(panel, "Period", period, "CyclePeriodLabel"));
+    values->addWidget(MakeLabel(panel, Words(WordsOf(TEdit::CyclePeriod).label), period, "CyclePeriodLabel"));
     values->addWidget(period);
     values->addSpacing(12);
-    values->addWidget(MakeLabel(panel, "Scale", scale, "CycleScaleLabel"));
+    values->addWidget(MakeLabel(panel, Words(WordsOf(TEdit::CycleScale).label), scale, "CycleScaleLabel"));
     values->addWidget(scale);
     values->addStretch();
 
     auto *layout = static_cast<QVBoxLayout *>(panel->layout());
     layout->addWidget(MakePanelCaption(panel, "CycleCaption", "Cyclic Variation"));
     layout->addLayout(values);
-    layout->addLayout(MakeCheckRow(
-        panel, {{TCheck::CycleNCheck, "n", "Cycle Number of Females"},
-                {TCheck::CycleMCheck, "m", "Cycle Number of Males"},
-                {TCheck::CyclePCheck, "p", "Cycle Number of Progeny per Male Mating"},
-                {TCheck::CycleBCheck, "b", "Cycle Number of Mate per Male"},
-                {TCheck::CycleDMCheck, "dm", "Cycle Male dispersal Rate as a function of Male Population Size"},
-                {TCheck::CycleDFCheck, "df", "Cycle Female Dispersal as a Function of Female Population Size"}},
+    layout->addLayout(MakeCheckRow(panel,
+        {TCheck::CycleNCheck, TCheck::CycleMCheck, TCheck::CyclePCheck, TCheck::CycleBCheck, TCheck::CycleDMCheck,
+            TCheck::CycleDFCheck},
         form));
     return panel;
 }
@@ -232,15 +208,13 @@ QWidget *BuildStochasticPanel(QWidget *parent, TParameterForm &form)
 {
     QFrame *panel = MakeVariationPanel(parent, TShown::StochasticPanel);
     form.stochasticPanel = panel;
-    QLineEdit *variance =
-        MakeEdit(panel, {TEdit::StochasticVariance, "Variance", "Variance As a Function of the Mean"}, form);
-    QLabel *varianceLabel = MakeLabel(panel, "Variance", variance, ObjectName(TEdit::StochasticVariance) + "Label");
+    QLineEdit *variance = MakeEdit(panel, TEdit::StochasticVariance, form);
+    QLabel *varianceLabel = MakeLabel(panel, Words(WordsOf(TEdit::StochasticVariance).label), variance,
+        ObjectName(TEdit::StochasticVariance) + "Label");
     SetHint(varianceLabel, "Degree of Stochastic Variance as a Function of Mean");
-    QCheckBox *correlated =
-        MakeCheck(panel, {TCheck::CorrelatedCheckButton, "Corr.", "Make Parameters Correlated across Time"}, form);
-    QLineEdit *correlation =
-        MakeEdit(panel, {TEdit::CorrelationValue, "Corr.", "Degree of Cross-Generation Correlation"}, form);
-    correlation->setAccessibleName("Corr.");
+    QCheckBox *correlated = MakeCheck(panel, TCheck::CorrelatedCheckButton, form);
+    QLineEdit *correlation = MakeEdit(panel, TEdit::CorrelationValue, form);
+    correlation->setAccessibleName(Words(WordsOf(TEdit::CorrelationValue).label));
 
     auto *values = new QHBoxLayout;
     values->addWidget(varianceLabel);
@@ -255,13 +229,9 @@ QWidget *BuildStochasticPanel(QWidget *parent, TParameterForm &form)
     layout->addWidget(MakePanelCaption(panel, "StochasticCaption", "Stochastic Variation"));
     layout->addLayout(values);
     layout->addLayout(MakeCheckRow(panel,
-                                   {{TCheck::StochasticNCheck, "n", "Vary Number of Females"},
-                                    {TCheck::StochasticMCheck, "m", "Vary Number of Males"},
-                                    {TCheck::StochasticPCheck, "p", "Vary Number of Progeny per Male Mating"},
-                                    {TCheck::StochasticBCheck, "b", ""},
-                                    {TCheck::StochasticDMCheck, "dm", "Vary Male Dispersal Rate"},
-                                    {TCheck::StochasticDFCheck, "df", "Vary Female Dispersal Rate"}},
-                                   form));
+        {TCheck::StochasticNCheck, TCheck::StochasticMCheck, TCheck::StochasticPCheck, TCheck::StochasticBCheck,
+            TCheck::StochasticDMCheck, TCheck::StochasticDFCheck},
+        form));
     return panel;
 }
 
