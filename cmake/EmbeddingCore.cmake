@@ -4,6 +4,11 @@
 # quillmere-embedding.mk, whose flags name every include root and library.
 set(quillmere_core Embedding Batch Records Studies CommandHelp Ecoform GeneEng)
 set_target_properties(${quillmere_core} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+# Nothing replaces the core's functions from outside, so position-independent
+# code may still inline them as the programs' code does.
+foreach(library ${quillmere_core})
+  target_compile_options(${library} PRIVATE -fno-semantic-interposition)
+endforeach()
 
 set(core_includes "")
 set(core_libraries "")

@@ -123,6 +123,27 @@ def test_ctrl_c_stops_a_long_study():
         timer.cancel()
 
 
+def test_other_threads_go_on_while_a_study_runs():
+    ticks = []
+    running = threading.Event()
+
+    def tick():
+        while not running.is_set():
+            ticks.append(1)
+            running.wait(0.001)
+
+    ticker = threading.Thread(target=tick)
+    ticker.start()
+    try:
+        before = len(ticks)
+        quillmere.replicates(quillmere.params(**STOCHASTIC), 20000, threads=2)
+        during = len(ticks) - before
+    finally:
+        running.set()
+        ticker.join()
+    assert during > 10
+
+
 def test_files_read_back_as_they_were_written(tmp_path):
     p = quillmere.params(n=3, df=0.1)
     quillmere.write_bas(p, str(tmp_path / "run.BAS"))

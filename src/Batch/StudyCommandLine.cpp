@@ -7,6 +7,7 @@
 #include "Ecoform/form/QuotedText.h"
 #include "OptionReaders.h"
 #include "Studies/Replicates.h"
+#include "Studies/StudyControl.h"
 
 namespace Batch {
 
@@ -15,8 +16,7 @@ namespace {
 using Ecoform::QuotedText;
 using Studies::MaxReplicates;
 
-// More worker threads than this only wait on each other.
-constexpr long long MostThreads = 1024;
+constexpr long long MostThreads = Studies::MostThreads;
 constexpr long long MostShards = 1000000;
 
 using Studies::TStudyKind;
@@ -39,6 +39,20 @@ std::string CommandList(std::string_view last)
 }
 
 const std::string Program = "quillmere-study";
+
+// Where the drawn parameter sets of an uncertainty study go: its own
+// settings, or those of groups needed over drawn sets.
+Studies::TUncertaintySettings *DrawsOf(TStudyRequest &request)
+{
+    if (auto *settings = request.As<Studies::TUncertaintySettings>())
+        return settings;
+    if (auto *settings = request.As<Studies::TGroupsSettings>()) {
+        if (!settings->draws)
+            settings->draws.emplace();
+        return &*settings->draws;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -189,7 +203,8 @@ const TOptionTable<TStudyRequest> &StudyOptions()
              KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep) | Uncertainty},
             {{{"--assurance A"},
               "(groups) the target must be reached by at least a share A (between 0 and 1) of the R replicates "
-              "rather than by their median: the groups needed to be that sure",
+              "(with --vary or --records-resamples, of the runs of all drawn sets) rather than by their median: "
+              "the groups needed to be that sure",
               {Program + " groups 50 --replicates 101 --assurance 0.9 stochastic.BAS"}},
              "A, a share between 0 and 1",
              [](R &request, const TOptionValue &value) -> TOptionRefusal {
@@ -217,7 +232,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
              },
              AllStudies},
             {{{"--vary NAME=LAW"},
-              "(uncertainty) draw the base value NAME (s n m k vk p vp b vb dm df, or the edit's name) from LAW "
+              "(uncertainty, groups) draw the base value NAME (s n m k vk p vp b vb dm df, or the edit's name) from LAW "
               "for each draw: normal(MEAN,SD), lognormal(MEAN,SD) with the mean and sd of the value itself, "
               "uniform(LOW,HIGH) or beta(MEAN,SD) for a dispersal rate; normal(SD) and the like take the "
               "document's value as the mean; may be given once for each base value",
@@ -227,7 +242,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  auto varied = Studies::ParseVariedValue(value.text);
                  if (const auto *message = std::get_if<std::string>(&varied))
                      return std::string(value.option) + ": " + *message;
-                 if (auto *settings = request.As<Studies::TUncertaintySettings>()) {
+                 if (auto *settings = DrawsOf(request)) {
                      const Studies::TVariedValue &taken = std::get<Studies::TVariedValue>(varied);
                      for (const Studies::TVariedValue &before : settings->varied)
                          if (before.edit == taken.edit)
@@ -236,9 +251,9 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  }
                  return std::nullopt;
              },
-             Uncertainty},
+             Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
             {{{"--records-resamples FILE"},
-              "(uncertainty) draw the parameter sets from the bootstrap resamples that quillmere-records estimate "
+              "(uncertainty, groups) draw the parameter sets from the bootstrap resamples that quillmere-records estimate "
               "--resamples wrote: draw d types the values of resample (d - 1) mod R, and any --vary law over them",
               {Program + " uncertainty --records-resamples resamples.tsv --draws 1000"},
               {{}, true, {"tsv"}}},
@@ -247,24 +262,25 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  if (value.text.empty())
                      return value.Refused();
                  request.recordsResamples = value.text;
+                 DrawsOf(request);
                  return std::nullopt;
              },
-             Uncertainty},
+             Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
             {{{"--draws D"},
-              "(uncertainty) the number of parameter sets drawn (default 1000)",
+              "(uncertainty, groups) the number of parameter sets drawn (default 1000)",
               {Program + " uncertainty --vary 'n=normal(0.3)' --draws 10000"}},
              WholeNumberRange(1, Studies::MaxDraws),
              [](R &request, const TOptionValue &value) -> TOptionRefusal {
                  const auto draws = WholeNumber(value.text, 1, Studies::MaxDraws);
                  if (!draws)
                      return value.Refused();
-                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                 if (auto *settings = DrawsOf(request))
                      settings->draws = static_cast<int>(*draws);
                  return std::nullopt;
              },
-             Uncertainty},
+             Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
             {{{"--seed X"},
-              "(uncertainty) the seed of the draws' own random numbers (default 1); the same seed and settings "
+              "(uncertainty, groups) the seed of the draws' own random numbers (default 1); the same seed and settings "
               "give the same file on any number of threads and shards",
               {Program + " uncertainty --vary 'n=normal(0.3)' --seed 42"}},
              WholeNumberRange(0, std::numeric_limits<long long>::max()),
@@ -272,11 +288,11 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  const auto seed = WholeNumber(value.text, 0, std::numeric_limits<long long>::max());
                  if (!seed)
                      return value.Refused();
-                 if (auto *settings = request.As<Studies::TUncertaintySettings>())
+                 if (auto *settings = DrawsOf(request))
                      settings->seed = static_cast<std::uint64_t>(*seed);
                  return std::nullopt;
              },
-             Uncertainty},
+             Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
             OutputRow<R>({{"--correlations FILE"},
                           "(uncertainty) also write the partial rank correlation of each uncertain value with "
                           "each summary: summary, parameter, prcc, rank",
@@ -473,7 +489,7 @@ CommandHelp::THelpPage StudyHelpPage()
              + common,
          "sensitivity " + documentOptions + " [--step H] [--replicates R] " + common,
          "groups TARGET " + documentOptions + " [--summary NeI|Net|Nea] [--replicates R] [--assurance A] "
-             "[--curve FILE] " + common,
+             "[--vary NAME=LAW]... [--records-resamples FILE] [--draws D] [--seed X] [--curve FILE] " + common,
          "uncertainty " + documentOptions + " [--vary NAME=LAW]... [--records-resamples FILE] [--draws D] "
              "[--seed X] [--replicates R] [--target NE]... [--shard K/M] [--summary-out FILE] "
              "[--correlations FILE] " + common,
@@ -519,8 +535,11 @@ CommandHelp::THelpPage StudyHelpPage()
              {Program + " sensitivity run.BAS"}},
             {{"groups TARGET"},
              "the smallest number of groups s (on the form's 0.001 grid, up to 100000, past the form's limit of "
-             "100) for which the summary reaches TARGET, and the smallest whole number of groups",
-             {Program + " groups 500 --summary NeI run.BAS"}},
+             "100) for which the summary reaches TARGET, and the smallest whole number of groups; with --vary or "
+             "--records-resamples each number of groups is typed into every drawn set, so that --assurance A asks "
+             "for a share A of all of them",
+             {Program + " groups 500 --summary NeI run.BAS",
+              Program + " groups 50 --vary 'n=normal(0.3)' --draws 200 --assurance 0.9"}},
             {{"uncertainty"},
              "how sure the effective sizes are when the base values are estimates: D parameter sets drawn from the "
              "--vary laws and/or the --records-resamples, each typed into the form on its 0.001 grid and checked "

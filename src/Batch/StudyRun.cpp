@@ -161,6 +161,8 @@ int TStudyRun::Run()
 int TStudyRun::ReadResamples(Studies::TStudySettings &settings)
 {
     auto *uncertainty = std::get_if<Studies::TUncertaintySettings>(&settings);
+    if (auto *groups = std::get_if<Studies::TGroupsSettings>(&settings); groups && groups->draws)
+        uncertainty = &*groups->draws;
     if (!uncertainty || !m_request.recordsResamples)
         return Success;
     const std::string &name = *m_request.recordsResamples;

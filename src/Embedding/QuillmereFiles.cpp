@@ -55,7 +55,7 @@ TQuillmereFile ReadQuillmereFile(const std::string &name, Ecoform::TFileSystem &
     const TParameterRecipe recipe{name, {}};
     if (Ecoform::KindOf(name) != DocumentKind::ResultsTable)
         return OpenParameters(recipe, files);
-    TOpenedDocument opened(recipe, files);
+    TOpenedDocument opened(recipe, files, true);
     TRunTables tables = ResultTables(opened.Document(), opened.Program().GenerationsRun);
     tables.warnings = opened.Warnings();
     return tables;

@@ -58,6 +58,24 @@ std::size_t TBootstrapRandom::Below(std::size_t count)
             return static_cast<std::size_t>(x % bound);
 }
 
+void TSpread::Add(const std::optional<double> &value)
+{
+    if (!value)
+        return;
+    ++m_count;
+    const double deviation = *value - m_mean;
+    m_mean += deviation / static_cast<double>(m_count);
+    m_squares += deviation * (*value - m_mean);
+}
+
+TStandardError TSpread::Error() const
+{
+    TStandardError error{std::nullopt, m_count};
+    if (m_count >= 2)
+        error.value = std::sqrt(m_squares / static_cast<double>(m_count - 1));
+    return error;
+}
+
 TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, std::uint64_t seed)
 {
     TBootstrap bootstrap;
@@ -68,10 +86,14 @@ TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, s
     std::vector<const TGroupSample *> drawn;
     std::vector<TValues> seasonsDrawn;
     for (int r = 0; r < resamples; ++r) {
-        for (std::size_t i = 0; i < seasons.size(); ++i)
-            bootstrap.perSeason[i].push_back(ResampleSeason(seasons[i], random, drawn));
+        TValues season;
+        for (std::size_t i = 0; i < seasons.size(); ++i) {
+            season = ResampleSeason(seasons[i], random, drawn);
+            for (std::size_t parameter = 0; parameter < ParameterCount; ++parameter)
+                bootstrap.perSeason[i][parameter].Add(season[parameter]);
+        }
         if (seasons.size() == 1) {
-            bootstrap.overSeasons.push_back(bootstrap.perSeason[0].back());
+            bootstrap.overSeasons.push_back(season);
             continue;
         }
         seasonsDrawn.clear();
@@ -84,22 +106,10 @@ TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, s
 
 TStandardError StandardError(std::span<const TValues> resamples, std::size_t parameter)
 {
-    TStandardError error;
-    double sum = 0;
+    TSpread spread;
     for (const TValues &values : resamples)
-        if (values[parameter]) {
-            sum += *values[parameter];
-            ++error.resamples;
-        }
-    if (error.resamples < 2)
-        return error;
-    const double mean = sum / static_cast<double>(error.resamples);
-    double squares = 0;
-    for (const TValues &values : resamples)
-        if (values[parameter])
-            squares += (*values[parameter] - mean) * (*values[parameter] - mean);
-    error.value = std::sqrt(squares / static_cast<double>(error.resamples - 1));
-    return error;
+        spread.Add(values[parameter]);
+    return spread.Error();
 }
 
 } // namespace Records

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,12 +29,33 @@ private:
     std::uint64_t m_state[4];
 };
 
+// The standard deviation (divisor N - 1) of a parameter's resamples that
+// have a value, and how many do; no value with fewer than two.
+struct TStandardError {
+    std::optional<double> value;
+    long resamples = 0;
+};
+
+// The spread of one parameter's resamples, gathered as they come, so that
+// a million resamples of many seasons take no room.
+class TSpread {
+public:
+    void Add(const std::optional<double> &value);
+    TStandardError Error() const;
+
+private:
+    long m_count = 0;
+    double m_mean = 0;
+    double m_squares = 0; // of the deviations from the mean
+};
+using TSpreads = std::array<TSpread, ParameterCount>;
+
 struct TBootstrap {
     // [resample][parameter]: of the estimates over the seasons, which draws
     // seasons when there are several, and in each season drawn its groups.
     std::vector<TValues> overSeasons;
-    // [season][resample][parameter]: each season's groups drawn on their own.
-    std::vector<std::vector<TValues>> perSeason;
+    // [season][parameter]: each season's groups drawn on their own.
+    std::vector<TSpreads> perSeason;
 };
 
 // Resamples of the seasons' groups, with replacement, as many as a season
@@ -41,12 +63,6 @@ struct TBootstrap {
 // groups afresh.
 TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, std::uint64_t seed);
 
-// The standard deviation (divisor N - 1) of a parameter's resamples that
-// have a value, and how many do; no value with fewer than two.
-struct TStandardError {
-    std::optional<double> value;
-    long resamples = 0;
-};
 TStandardError StandardError(std::span<const TValues> resamples, std::size_t parameter);
 
 } // namespace Records

@@ -124,7 +124,7 @@ std::variant<TRecordsImport, TImportRefusal> ImportRecords(const TRecordsRequest
 
     for (std::size_t i = 0; i < ParameterCount; ++i) {
         for (std::size_t j = 0; j < samples.size(); ++j) {
-            const TStandardError error = StandardError(result.bootstrap.perSeason[j], i);
+            const TStandardError error = result.bootstrap.perSeason[j][i].Error();
             TEstimateRow row{i, samples[j].season, estimates[j][i].value, error.value,
                              estimates[j][i].observations, {}, notes[j][i]};
             Append(row.note, StandardErrorNote(error, request.resamples));

@@ -39,6 +39,8 @@ THeader GroupsHeader(const TGroupsSettings &settings)
         header.settings.emplace_back("assurance", Number(*settings.assurance));
     }
     AddSummaryFrom(header, settings.summaryFrom);
+    if (settings.draws)
+        AddParameterDraws(header, *settings.draws);
     return header;
 }
 
@@ -56,6 +58,8 @@ TGroupsResult ReadGroups(const TTable &table)
             throw TStudyFileError("its assurance is not a share between 0 and 1");
     }
     settings.summaryFrom = ReadSummaryFrom(table);
+    if (std::ranges::any_of(table.header.settings, [](const auto &setting) { return setting.first == "draws"; }))
+        settings.draws = ReadParameterDraws(table);
     if (table.columns != GroupsTable(Borrowed(result)).ColumnNames())
         Fail(table.firstRowLine - 1, "not the columns of a groups study");
     if (table.rows.size() != 1)

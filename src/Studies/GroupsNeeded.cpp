@@ -6,6 +6,7 @@
 
 #include "DecisionStatistics.h"
 #include "GridText.h"
+#include "Statistics.h"
 #include "GroupsSearch.h"
 #include "PointReplicates.h"
 
@@ -31,11 +32,14 @@ public:
         }
     }
 
-    std::optional<std::string> Prepare(TPointRunner &runner, const TStudyForm &form) const
+    // With the values of a drawn set typed after s, which comes first in the form.
+    std::optional<std::string> Prepare(TPointRunner &runner, const TStudyForm &form,
+                                       std::span<const TTypedValue> drawn = {}) const
     {
         if (m_beyond)
-            return runner.Prepare(m_form);
-        const TTypedValue typed[] = {{Ecoform::TEdit::GroupSize, m_text}};
+            return runner.Prepare(m_form, drawn);
+        std::vector<TTypedValue> typed{{Ecoform::TEdit::GroupSize, m_text}};
+        typed.insert(typed.end(), drawn.begin(), drawn.end());
         return runner.Prepare(form, typed);
     }
 
@@ -66,6 +70,22 @@ TNeValues Assured(const TPointOutcome &outcome, double assurance)
     return assured;
 }
 
+// The median, or the size a share `assurance` reaches, of each summary.
+TNeValues Reached(const std::vector<TNeValues> &runs, std::optional<double> assurance)
+{
+    TNeValues reached;
+    std::vector<double> values;
+    for (TNe ne : AllNe) {
+        values.clear();
+        for (const TNeValues &run : runs)
+            if (!std::isnan(At(run, ne)))
+                values.push_back(At(run, ne));
+        std::ranges::sort(values);
+        At(reached, ne) = assurance ? AssuredSize(values, *assurance) : Quantile(values, 0.5);
+    }
+    return reached;
+}
+
 } // namespace
 
 TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyControl &control)
@@ -80,7 +100,55 @@ TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyContr
     if (const std::optional<std::string> refusal = workers.runners[0].Prepare(settings.form))
         throw TStudyRefused(*refusal);
 
+    // The laws take an omitted mean from the study's own form.
+    std::optional<TUncertaintySettings> drawn = settings.draws;
+    if (drawn)
+        drawn->form = settings.form;
+    std::optional<TDrawnSets> sets;
+    if (drawn) {
+        if (std::ranges::any_of(settings.draws->varied,
+                                [](const TVariedValue &varied) { return varied.edit == Ecoform::TEdit::GroupSize; }))
+            throw TStudyRefused("The number of groups is what the study finds; it cannot be varied too");
+        if (settings.draws->varied.empty() && settings.draws->records.sets.empty())
+            throw TStudyRefused("Groups over drawn sets need a varied value or the resamples of field records");
+        if (settings.draws->draws < 1 || settings.draws->draws > MaxDraws)
+            throw TStudyRefused("The number of draws must be a whole number from 1 to " + std::to_string(MaxDraws));
+        sets.emplace(*drawn);
+    }
     std::size_t evaluated = 0;
+    // Each number of groups typed into every drawn set, run as the
+    // replicates of an uncertainty study run.
+    const TEvaluateGroups evaluateDraws = [&](std::span<const TGroupsUnits> groups) {
+        std::vector<TGroupsForm> forms;
+        for (TGroupsUnits units : groups)
+            forms.emplace_back(settings.form, units);
+        const auto draws = static_cast<std::size_t>(settings.draws->draws);
+        std::vector<std::vector<TNeValues>> runs(groups.size() * draws);
+        workers.pool.ForEach(runs.size(), [&](std::size_t i, unsigned worker) {
+            TPointRunner &runner = workers.runners[worker];
+            if (forms[i / draws].Prepare(runner, settings.form, sets->Typed(i % draws + 1)))
+                return;
+            GeneEng::TUniformRandom random;
+            for (int replicate = 0; replicate < settings.replicates; ++replicate) {
+                runs[i].push_back(runner.Run(random).ne);
+                // Without variation every further press would compute the same run.
+                if (!runner.Varied()) {
+                    runs[i].resize(static_cast<std::size_t>(settings.replicates), runs[i].back());
+                    break;
+                }
+            }
+        });
+        std::vector<TNeValues> values(groups.size());
+        for (std::size_t point = 0; point < groups.size(); ++point) {
+            std::vector<TNeValues> all;
+            for (std::size_t draw = 0; draw < draws; ++draw)
+                all.insert(all.end(), runs[point * draws + draw].begin(), runs[point * draws + draw].end());
+            values[point] = Reached(all, settings.assurance);
+        }
+        evaluated += groups.size();
+        workers.progress.Reach(evaluated);
+        return values;
+    };
     const TEvaluateGroups evaluate = [&](std::span<const TGroupsUnits> groups) {
         std::vector<TGroupsForm> forms;
         for (TGroupsUnits units : groups)
@@ -96,7 +164,7 @@ TGroupsResult RunGroupsNeeded(const TGroupsSettings &settings, const TStudyContr
         evaluated += groups.size();
         return values;
     };
-    TGroupsResult result = SearchGroups(settings.target, settings.summary, evaluate);
+    TGroupsResult result = SearchGroups(settings.target, settings.summary, sets ? evaluateDraws : evaluate);
     result.settings = settings;
     if (result.reached) {
         const auto groups = static_cast<TGroupsUnits>(std::llround(result.groups * UnitsPerGroup));

@@ -8,6 +8,7 @@
 #include "LateSummary.h"
 #include "RunSummary.h"
 #include "StudyForm.h"
+#include "Uncertainty.h"
 
 // What the groups needed are asked for and what they come to: the search
 // and the study that runs it both speak of these.
@@ -24,6 +25,11 @@ struct TGroupsSettings {
     // place of the median.
     std::optional<double> assurance{};
     int summaryFrom = ReportSummaryFrom;
+    // The parameter sets of an uncertainty study (its varied values,
+    // records, draws and seed; s may not be one of them): each number of
+    // groups is typed into each drawn set, and the median or the assurance
+    // applies to the runs of every set the form accepts.
+    std::optional<TUncertaintySettings> draws{};
 };
 
 struct TGroupsPoint {

@@ -44,6 +44,10 @@ std::size_t ValueBudget(std::size_t asked)
 // to sample every cell well, narrow enough to keep a million replicates
 // within a few hundred megabytes.
 constexpr std::size_t MostBlockReplicates = std::size_t{1} << 14;
+// The first block, whose values bound each cell's buckets, is this wide at
+// least, whatever the budget: a sample of a few values would leave buckets
+// so wide that the second pass kept nearly every value.
+constexpr std::size_t LeastSampleReplicates = 1024;
 
 // How many values the statistics of one task gather at most (unless a
 // single cell holds more), and of how many cells.
@@ -106,7 +110,7 @@ private:
     void RunOnce(TReplicatesResult &result);
     void RunInMemory(TReplicatesResult &result, int last);
     void RunTwice(TReplicatesResult &result, int last, std::size_t blockReplicates);
-    void RunFirstPass(TReplicatesResult &result, TReplicateValues &values,
+    void RunFirstPass(TReplicatesResult &result, TReplicateValues &values, std::size_t blockReplicates,
                       const std::function<void(TBlock)> &blockDone);
     void RunAgain(const TReplicatesResult &result, TReplicateValues &values, TBlock block);
     void GatherCells(const TReplicatesResult &result, const TReplicateValues &values, TBlock block, int last,
@@ -200,7 +204,7 @@ template <typename Describe> TGenerationStatistics CellStatistics(std::size_t ce
 void TReplicatesStudy::RunInMemory(TReplicatesResult &result, int last)
 {
     TReplicateValues values(m_count, 1, last);
-    RunFirstPass(result, values, [](TBlock) {});
+    RunFirstPass(result, values, m_count, [](TBlock) {});
     const int reached = LastReached(result);
     result.generations.resize(static_cast<std::size_t>(reached) * SeriesCount);
     GatherCells(result, values, {0, m_count}, reached, [&](std::size_t cell, std::span<const double> gathered) {
@@ -215,9 +219,9 @@ void TReplicatesStudy::RunTwice(TReplicatesResult &result, int last, std::size_t
 {
     m_progress.SetTotal(2 * m_count);
     m_starts.resize(m_count);
-    TReplicateValues values(blockReplicates, 1, last);
+    TReplicateValues values(std::max(blockReplicates, std::min(LeastSampleReplicates, m_count)), 1, last);
     std::vector<TStreamedCell> cells(static_cast<std::size_t>(last) * SeriesCount);
-    RunFirstPass(result, values, [&](TBlock block) {
+    RunFirstPass(result, values, blockReplicates, [&](TBlock block) {
         GatherCells(result, values, block, last, [&](std::size_t cell, std::span<const double> gathered) {
             if (block.first == 0)
                 cells[cell].SetBounds(gathered);
@@ -226,7 +230,7 @@ void TReplicatesStudy::RunTwice(TReplicatesResult &result, int last, std::size_t
     });
     m_pool.ForEach(cells.size(), [&](std::size_t cell, unsigned) { cells[cell].EndCount(); });
     for (TBlock block{0, 0}; block.first < m_count; block.first += block.count) {
-        block.count = std::min(blockReplicates, m_count - block.first);
+        block.count = std::min(values.Replicates(), m_count - block.first);
         RunAgain(result, values, block);
         GatherCells(result, values, block, last,
                     [&](std::size_t cell, std::span<const double> gathered) { cells[cell].Keep(gathered); });
@@ -245,10 +249,10 @@ void TReplicatesStudy::RunTwice(TReplicatesResult &result, int last, std::size_t
 // drew as planned, then keeps them in order up to the first whose start
 // proves wrong; the next round begins there, from the right start. Rounds
 // widen while guesses hold and narrow when they fail; they stay within a
-// block of as many replicates as `values` holds, which is handed to
-// `blockDone` once all its replicates are kept.
+// block, which is handed to `blockDone` once all its replicates are kept:
+// the first as many as `values` holds, the others `blockReplicates` each.
 void TReplicatesStudy::RunFirstPass(TReplicatesResult &result, TReplicateValues &values,
-                                    const std::function<void(TBlock)> &blockDone)
+                                    std::size_t blockReplicates, const std::function<void(TBlock)> &blockDone)
 {
     const std::size_t threads = m_pool.Workers();
     std::size_t width = FirstRoundPerThread * threads;
@@ -257,7 +261,8 @@ void TReplicatesStudy::RunFirstPass(TReplicatesResult &result, TReplicateValues 
     TUniformRandom known; // the fixed start of a freshly started program
     TRound round;
     while (kept < m_count) {
-        const std::size_t blockEnd = std::min(m_count, block.first + values.Replicates());
+        const std::size_t blockEnd =
+            std::min(m_count, block.first + (block.first == 0 ? values.Replicates() : blockReplicates));
         const std::size_t count = std::min(width, blockEnd - kept);
         round.starts.assign(count, known);
         round.ends.resize(count);

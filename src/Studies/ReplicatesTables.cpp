@@ -95,10 +95,8 @@ TResultTable ReplicateSummaryTable(std::shared_ptr<const TReplicatesResult> resu
                                           return TCell::Text(NeName(row.ne));
                                       }}};
     for (const bool perN : {false, true}) {
-        columns.push_back(Statistic("mean", "mean", &TSummaryStatistics::mean, perN));
-        columns.push_back(Statistic("median", "median", &TSummaryStatistics::median, perN));
-        columns.push_back(Statistic("q2.5", "2.5 %", &TSummaryStatistics::q2_5, perN));
-        columns.push_back(Statistic("q97.5", "97.5 %", &TSummaryStatistics::q97_5, perN));
+        for (const TSummaryName &summary : SummaryNames)
+            columns.push_back(Statistic(std::string(summary.name), std::string(summary.caption), summary.statistic, perN));
     }
     // The share of the replicates below each target, with its 95 % interval.
     const std::vector<double> &targets = result->settings.targets;

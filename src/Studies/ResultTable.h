@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "Statistics.h"
+
 namespace Studies {
 
 namespace FileFormat {
@@ -66,6 +68,18 @@ void AppendRow(FileFormat::TRows &out, const TColumns<Row> &columns, const Row &
     for (const TColumn<Row> &column : columns)
         AppendCell(out, column.cell(row, index));
 }
+
+// The summaries of a figure over replicates, in the order every table and
+// '#' line gives them: each one's name in a file and its caption.
+struct TSummaryName {
+    std::string_view name;
+    std::string_view caption;
+    double TSummaryStatistics::*statistic;
+};
+inline constexpr TSummaryName SummaryNames[] = {{"mean", "mean", &TSummaryStatistics::mean},
+                                                {"median", "median", &TSummaryStatistics::median},
+                                                {"q2.5", "2.5 %", &TSummaryStatistics::q2_5},
+                                                {"q97.5", "97.5 %", &TSummaryStatistics::q97_5}};
 
 // One table of a study's results, whatever its rows are: the study file's
 // writer and the window's table both read their cells from it, so that

@@ -21,6 +21,12 @@ THeader SensitivityHeader(const TSensitivityResult &result);
 THeader GroupsHeader(const TGroupsSettings &settings);
 THeader UncertaintyHeader(const TUncertaintyResult &result);
 
+// The parameter sets an uncertainty study draws, as the command's options
+// and '#' lines: --vary, --records-resamples with each resample, --draws and
+// --seed. Read back into settings that hold nothing else but the form.
+void AddParameterDraws(THeader &header, const TUncertaintySettings &settings);
+TUncertaintySettings ReadParameterDraws(const TTable &table);
+
 // "mean X, median X, q2.5 X, q97.5 X", the summaries of a figure over runs.
 std::string SummaryText(const TSummaryStatistics &summary, double divisor = 1);
 TSummaryStatistics ReadSummaryText(std::string_view text);

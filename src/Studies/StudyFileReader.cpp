@@ -12,22 +12,23 @@ namespace FileFormat {
 
 std::string SummaryText(const TSummaryStatistics &summary, double divisor)
 {
-    return "mean " + Number(summary.mean / divisor) + ", median " + Number(summary.median / divisor) + ", q2.5 "
-           + Number(summary.q2_5 / divisor) + ", q97.5 " + Number(summary.q97_5 / divisor);
+    std::string text;
+    for (const TSummaryName &name : SummaryNames)
+        text.append(text.empty() ? "" : ", ").append(name.name).append(" ").append(Number(summary.*name.statistic / divisor));
+    return text;
 }
 
 TSummaryStatistics ReadSummaryText(std::string_view text)
 {
     TSummaryStatistics summary;
-    const std::pair<std::string_view, double *> parts[] = {
-        {"mean ", &summary.mean}, {", median ", &summary.median}, {", q2.5 ", &summary.q2_5}, {", q97.5 ", &summary.q97_5}};
     std::size_t at = 0;
-    for (std::size_t i = 0; i < std::size(parts); ++i) {
-        const auto &[word, value] = parts[i];
+    for (std::size_t i = 0; i < std::size(SummaryNames); ++i) {
+        const std::string word = (i == 0 ? "" : ", ") + std::string(SummaryNames[i].name) + " ";
+        double *value = &(summary.*SummaryNames[i].statistic);
         if (at > text.size() || text.substr(at, word.size()) != word)
             throw TStudyFileError("a summary is 'mean X, median X, q2.5 X, q97.5 X', not " + Ecoform::QuotedText(text));
         at += word.size();
-        const std::size_t end = i + 1 < std::size(parts) ? text.find(',', at) : text.size();
+        const std::size_t end = i + 1 < std::size(SummaryNames) ? text.find(',', at) : text.size();
         *value = ReadNumber(text.substr(at, end - at), 0);
         at = end;
     }

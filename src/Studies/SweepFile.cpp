@@ -18,8 +18,6 @@ namespace FileFormat {
 namespace {
 
 constexpr double NA = std::numeric_limits<double>::quiet_NaN();
-constexpr double TSummaryStatistics::*Statistics[] = {&TSummaryStatistics::mean, &TSummaryStatistics::median,
-                                                      &TSummaryStatistics::q2_5, &TSummaryStatistics::q97_5};
 
 
 std::vector<std::string> SweepColumns(const TSweepSettings &settings)
@@ -73,8 +71,8 @@ TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, con
         if (settings.replicates == 1)
             At(point.run.ne, ne) = ReadNumber(row[at++], line);
         else
-            for (const auto statistic : Statistics)
-                point.summaries[static_cast<int>(ne)].*statistic = ReadNumber(row[at++], line);
+            for (const TSummaryName &summary : SummaryNames)
+                point.summaries[static_cast<int>(ne)].*summary.statistic = ReadNumber(row[at++], line);
     }
     if (refused)
         point.run.ne = {NA, NA, NA};

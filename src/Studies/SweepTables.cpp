@@ -9,10 +9,6 @@ namespace Studies {
 
 namespace {
 
-constexpr double TSummaryStatistics::*Statistics[] = {&TSummaryStatistics::mean, &TSummaryStatistics::median,
-                                                      &TSummaryStatistics::q2_5, &TSummaryStatistics::q97_5};
-constexpr std::string_view StatisticNames[] = {"mean", "median", "q2.5", "q97.5"};
-constexpr std::string_view StatisticCaptions[] = {"mean", "median", "2.5 %", "97.5 %"};
 
 bool Refused(const TSweepPoint &point) { return point.run.status == TRunStatus::Refused; }
 
@@ -71,10 +67,10 @@ TColumns<TSweepPoint> PointColumns(const TSweepSettings &settings)
                                }});
             continue;
         }
-        for (std::size_t s = 0; s < std::size(Statistics); ++s)
-            columns.push_back({{name + "_" + std::string(StatisticNames[s]), name + " " + std::string(StatisticCaptions[s]),
+        for (const TSummaryName &summary : SummaryNames)
+            columns.push_back({{name + "_" + std::string(summary.name), name + " " + std::string(summary.caption),
                                 TCellKind::Number, true},
-                               [ne, noSummary, statistic = Statistics[s]](const TSweepPoint &point, std::size_t) {
+                               [ne, noSummary, statistic = summary.statistic](const TSweepPoint &point, std::size_t) {
                                    return noSummary(point)
                                               ? TCell::NA(TCellKind::Number)
                                               : TCell::Number(point.summaries[static_cast<int>(ne)].*statistic);

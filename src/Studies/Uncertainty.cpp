@@ -62,7 +62,8 @@ struct TDrawOutcome {
 class TUncertaintyStudy {
 public:
     TUncertaintyStudy(const TUncertaintySettings &settings, const TStudyControl &control)
-        : m_settings(settings), m_workers(control, UncertaintyShardDraws(settings), settings.summaryFrom)
+        : m_settings(settings), m_workers(control, UncertaintyShardDraws(settings), settings.summaryFrom),
+          m_sets(settings)
     {
     }
 
@@ -70,13 +71,6 @@ public:
     {
         if (const std::optional<std::string> refusal = m_workers.runners[0].Prepare(m_settings.form))
             throw TStudyRefused(*refusal);
-        for (const TVariedValue &varied : m_settings.varied) {
-            const double documentValue = Ecoform::LenientReal(Ecoform::TextOf(m_settings.form.texts, varied.edit)).toDouble();
-            auto law = ResolveLaw(varied, documentValue);
-            if (const auto *message = std::get_if<std::string>(&law))
-                throw TStudyRefused(*message);
-            m_laws.push_back(std::get<TParameterLaw>(law));
-        }
         m_values = UncertainValues(m_settings);
 
         const std::size_t count = UncertaintyShardDraws(m_settings);
@@ -107,35 +101,11 @@ private:
         return k * static_cast<std::size_t>(m_settings.shard.count) + static_cast<std::size_t>(m_settings.shard.index);
     }
 
-    // Typed in the form's order, so that each check reads the values of
-    // the edits its bounds depend on, which come before it.
-    std::vector<TTypedValue> Typed(std::size_t draw) const
-    {
-        std::vector<TTypedValue> typed;
-        const auto &sets = m_settings.records.sets;
-        if (!sets.empty())
-            typed = sets[(draw - 1) % sets.size()];
-        for (std::size_t j = 0; j < m_settings.varied.size(); ++j) {
-            const Ecoform::TEdit edit = m_settings.varied[j].edit;
-            // Each value's stream is its edit's, so that a value's draws do
-            // not change when other values are varied too.
-            TDrawStream stream(m_settings.seed, draw, static_cast<std::uint64_t>(edit));
-            const TTypedValue value{edit, TypedText(DrawValue(m_laws[j], stream))};
-            const auto same = std::ranges::find(typed, edit, &TTypedValue::edit);
-            if (same != typed.end())
-                *same = value;
-            else
-                typed.push_back(value);
-        }
-        std::ranges::sort(typed, {}, &TTypedValue::edit);
-        return typed;
-    }
-
     TDrawOutcome Draw(std::size_t k, TPointRunner &runner) const
     {
         const std::size_t draw = DrawNumber(k);
         TDrawOutcome outcome;
-        const std::vector<TTypedValue> typed = Typed(draw);
+        const std::vector<TTypedValue> typed = m_sets.Typed(draw);
         outcome.refusal = runner.Prepare(m_settings.form, typed);
         for (const TUncertainValue &value : m_values) {
             const auto given = std::ranges::find(typed, value.edit, &TTypedValue::edit);
@@ -179,11 +149,44 @@ private:
 
     const TUncertaintySettings &m_settings;
     TPointWorkers m_workers;
-    std::vector<TParameterLaw> m_laws; // as the settings' varied values
+    const TDrawnSets m_sets;
     std::vector<TUncertainValue> m_values;
 };
 
 } // namespace
+
+TDrawnSets::TDrawnSets(const TUncertaintySettings &settings) : m_settings(settings)
+{
+    for (const TVariedValue &varied : settings.varied) {
+        const double documentValue = Ecoform::LenientReal(Ecoform::TextOf(settings.form.texts, varied.edit)).toDouble();
+        auto law = ResolveLaw(varied, documentValue);
+        if (const auto *message = std::get_if<std::string>(&law))
+            throw TStudyRefused(*message);
+        m_laws.push_back(std::get<TParameterLaw>(law));
+    }
+}
+
+std::vector<TTypedValue> TDrawnSets::Typed(std::size_t draw) const
+{
+    std::vector<TTypedValue> typed;
+    const auto &sets = m_settings.records.sets;
+    if (!sets.empty())
+        typed = sets[(draw - 1) % sets.size()];
+    for (std::size_t j = 0; j < m_settings.varied.size(); ++j) {
+        const Ecoform::TEdit edit = m_settings.varied[j].edit;
+        // Each value's stream is its edit's, so that a value's draws do
+        // not change when other values are varied too.
+        TDrawStream stream(m_settings.seed, draw, static_cast<std::uint64_t>(edit));
+        const TTypedValue value{edit, TypedText(DrawValue(m_laws[j], stream))};
+        const auto same = std::ranges::find(typed, edit, &TTypedValue::edit);
+        if (same != typed.end())
+            *same = value;
+        else
+            typed.push_back(value);
+    }
+    std::ranges::sort(typed, {}, &TTypedValue::edit);
+    return typed;
+}
 
 std::vector<TUncertainValue> UncertainValues(const TUncertaintySettings &settings)
 {

@@ -45,6 +45,23 @@ struct TUncertaintySettings {
     TShard shard;                              // draw i (0-based) belongs to shard i mod M + 1
 };
 
+// The parameter sets of the settings' draws: the resamples of the records
+// and the values drawn from the laws, each from its own stream.
+class TDrawnSets {
+public:
+    // Throws TStudyRefused for a law it cannot draw from.
+    explicit TDrawnSets(const TUncertaintySettings &settings);
+
+    // The values draw d (1-based) types, in the form's order, so that each
+    // check reads the values of the edits its bounds depend on, which
+    // come before it.
+    std::vector<TTypedValue> Typed(std::size_t draw) const;
+
+private:
+    const TUncertaintySettings &m_settings;
+    std::vector<TParameterLaw> m_laws; // as the settings' varied values
+};
+
 // A value that changes from draw to draw: varied, or given by the records.
 struct TUncertainValue {
     Ecoform::TEdit edit = Ecoform::TEdit::GroupSize;

@@ -65,20 +65,9 @@ TRunStatus ReadStatus(std::string_view text, std::size_t line)
 
 TUncertaintySettings ReadSettings(const TTable &table)
 {
-    TUncertaintySettings settings;
-    settings.form = table.header.form;
-    settings.targets.clear();
+    TUncertaintySettings settings = ReadParameterDraws(table);
     for (const auto &[key, value] : table.header.settings) {
-        if (key == "vary") {
-            auto varied = ParseVariedValue(value);
-            if (const auto *message = std::get_if<std::string>(&varied))
-                throw TStudyFileError(*message);
-            settings.varied.push_back(std::get<TVariedValue>(varied));
-        } else if (key == "records resamples") {
-            settings.records.name = value;
-        } else if (key == "resample") {
-            settings.records.sets.push_back(ReadResampleText(value));
-        } else if (key == "shard") {
+        if (key == "shard") {
             const auto slash = value.find('/');
             const auto colon = value.find(':');
             settings.shard.index = static_cast<int>(ReadCount(value.substr(0, slash), 0, 1, MaxDraws));
@@ -87,8 +76,6 @@ TUncertaintySettings ReadSettings(const TTable &table)
                 throw TStudyFileError("its shard is not K/M with K <= M");
         }
     }
-    settings.draws = static_cast<int>(ReadSettingCount(table, "draws", 1, MaxDraws));
-    settings.seed = static_cast<std::uint64_t>(ReadSettingCount(table, "seed", 0, std::numeric_limits<long long>::max()));
     settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
     settings.targets = ReadTargets(table);
     settings.summaryFrom = ReadSummaryFrom(table);
@@ -97,10 +84,8 @@ TUncertaintySettings ReadSettings(const TTable &table)
 
 } // namespace
 
-THeader UncertaintyHeader(const TUncertaintyResult &result)
+void AddParameterDraws(THeader &header, const TUncertaintySettings &settings)
 {
-    const TUncertaintySettings &settings = result.settings;
-    THeader header{std::string(KindRow(TStudyKind::Uncertainty).word), settings.form, {}};
     for (const TVariedValue &varied : settings.varied) {
         header.command += " --vary " + ShellWord(VariedValueText(varied));
         header.settings.emplace_back("vary", VariedValueText(varied));
@@ -112,10 +97,38 @@ THeader UncertaintyHeader(const TUncertaintyResult &result)
             header.settings.emplace_back("resample", ResampleText(set));
     }
     header.command += " --draws " + std::to_string(settings.draws) + " --seed " + std::to_string(settings.seed);
-    if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
     header.settings.emplace_back("draws", std::to_string(settings.draws));
     header.settings.emplace_back("seed", std::to_string(settings.seed));
+}
+
+TUncertaintySettings ReadParameterDraws(const TTable &table)
+{
+    TUncertaintySettings settings;
+    settings.form = table.header.form;
+    for (const auto &[key, value] : table.header.settings) {
+        if (key == "vary") {
+            auto varied = ParseVariedValue(value);
+            if (const auto *message = std::get_if<std::string>(&varied))
+                throw TStudyFileError(*message);
+            settings.varied.push_back(std::get<TVariedValue>(varied));
+        } else if (key == "records resamples") {
+            settings.records.name = value;
+        } else if (key == "resample") {
+            settings.records.sets.push_back(ReadResampleText(value));
+        }
+    }
+    settings.draws = static_cast<int>(ReadSettingCount(table, "draws", 1, MaxDraws));
+    settings.seed = static_cast<std::uint64_t>(ReadSettingCount(table, "seed", 0, std::numeric_limits<long long>::max()));
+    return settings;
+}
+
+THeader UncertaintyHeader(const TUncertaintyResult &result)
+{
+    const TUncertaintySettings &settings = result.settings;
+    THeader header{std::string(KindRow(TStudyKind::Uncertainty).word), settings.form, {}};
+    AddParameterDraws(header, settings);
+    if (settings.replicates != 1)
+        header.command += " --replicates " + std::to_string(settings.replicates);
     header.settings.emplace_back("replicates", std::to_string(settings.replicates));
     AddTargets(header, settings.targets);
     AddSummaryFrom(header, settings.summaryFrom);

@@ -42,7 +42,8 @@ TEST(Bootstrap, TheSeedDecidesTheResamples)
     EXPECT_EQ(first.bootstrap.overSeasons, again.bootstrap.overSeasons);
     EXPECT_NE(first.bootstrap.overSeasons, other.bootstrap.overSeasons);
     // One season: the resamples over seasons are the season's own.
-    EXPECT_EQ(first.bootstrap.overSeasons, first.bootstrap.perSeason.at(0));
+    for (const char *parameter : {"k", "b", "p"})
+        EXPECT_EQ(RowOf(first, parameter, "S").standardError, RowOf(first, parameter, "all").standardError);
 }
 
 TEST(Bootstrap, ResamplesWithoutAValueAreLeftOutAndSaid)

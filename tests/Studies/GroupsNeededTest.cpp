@@ -158,3 +158,47 @@ TEST(GroupsNeeded, AnAssuranceOfOneHalfWithAnOddNumberOfReplicatesIsTheMedianAns
 }
 
 } // namespace
+
+namespace {
+
+// The share of the drawn sets' runs at s that reach the target, as an
+// uncertainty study of the form with s typed in finds it.
+double ShareReaching(const Studies::TUncertaintySettings &draws, const std::string &groups, double target)
+{
+    Studies::TUncertaintySettings at = draws;
+    at.form = StudyTesting::FormWith({{TEdit::GroupSize, groups}});
+    at.targets = {target};
+    const Studies::TShareBelow below = Studies::RunUncertainty(at, FourThreads).statistics.shortfalls.at(0).share;
+    return 1 - below.share;
+}
+
+TEST(GroupsNeeded, OverDrawnSetsTheAssuranceAppliesToTheRunsOfEverySet)
+{
+    Studies::TUncertaintySettings draws;
+    draws.varied = {std::get<Studies::TVariedValue>(Studies::ParseVariedValue("n=uniform(2.3,3)"))};
+    draws.draws = 21;
+    Studies::TGroupsSettings settings{Studies::DefaultStudyForm(), 50, TNe::NeI, 1};
+    settings.draws = draws;
+    settings.assurance = 0.9;
+    const auto assured = Studies::RunGroupsNeeded(settings, FourThreads);
+    ASSERT_TRUE(assured.reached);
+    // At the answer 90 % of the draws reach 50, one step of the grid below not.
+    const auto units = static_cast<int>(std::lround(assured.groups * 1000));
+    const std::vector<std::string> around = GridTexts(units - 1, units);
+    EXPECT_LT(ShareReaching(draws, around[0], 50), 0.9);
+    EXPECT_GE(ShareReaching(draws, around[1], 50), 0.9);
+
+    // One half of an odd number of runs is their median, the answer without an assurance.
+    settings.assurance = 0.5;
+    const auto half = Studies::RunGroupsNeeded(settings, FourThreads);
+    settings.assurance.reset();
+    const auto median = Studies::RunGroupsNeeded(settings, FourThreads);
+    EXPECT_EQ(half.groups, median.groups);
+    EXPECT_LT(median.groups, assured.groups);
+
+    // The number of groups itself cannot be drawn.
+    settings.draws->varied.push_back(std::get<Studies::TVariedValue>(Studies::ParseVariedValue("s=normal(2)")));
+    EXPECT_THROW(Studies::RunGroupsNeeded(settings, FourThreads), Studies::TStudyRefused);
+}
+
+} // namespace

@@ -168,9 +168,10 @@ TEST(Replicates, FiguresDoNotDependOnTheNumberOfThreads)
 }
 
 // Too little memory for every replicate's values at once: the replicates
-// run twice, a block at a time, the second time from the starts the first
-// pass found, and give the same figures. Runs that stop early, and a Nea
-// that is infinite in every replicate, meet the buckets' edge cases.
+// run twice, a block at a time (the first, which bounds the buckets, 1024
+// wide at least), the second time from the starts the first pass found, and
+// give the same figures. Runs that stop early, and a Nea that is infinite in
+// every replicate, meet the buckets' edge cases.
 TEST(Replicates, TwoPassesInBlocksGiveTheSameFigures)
 {
     const struct {
@@ -179,9 +180,10 @@ TEST(Replicates, TwoPassesInBlocksGiveTheSameFigures)
         int replicates;
         int blockReplicates;
     } cases[] = {
-        {"stopping", StoppingForm(), 30, 7},
-        {"varied", VariedForm(), 150, 16},
-        {"one a block", VariedForm(), 9, 1},
+        {"stopping", StoppingForm(), 1040, 7},
+        {"varied", VariedForm(), 1100, 16},
+        {"one a block", VariedForm(), 1030, 1},
+        {"one block", VariedForm(), 150, 16},
         {"no dispersal", FormWith({{TEdit::MaleDispersal, "0"}, {TEdit::FemaleDispersal, "0"},
                                    {TEdit::StochasticVariance, "10"}, {TEdit::GenerationTime, "40"}},
                                   {TCheck::StochasticCheckBox, TCheck::StochasticNCheck}),

@@ -139,3 +139,32 @@ TEST(UncertaintyFile, ShardsMergeIntoTheBytesOfOneProcess)
 }
 
 } // namespace
+
+namespace {
+
+TEST(UncertaintyFile, GroupsOverDrawnSetsKeepTheirDrawsInTheirFile)
+{
+    TGroupsResult result;
+    result.settings = {DefaultStudyForm(), 50, TNe::NeI, 1, 0.9};
+    result.settings.draws = Settings();
+    result.reached = true;
+    result.groups = 13.027;
+    result.wholeGroups = 14;
+    result.ne = 50.001;
+    result.census = 51.8;
+    std::ostringstream out;
+    WriteGroups(out, result);
+    const std::string text = out.str();
+    EXPECT_TRUE(Line(text, "# command:").starts_with(
+              "# command: quillmere-study groups 50 --assurance 0.9 --vary 'n=normal(2.65,0.6)' --vary "
+              "'FemaleDispersal=beta(0.05,0.03)' --draws 30 --seed 5"));
+    const TGroupsResult read = std::get<TGroupsResult>(ReadStudyFile(text));
+    ASSERT_TRUE(read.settings.draws);
+    EXPECT_EQ(read.settings.draws->varied, Settings().varied);
+    EXPECT_EQ(read.settings.draws->seed, 5u);
+    std::ostringstream again;
+    WriteGroups(again, read);
+    EXPECT_EQ(again.str(), text);
+}
+
+} // namespace

@@ -75,7 +75,7 @@ write_bas <- function(params, file, overwrite = FALSE) {
 bg_records <- function(breeders, offspring, seasons = NULL, resamples = 1000, seed = 1, skip_bad_rows = FALSE,
                        keep_resamples = FALSE) {
   result <- native(qm_records, path.expand(breeders), path.expand(offspring), as.character(seasons),
-                   as.integer(resamples), as.numeric(seed), isTRUE(skip_bad_rows), isTRUE(keep_resamples))
+                   whole(resamples, "resamples"), as.numeric(seed), isTRUE(skip_bad_rows), isTRUE(keep_resamples))
   warn_each(result$warnings)
   tables <- result$tables
   tables$params <- if (length(result$parameters) == 0) NULL else

@@ -25,3 +25,10 @@ native <- function(f, ...) {
 warn_each <- function(messages) {
   for (message in messages) warning(message, call. = FALSE)
 }
+
+# A count argument as the core takes it, or one clear error.
+whole <- function(x, name) {
+  if (!is.numeric(x) || length(x) != 1 || is.na(x) || x != round(x) || abs(x) > .Machine$integer.max)
+    stop(name, " must be one whole number", call. = FALSE)
+  as.integer(x)
+}

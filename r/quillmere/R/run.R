@@ -29,7 +29,7 @@
 #' @export
 bg_run <- function(params, runs = 1) {
   check_params(params)
-  run_object(native(qm_run, params$file, params$values, as.integer(runs)))
+  run_object(native(qm_run, params$file, params$values, whole(runs, "runs")))
 }
 
 run_object <- function(result) {

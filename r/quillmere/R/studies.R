@@ -40,7 +40,7 @@ print.bg_study <- function(x, ...) {
 #' @export
 bg_replicates <- function(params, n, threads = 0) {
   check_params(params)
-  study_object(native(qm_replicates, params$file, params$values, as.integer(n), as.integer(threads)),
+  study_object(native(qm_replicates, params$file, params$values, whole(n, "n"), whole(threads, "threads")),
                "replicates")
 }
 
@@ -68,8 +68,8 @@ bg_sweep <- function(params, ..., replicates = 1, threads = 0) {
   edits <- list(...)
   if (length(edits) == 0 || is.null(names(edits)) || any(names(edits) == ""))
     stop("name the swept edits: bg_sweep(p, s = seq(10, 30, 10))", call. = FALSE)
-  study_object(native(qm_sweep, params$file, params$values, edits, as.integer(replicates), as.integer(threads)),
-               "sweep")
+  study_object(native(qm_sweep, params$file, params$values, edits, whole(replicates, "replicates"),
+                      whole(threads, "threads")), "sweep")
 }
 
 #' Sensitivity of the effective sizes to each base value
@@ -89,8 +89,8 @@ bg_sweep <- function(params, ..., replicates = 1, threads = 0) {
 #' @export
 bg_sensitivity <- function(params, step = 0.05, replicates = 1, threads = 0) {
   check_params(params)
-  study_object(native(qm_sensitivity, params$file, params$values, as.numeric(step), as.integer(replicates),
-                      as.integer(threads)), "sensitivity")
+  study_object(native(qm_sensitivity, params$file, params$values, as.numeric(step), whole(replicates, "replicates"),
+                      whole(threads, "threads")), "sensitivity")
 }
 
 #' The number of groups a target effective size needs
@@ -112,7 +112,7 @@ bg_sensitivity <- function(params, step = 0.05, replicates = 1, threads = 0) {
 bg_groups <- function(params, target, summary = "NeI", replicates = 1, threads = 0) {
   check_params(params)
   study_object(native(qm_groups, params$file, params$values, as.numeric(target), as.character(summary),
-                      as.integer(replicates), as.integer(threads)), "groups")
+                      whole(replicates, "replicates"), whole(threads, "threads")), "groups")
 }
 
 #' Uncertainty of the effective sizes under uncertain parameters
@@ -139,6 +139,6 @@ bg_uncertainty <- function(params, ..., draws = 1000, seed = 1, replicates = 1, 
   if (length(laws) == 0 || is.null(names(laws)) || any(names(laws) == ""))
     stop("name each uncertain value: bg_uncertainty(p, s = \"normal(20.83,3)\")", call. = FALSE)
   varied <- paste0(names(laws), "=", vapply(laws, as.character, ""))
-  study_object(native(qm_uncertainty, params$file, params$values, varied, as.integer(draws), as.numeric(seed),
-                      as.integer(replicates), as.integer(threads)), "uncertainty")
+  study_object(native(qm_uncertainty, params$file, params$values, varied, whole(draws, "draws"), as.numeric(seed),
+                      whole(replicates, "replicates"), whole(threads, "threads")), "uncertainty")
 }

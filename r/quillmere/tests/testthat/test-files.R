@@ -37,6 +37,7 @@ test_that("plots draw without error", {
   expect_invisible(plot(bg_replicates(do.call(bg_params, stochastic), 20)))
   skip_if_not_installed("ggplot2")
   expect_s3_class(ggplot2::autoplot(bg_run(bg_params())), "ggplot")
+  expect_s3_class(ggplot2::autoplot(bg_replicates(do.call(bg_params, stochastic), 20)), "ggplot")
 })
 
 test_that("records are the program's estimates and type a parameter set", {

@@ -27,4 +27,7 @@ test_that("a set that Run refuses says why, and so does every study of it", {
   expect_error(bg_run(p), why, fixed = TRUE)
   expect_error(bg_replicates(p, 10), why, fixed = TRUE)
   expect_error(bg_groups(bg_params(), 500, summary = "Ne"), "summary must be NeI, Net or Nea", fixed = TRUE)
+  expect_error(bg_run(bg_params(), runs = "a"), "runs must be one whole number", fixed = TRUE)
+  expect_error(bg_replicates(bg_params(), 0), "replicates must be a whole number from 1 to 1000000, not 0",
+               fixed = TRUE)
 })
