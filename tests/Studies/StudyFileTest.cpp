@@ -264,6 +264,10 @@ TEST(StudyFile, SweepOfReplicatesHasTheSummariesInPlaceOfTheValues)
     const auto old = std::get<TSweepResult>(ReadStudyFile(earlier));
     EXPECT_FALSE(old.points[0].counts);
     EXPECT_EQ(old.points[0].run.message, "a message");
+    // Written again, its counts are NA, and that file reads back too.
+    const std::string again = Written(WriteSweep, old);
+    EXPECT_NE(again.find("\n20.000\tstopped\tNA\tNA\ta message\t"), std::string::npos);
+    EXPECT_EQ(Rewritten(again), again);
 }
 
 TEST(StudyFile, ASweepWrittenOnSeveralThreadsIsTheSameBytes)
