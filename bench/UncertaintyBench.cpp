@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An uncertainty study against the runs it is made of, in one benchmark so
 // that the machine's speed cancels out: each draw (drawn, typed, checked,
-// run, described) against a bare run of a parameter set as long; then the
-// size a user waits for.
+// run, described, written) against a bare run of a parameter set as long;
+// then the size a user waits for.
 #include <chrono>
+#include <sstream>
 
 #include <benchmark/benchmark.h>
 
 #include "Studies/PointRunner.h"
-#include "Studies/Uncertainty.h"
+#include "Studies/StudyFile.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ void UncertaintyDrawAgainstBareRun(benchmark::State &state)
             }
         });
         const double study = SecondsOf([&] {
-            benchmark::DoNotOptimize(RunUncertainty(settings, OnThreads(1)).statistics.draws);
+            std::ostringstream out;
+            WriteUncertainty(out, RunUncertainty(settings, OnThreads(1)));
+            benchmark::DoNotOptimize(out.str().size());
         });
         state.counters["run_us"] = runs / settings.draws * 1e6;
         state.counters["draw_us"] = study / settings.draws * 1e6;
@@ -72,12 +75,16 @@ void UncertaintyDrawAgainstBareRun(benchmark::State &state)
 }
 BENCHMARK(UncertaintyDrawAgainstBareRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 10^4 draws of a varied 250-generation set on 2 threads: goal under 3 s.
+// 10^4 draws of a varied 250-generation set on 2 threads, written as
+// quillmere-study writes them: goal under 3 s.
 void Uncertainty10000DrawsOnTwoThreads(benchmark::State &state)
 {
     const TUncertaintySettings settings = VariedSettings(10000);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RunUncertainty(settings, OnThreads(2)).statistics.draws);
+    for (auto _ : state) {
+        std::ostringstream out;
+        WriteUncertainty(out, RunUncertainty(settings, OnThreads(2)));
+        benchmark::DoNotOptimize(out.str().size());
+    }
 }
 BENCHMARK(Uncertainty10000DrawsOnTwoThreads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

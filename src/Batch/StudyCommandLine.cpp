@@ -7,6 +7,7 @@
 #include "Ecoform/form/QuotedText.h"
 #include "OptionReaders.h"
 #include "Studies/Replicates.h"
+#include "Studies/StudyControl.h"
 
 namespace Batch {
 
@@ -15,8 +16,7 @@ namespace {
 using Ecoform::QuotedText;
 using Studies::MaxReplicates;
 
-// More worker threads than this only wait on each other.
-constexpr long long MostThreads = 1024;
+constexpr long long MostThreads = Studies::MostThreads;
 constexpr long long MostShards = 1000000;
 
 using Studies::TStudyKind;

@@ -2,9 +2,8 @@
 #include "FieldRecords.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
-#include <set>
+#include <tuple>
 #include <utility>
 
 #include "Ecoform/form/QuotedText.h"
@@ -16,16 +15,9 @@ namespace {
 
 using Ecoform::QuotedText;
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 std::optional<TSex> SexOf(std::string_view text)
 {
-    const std::string sex = Lower(text);
+    const std::string sex = LowerCase(text);
     if (sex == "f" || sex == "female")
         return TSex::Female;
     if (sex == "m" || sex == "male")

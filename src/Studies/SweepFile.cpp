@@ -51,8 +51,7 @@ TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, con
     point.run.status = static_cast<TRunStatus>(found);
     const bool refused = point.run.status == TRunStatus::Refused;
     if (withCounts) {
-        // NA where the counts are not known: a point read from a file
-        // written before they were counted, and written again.
+        // NA: a point read from a file that kept no counts, written again.
         if (!refused && !(row[at] == "NA" && row[at + 1] == "NA")) {
             const auto count = [&](const std::string &text) {
                 return static_cast<std::size_t>(ReadCount(text, line, 0, settings.replicates));
@@ -138,13 +137,14 @@ TSweepResult ReadSweep(const TTable &table)
                                           withCounts && result.settings.replicates > 1));
         if (i > 0 && result.points[i].index <= result.points[i - 1].index)
             Fail(line, "the points are not in order");
-        // The values typed at a point follow from its number and the axes.
-        const TSweepPoint &point = result.points[i];
-        const std::vector<std::string> typed = SweepPointTexts(result.settings, point.index);
+        // A value typed that is not the one of the point's number would be
+        // shown and merged as that point's.
+        const std::vector<std::string> typed = SweepPointTexts(result.settings, result.points[i].index);
         for (std::size_t axis = 0; axis < typed.size(); ++axis)
-            if (point.texts[axis] != typed[axis])
-                Fail(line, "its " + result.settings.axes[axis].name + " is " + Ecoform::QuotedText(point.texts[axis])
-                               + ", where its point gives " + Ecoform::QuotedText(typed[axis]));
+            if (result.points[i].texts[axis] != typed[axis])
+                Fail(line, "its " + result.settings.axes[axis].name + " is " +
+                               Ecoform::QuotedText(result.points[i].texts[axis]) + ", where its point gives " +
+                               Ecoform::QuotedText(typed[axis]));
     }
     return result;
 }
@@ -244,13 +244,15 @@ namespace {
 
 // The merge writes every point again from what it read: a cell that the
 // point does not give (a figure the merge recomputes, the NA of a figure
-// that a refused or failed point has not) would be lost or changed unseen.
+// that a refused or failed point has not, a swept value that is not the
+// one of the point's number) would be lost or changed unseen.
 void CheckPointCells(const TTable &table, const TSweepResult &shard)
 {
     const TColumns<TSweepPoint> columns = PointColumns(shard.settings);
     TRows given;
     for (std::size_t i = 0; i < shard.points.size(); ++i) {
-        const TSweepPoint &point = shard.points[i];
+        TSweepPoint point = shard.points[i];
+        point.texts = SweepPointTexts(shard.settings, point.index);
         AppendRow(given, columns, point, point.index);
         const std::string_view row = given.Text();
         std::size_t start = 0;

@@ -7,9 +7,16 @@
 
 #include "Ecoform/form/Conversions.h"
 #include "Ecoform/ui/MessageBoxes.h"
+#include "Ecoform/ui/RememberedSettings.h"
+#include "Ecoform/ui/TDialogs.h"
 #include "Studies/ParameterLaw.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -54,7 +61,7 @@ std::optional<long long> TypedCount(const QString &text, long long low, long lon
 } // namespace
 
 TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent)
-    : QDialog(parent), m_form(form), m_dialogs(dialogs), m_draws(new QLineEdit(this)), m_seed(new QLineEdit(this)),
+    : QDialog(parent), m_form(form), m_dialogs(dialogs), m_resamples(new QLineEdit(this)), m_draws(new QLineEdit(this)), m_seed(new QLineEdit(this)),
       m_targets(new QLineEdit(this)), m_replicates(new TReplicatesEdit(1, this))
 {
     setObjectName("UncertaintyDialog");
@@ -102,6 +109,20 @@ TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform:
     layout->addLayout(grid);
 
     auto *settings = new QFormLayout;
+    m_resamples->setObjectName("ResamplesEdit");
+    m_resamples->setPlaceholderText("none");
+    m_resamples->setToolTip("The resamples that quillmere-records estimate --resamples wrote: draw d types resample "
+                            "(d - 1) mod R, and the laws above over it");
+    auto *browse = new QPushButton("&Browse...", this);
+    browse->setObjectName("ResamplesBrowseButton");
+    browse->setAutoDefault(false);
+    connect(browse, &QPushButton::clicked, this, &TUncertaintyDialog::BrowseResamples);
+    auto *resamples = new QHBoxLayout;
+    resamples->addWidget(m_resamples, 1);
+    resamples->addWidget(browse);
+    auto *resamplesLabel = new QLabel("Records &resamples:", this);
+    resamplesLabel->setBuddy(m_resamples);
+    settings->addRow(resamplesLabel, resamples);
     m_draws->setObjectName("DrawsEdit");
     m_draws->setText(CountText(static_cast<unsigned long long>(defaults.draws)));
     m_seed->setObjectName("SeedEdit");
@@ -116,14 +137,14 @@ TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform:
     m_targets->setToolTip("The effective sizes whose shortfall is reported, separated by spaces");
     settings->addRow("&Draws:", m_draws);
     settings->addRow("S&eed:", m_seed);
-    settings->addRow("&Runs of each set:", m_replicates);
+    settings->addRow("R&uns of each set:", m_replicates);
     settings->addRow("&Targets Ne:", m_targets);
     layout->addLayout(settings);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    tabOrder.insert(tabOrder.end(), {m_draws, m_seed, m_replicates, m_targets, buttons});
+    tabOrder.insert(tabOrder.end(), {m_resamples, browse, m_draws, m_seed, m_replicates, m_targets, buttons});
     SetTabChain(tabOrder);
 }
 
@@ -172,8 +193,21 @@ std::variant<Studies::TUncertaintySettings, TUncertaintyDialog::TRefusal> TUncer
             return TRefusal{"Not a Valid Number.  " + Utf8(*message), row.second};
         settings.varied.push_back(std::move(varied));
     }
-    if (settings.varied.empty())
-        return TRefusal{"Choose a law for at least one base value", Row(Ecoform::TEdit::GroupSize).law};
+    const QString resamples = m_resamples->text().trimmed();
+    if (!resamples.isEmpty()) {
+        // A name half typed may be a folder, or a FIFO that no one writes into.
+        QFile file(resamples);
+        if (!QFileInfo(resamples).isFile() || !file.open(QIODevice::ReadOnly))
+            return TRefusal{"'" + resamples + "' is not a file that can be read", m_resamples};
+        try {
+            settings.records = Studies::ReadRecordsResamples(file.readAll().toStdString(), resamples.toStdString());
+        } catch (const Studies::TStudyRefused &refused) {
+            return TRefusal{Utf8(refused.what()), m_resamples};
+        }
+    }
+    if (settings.varied.empty() && settings.records.sets.empty())
+        return TRefusal{"Choose a law for at least one base value, or the resamples of field records",
+                        Row(Ecoform::TEdit::GroupSize).law};
     const auto draws = TypedCount(m_draws->text(), 1, Studies::MaxDraws);
     if (!draws)
         return TRefusal{"Not a Valid Number.  Draws must be a whole number from 1 to "
@@ -196,6 +230,23 @@ std::variant<Studies::TUncertaintySettings, TUncertaintyDialog::TRefusal> TUncer
         settings.targets.push_back(*target);
     }
     return settings;
+}
+
+void TUncertaintyDialog::BrowseResamples()
+{
+    QFileDialog dialog(this, "Records Resamples");
+    dialog.setObjectName("ResamplesFileDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({"Tables (*.tsv *.txt)", "All Files (*)"});
+    if (const QString folder = Ecoform::RememberedSettings::LastFolder(); !folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (m_dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString name = dialog.selectedFiles().constFirst();
+    Ecoform::RememberedSettings::RememberFolderOf(name);
+    m_resamples->setText(name);
 }
 
 void TUncertaintyDialog::accept()

@@ -21,8 +21,8 @@ class TReplicatesEdit;
 
 // How uncertain each base value is: a law for each (off, normal, lognormal,
 // uniform, beta) with its two figures, the mean left empty for the
-// document's value; then the draws, their seed, the runs of each set and
-// the targets.
+// document's value, and the bootstrap resamples of field records; then the
+// draws, their seed, the runs of each set and the targets.
 class TUncertaintyDialog : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +38,7 @@ public:
     QLineEdit *Draws() const { return m_draws; }
     QLineEdit *Seed() const { return m_seed; }
     QLineEdit *Targets() const { return m_targets; }
+    QLineEdit *Resamples() const { return m_resamples; }
     TReplicatesEdit *Replicates() const { return m_replicates; }
 
     // The settings, or what is wrong with them and the control to put right.
@@ -51,11 +52,12 @@ public:
 
 private:
     void FollowLaw(Ecoform::TEdit edit);
+    void BrowseResamples();
 
     Studies::TStudyForm m_form;
     Ecoform::TDialogs &m_dialogs;
     std::array<TLawRow, BaseValues> m_rows{};
-    QLineEdit *m_draws, *m_seed, *m_targets;
+    QLineEdit *m_resamples, *m_draws, *m_seed, *m_targets;
     TReplicatesEdit *m_replicates;
 };
 

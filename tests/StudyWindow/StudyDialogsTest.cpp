@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -206,7 +207,8 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: taken
         QTest::newRow("normal about the document's value") << 1 << "" << "3" << "200" << "";
         QTest::newRow("uniform between its bounds") << 3 << "10" << "30" << "1,000" << "";
-        QTest::newRow("no law at all") << 0 << "" << "" << "1000" << "Choose a law for at least one base value";
+        QTest::newRow("no law at all") << 0 << "" << "" << "1000"
+                                       << "Choose a law for at least one base value, or the resamples of field records";
         QTest::newRow("an SD that is no number")
             << 1 << "" << "x" << "1000" << "Not a Valid Number.  GroupSize: the SD must be a number";
         QTest::newRow("a negative SD") << 1 << "" << "-1" << "1000" << "Not a Valid Number.  s: SD must not be below 0";
@@ -262,6 +264,55 @@ private slots:
         QCOMPARE(settings.draws, draws == "200" ? 200 : 1000); // "1,000" in the user's notation
         QCOMPARE(settings.targets, (std::vector<double>{50, 500}));
         QVERIFY(started->windowTitle().endsWith("Uncertainty"));
+    }
+
+    // The resamples of field records take the place of the laws; a name that
+    // is no file of resamples is refused with what is wrong with it.
+    void theUncertaintyDialogTakesTheResamplesOfFieldRecords()
+    {
+        QTemporaryDir folder;
+        const QString good = folder.filePath("resamples.tsv");
+        const QString bad = folder.filePath("bad.tsv");
+        for (const auto &[name, text] : {std::pair(good, "resample\tparameter\testimate\ttyped\n1\tn\t2.7\t2.700\n"
+                                                         "2\tn\t2.4\t2.400\n"),
+                                         std::pair(bad, "resample\tparameter\n")}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        const std::pair<QString, QString> cases[] = {
+            {good, ""},
+            {bad, "'" + bad + "' line 1: not the resamples of field records: the columns are resample, parameter, "
+                                "estimate, typed"},
+            {folder.path(), "'" + folder.path() + "' is not a file that can be read"},
+        };
+        for (const auto &[name, message] : cases) {
+            TUiFixture ui;
+            ui.frame->StudyHost().runner = FixtureStudy;
+            ui.dialogs.answer = [&, name = name](QDialog &dialog) {
+                if (qobject_cast<QMessageBox *>(&dialog))
+                    return 0; // Retry
+                ShowAsked(dialog);
+                QWidget *edit = TypeOver(dialog, "ResamplesEdit", name);
+                QTest::keyClick(edit, Qt::Key_Return);
+                const bool open = dialog.isVisible();
+                dialog.hide();
+                return open ? int(QDialog::Rejected) : dialog.result();
+            };
+            TStudyChild *started = RunFromMenu(ui, StudyMenuOf(ui.Document()).UncertaintyItem());
+            const QStringList messages = ui.dialogs.Texts().mid(1);
+            if (!message.isEmpty()) {
+                QCOMPARE(messages, QStringList{message});
+                QVERIFY(!started);
+                continue;
+            }
+            QVERIFY(messages.isEmpty());
+            QVERIFY(started);
+            const auto &settings = std::get<Studies::TUncertaintySettings>(*started->Settings());
+            QVERIFY(settings.varied.empty());
+            QCOMPARE(settings.records.sets.size(), std::size_t{2});
+            QCOMPARE(settings.records.sets[1].front().text, std::string("2.400"));
+        }
     }
 
     // Cyclic change draws no random numbers: only a stochastic variance

@@ -1013,6 +1013,26 @@ private slots:
         QCOMPARE(guide.first().first().toString(), QString("unusual-sizes"));
     }
 
+    // One draw of three refused: the page says so, and that the laws reach
+    // well outside what the model accepts; the refused draw is listed.
+    void anUncertaintyStudySaysWhenItsLawsReachOutsideTheModel()
+    {
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        Studies::TUncertaintySettings settings;
+        settings.varied = {std::get<Studies::TVariedValue>(Studies::ParseVariedValue("n=normal(1)"))};
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(10000));
+        const QString note = ControlOf<QLabel>(study, "UncertaintyNote")->text();
+        QVERIFY2(note.startsWith("3 draws, 1 refused by the form (33.3 %)"), qPrintable(note));
+        QVERIFY(note.contains("The laws reach well outside what the model accepts"));
+        TStudyTable *refused = TableOf(study, "RefusedDrawTable");
+        QCOMPARE(refused->model()->rowCount(), 1);
+        QCOMPARE(Cell(refused, 0, 2), QString("Not a Valid Number.  Must be >= 1.000 and <= 100.000"));
+        QCOMPARE(TableOf(study, "DrawTable")->model()->rowCount(), 3);
+    }
+
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()
     {
         TUiFixture ui;
