@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QClipboard>
 #include <QListWidget>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -85,12 +87,20 @@ class RecordsWindowTest : public QObject {
 private:
     std::unique_ptr<TUiFixture> m_ui;
 
+    // The records window once its import has ended, or null when the import
+    // was refused (its window closed) or the dialog cancelled.
     TRecordsChild *Import(const TImportAnswer &answer)
     {
         m_ui->dialogs.answer = Importing(answer);
+        const int windows = m_ui->Children().size();
         MenuItemOf(m_ui->Document(), "FileImportRecordsItem")->trigger();
-        QMdiSubWindow *window = m_ui->frame->MdiArea()->currentSubWindow();
-        return window ? qobject_cast<TRecordsChild *>(window->widget()) : nullptr;
+        if (m_ui->Children().size() == windows)
+            return nullptr;
+        QPointer<TRecordsChild> records = qobject_cast<TRecordsChild *>(m_ui->Children().constLast()->widget());
+        if (!QTest::qWaitFor([&] { return !records || records->Table(); }, 20000))
+            qFatal("the import did not end");
+        TUiFixture::Settle();
+        return records;
     }
 
 private slots:
@@ -118,7 +128,7 @@ private slots:
         TRecordsChild *records =
             Import({Example + "breeders.csv", Example + "offspring.csv", {"2022"}, 0});
         QVERIFY(records);
-        QCOMPARE(records->Import().seasons, (std::vector<std::string>{"2021", "2023"}));
+        QCOMPARE(records->Import()->seasons, (std::vector<std::string>{"2021", "2023"}));
         QCOMPARE(BodyOf(records->Table()->Text(u'\t')),
                  CommandLineRows({"estimate", Example + "breeders.csv", Example + "offspring.csv", "--season", "2021",
                                   "--season", "2023", "--bootstrap", "0", "--seed", "3"})
@@ -157,6 +167,27 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
         // A button's key clicks it as the mouse does, a moment later.
         QTRY_COMPARE(m_ui->Children().size(), windows + 1);
+    }
+
+    void ClosingTheWindowStopsTheImport()
+    {
+        // A million resamples take minutes; the window does not wait for them.
+        m_ui->dialogs.answer = Importing({Example + "breeders.csv", Example + "offspring.csv", {}, 1000000});
+        MenuItemOf(m_ui->Document(), "FileImportRecordsItem")->trigger();
+        QMdiSubWindow *window = m_ui->Children().constLast();
+        auto *records = qobject_cast<TRecordsChild *>(window->widget());
+        QVERIFY(records);
+        QVERIFY(!records->Table());
+        QVERIFY(ControlOf<QLabel>(records, "RecordsStatus")->text().startsWith("Importing "));
+        QVERIFY(!MenuItemOf(records, "NewDocumentItem")->isEnabled());
+        QElapsedTimer closing;
+        closing.start();
+        m_ui->dialogs.seen.clear();
+        window->close();
+        TUiFixture::Settle();
+        QVERIFY(closing.elapsed() < 5000);
+        QVERIFY(!m_ui->Children().contains(window));
+        QCOMPARE(m_ui->dialogs.seen.size(), 0);
     }
 
     void RefusedValueIsShownAsTheFormShowsIt()
