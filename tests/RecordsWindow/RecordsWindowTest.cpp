@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QSpinBox>
@@ -44,6 +45,8 @@ std::function<int(QDialog &)> Importing(const TImportAnswer &answer)
         dialog.show();
         if (!QTest::qWaitForWindowActive(&dialog))
             qFatal("the import dialog did not become active");
+        for (const char *edit : {"BreedersFile", "OffspringFile"})
+            ControlOf<QLineEdit>(&dialog, edit)->clear();
         TypeInto(&dialog, "BreedersFile", answer.breeders);
         TypeInto(&dialog, "OffspringFile", answer.offspring);
         QCoreApplication::processEvents();
@@ -93,7 +96,7 @@ private:
     {
         m_ui->dialogs.answer = Importing(answer);
         const int windows = m_ui->Children().size();
-        MenuItemOf(m_ui->Document(), "FileImportRecordsItem")->trigger();
+        MenuItemOf(m_ui->frame.get(), "FileImportRecordsItem")->trigger();
         if (m_ui->Children().size() == windows)
             return nullptr;
         QPointer<TRecordsChild> records = qobject_cast<TRecordsChild *>(m_ui->Children().constLast()->widget());
@@ -173,7 +176,7 @@ private slots:
     {
         // A million resamples take minutes; the window does not wait for them.
         m_ui->dialogs.answer = Importing({Example + "breeders.csv", Example + "offspring.csv", {}, 1000000});
-        MenuItemOf(m_ui->Document(), "FileImportRecordsItem")->trigger();
+        MenuItemOf(m_ui->frame.get(), "FileImportRecordsItem")->trigger();
         QMdiSubWindow *window = m_ui->Children().constLast();
         auto *records = qobject_cast<TRecordsChild *>(window->widget());
         QVERIFY(records);
@@ -212,6 +215,21 @@ private slots:
         const QString shown = m_ui->dialogs.Texts().join(u'\n');
         QVERIFY2(shown.contains("bad-offspring.csv:4: father 'G02M1' is in no group of season '2022'"), qPrintable(shown));
         QVERIFY(shown.contains("nothing imported: 2 bad rows"));
+    }
+
+    void TheNextImportStartsFromTheLastFiles()
+    {
+        QVERIFY(Import({Example + "breeders.csv", Example + "offspring.csv", {}, 0}));
+        QStringList shown;
+        m_ui->dialogs.answer = [&shown](QDialog &dialog) {
+            shown << ControlOf<QLineEdit>(&dialog, "BreedersFile")->text()
+                  << ControlOf<QLineEdit>(&dialog, "OffspringFile")->text();
+            shown << QString::number(ControlOf<QListWidget>(&dialog, "SeasonsList")->count());
+            return int(QDialog::Rejected);
+        };
+        MenuItemOf(m_ui->frame.get(), "FileImportRecordsItem")->trigger();
+        QCOMPARE(shown, (QStringList{QFileInfo(Example + "breeders.csv").absoluteFilePath(),
+                                     QFileInfo(Example + "offspring.csv").absoluteFilePath(), "3"}));
     }
 
     void TheDialogAsksForWhatIsMissing()
