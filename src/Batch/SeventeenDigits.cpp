@@ -9,25 +9,15 @@
 #include <cstring>
 #include <optional>
 
+#include "Ecoform/report/DecimalDigits.h"
+
 namespace Batch {
 
 namespace {
 
-using Wide = unsigned __int128;
+using namespace Ecoform::DecimalDigits;
 
 constexpr int Digits = 17;
-// 5^27 is the largest power of five below 2^63.
-constexpr int MostPowerOfFive = 27;
-
-constexpr std::array<std::uint64_t, MostPowerOfFive + 1> PowersOfFive = [] {
-    std::array<std::uint64_t, MostPowerOfFive + 1> powers{};
-    std::uint64_t power = 1;
-    for (auto &p : powers) {
-        p = power;
-        power *= 5;
-    }
-    return powers;
-}();
 
 constexpr std::uint64_t Lowest = 10000000000000000;   // 10^16
 constexpr std::uint64_t Highest = 100000000000000000; // 10^17
@@ -119,57 +109,6 @@ std::optional<std::pair<std::uint64_t, int>> Significant(double magnitude)
     return std::nullopt;
 }
 
-// Two digits at a time from one table, in independent halves: a loop of
-// divisions by 100 would wait on each one in turn.
-constexpr std::array<char, 200> DigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-void PutFour(char *to, std::uint32_t x)
-{
-    std::memcpy(to, &DigitPairs[2 * (x / 100)], 2);
-    std::memcpy(to + 2, &DigitPairs[2 * (x % 100)], 2);
-}
-
-void PutEight(char *to, std::uint32_t x)
-{
-    PutFour(to, x / 10000);
-    PutFour(to + 4, x % 10000);
-}
-
-// 10^16 <= n < 10^17: exactly 17 digits.
-void PutSeventeen(char *to, std::uint64_t n)
-{
-    const std::uint64_t high = n / 100000000;
-    const auto first = static_cast<std::uint32_t>(high / 100000000);
-    to[0] = static_cast<char>('0' + first);
-    PutEight(to + 1, static_cast<std::uint32_t>(high % 100000000));
-    PutEight(to + 9, static_cast<std::uint32_t>(n % 100000000));
-}
-
-// Digits without the trailing zeros, 1 .. 17, found eight at a time from
-// the last: a loop over them would mispredict at its end.
-int SignificantCount(const char (&digits)[Digits])
-{
-    constexpr std::uint64_t Zeros = 0x3030303030303030;
-    std::uint64_t last = 0, middle = 0;
-    std::memcpy(&last, digits + 9, 8);
-    std::memcpy(&middle, digits + 1, 8);
-    last ^= Zeros;
-    middle ^= Zeros;
-    // Little-endian: the last digit is the highest byte.
-    if (last != 0)
-        return Digits - std::countl_zero(last) / 8;
-    if (middle != 0)
-        return 9 - std::countl_zero(middle) / 8;
-    return 1;
-}
-
 } // namespace
 
 void AppendSeventeenDigits(std::string &out, double value)
@@ -181,7 +120,7 @@ void AppendSeventeenDigits(std::string &out, double value)
         return;
     }
     const auto [n, exponent] = *significant;
-    char digits[Digits];
+    char digits[40] = {}; // copied on in pieces of fixed length
     PutSeventeen(digits, n);
     const int count = SignificantCount(digits);
     // Written in place: room for the longest text, cut to what was written.
