@@ -37,7 +37,6 @@ std::optional<TShortest> Shortest(double magnitude)
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t m = fraction | std::uint64_t{1} << 52;
     const int q = biased - 1075;
-    const bool closed = (m & 1) == 0;
     // In quarters of the last place: the value, and the bounds half a step
     // away, the lower one nearer at a power of two.
     const std::uint64_t centre = 4 * m;
@@ -60,30 +59,47 @@ std::optional<TShortest> Shortest(double magnitude)
             --exponent; // only where the estimate was one too high
             continue;
         }
-        // The candidates are the whole numbers from least to most.
-        const std::uint64_t least = whole(low) + ((low & mask) != 0 || !closed ? 1 : 0);
-        const std::uint64_t most = whole(high) - ((high & mask) == 0 && !closed ? 1 : 0);
+        // The candidates are the whole numbers from least to most. Here and
+        // below in arithmetic rather than branches: the parity, the digits
+        // dropped and the rounding vary from number to number, and each
+        // branch on them would mispredict as often as not.
+        const std::uint64_t open = m & 1;
+        const std::uint64_t least = whole(low) + (static_cast<std::uint64_t>((low & mask) != 0) | open);
+        const std::uint64_t most = whole(high) - (static_cast<std::uint64_t>((high & mask) == 0) & open);
         // Drop digits while a shorter candidate lies between them, and the
-        // value's with them: divisions by the constant 10 are products.
+        // value's with them: divisions by the constant 10 are products. The
+        // first drop is decided without a branch; further ones are rare.
         std::uint64_t a = least - 1, b = most, nearest = whole(mid);
-        int dropped = 0;
-        unsigned last = 0;          // the value's last digit dropped
-        bool droppedBelow = false;  // a digit below it was not 0
-        while (b / 10 > a / 10) {
-            a /= 10;
-            b /= 10;
-            droppedBelow |= last != 0;
-            last = static_cast<unsigned>(nearest % 10);
-            nearest /= 10;
-            ++dropped;
+        const Wide rest = mid & mask; // the value's fraction, in 2^-shift
+        const Wide half = Wide{1} << (shift - 1);
+        // Rounding with no digit dropped: the fraction against a half.
+        std::uint64_t up = static_cast<std::uint64_t>(rest > half) | (static_cast<std::uint64_t>(rest == half) & nearest);
+        const bool fractionLeft = rest != 0;
+        const std::uint64_t a1 = a / 10, b1 = b / 10, n1 = nearest / 10;
+        const auto last1 = static_cast<unsigned>(nearest - 10 * n1);
+        const bool once = b1 > a1;
+        const std::uint64_t up1 = static_cast<std::uint64_t>(last1 > 5) |
+                                  (static_cast<std::uint64_t>(last1 == 5) & (static_cast<std::uint64_t>(fractionLeft) | n1));
+        a = once ? a1 : a;
+        b = once ? b1 : b;
+        nearest = once ? n1 : nearest;
+        up = once ? up1 : up;
+        int dropped = once ? 1 : 0;
+        if (once && b / 10 > a / 10) {
+            bool droppedBelow = last1 != 0 || fractionLeft;
+            unsigned last = 0;
+            while (b / 10 > a / 10) {
+                a /= 10;
+                b /= 10;
+                droppedBelow |= last != 0;
+                last = static_cast<unsigned>(nearest % 10);
+                nearest /= 10;
+                ++dropped;
+            }
+            up = last > 5 || (last == 5 && (droppedBelow || (nearest & 1) != 0));
         }
         // The nearest of the candidates a + 1 .. b to the value, halves to even.
-        const Wide rest = mid & mask; // the value's fraction, in 2^-shift
-        const bool up = dropped == 0
-                            ? rest > (Wide{1} << (shift - 1)) ||
-                                  (rest == (Wide{1} << (shift - 1)) && (nearest & 1) != 0)
-                            : last > 5 || (last == 5 && (droppedBelow || rest != 0 || (nearest & 1) != 0));
-        nearest += up ? 1 : 0;
+        nearest += up & 1;
         nearest = nearest <= a ? a + 1 : nearest > b ? b : nearest;
         // Digits of nearest: from its bit length, 1233 / 4096 being log10 2 nearly.
         const int guess = (64 - std::countl_zero(nearest | 1)) * 1233 >> 12;
