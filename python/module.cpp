@@ -139,7 +139,7 @@ PYBIND11_MODULE(_core, m)
     static Ecoform::TPosixFileSystem files;
     py::register_exception<Embedding::TParameterError>(m, "RefusedError", PyExc_ValueError);
     py::register_exception<Embedding::TRunError>(m, "RunError", PyExc_RuntimeError);
-    py::register_exception<Embedding::TFileReadError>(m, "FileError", PyExc_OSError);
+    py::register_exception<Embedding::TFileAccessError>(m, "FileError", PyExc_OSError);
     py::register_exception<Studies::TStudyCancelled>(m, "CancelledError", PyExc_RuntimeError);
 
     m.def("open_parameters", [](std::optional<std::string> file, py::list changes) {

@@ -155,8 +155,8 @@ CommandHelp::THelpPage RecordsHelpPage()
          "[--save DOC.BAS] [--resamples FILE]",
          "--help | --version"},
         {"Reads a census of breeders (BREEDERS: columns season, group, id, sex as F or M, and natal_group, blank "
-         "when unknown) and the offspring counted (OFFSPRING: columns season, mother, and id and father, blank "
-         "when unknown), both CSV or TSV with a header row naming the columns in any order, # lines ignored. "
+         "or NA when unknown) and the offspring counted (OFFSPRING: columns season, mother, and id and father, "
+         "blank or NA when unknown), both CSV or TSV with a header row naming the columns in any order, # lines ignored. "
          "What counts as an offspring (born, weaned, recruited) is yours to choose, and it sets what k means.",
          "Estimates each season's s (groups with at least one female and one male: the breeding groups), n and m "
          "(females and males per breeding group), k and vk (offspring per female of those groups, 0 for none), "

@@ -40,7 +40,7 @@ TRecordsTables RecordsEstimates(const Records::TRecordsRequest &request, bool wi
     if (const auto *refusal = std::get_if<Records::TImportRefusal>(&imported)) {
         if (refusal->kind == Records::TImportRefusal::TKind::Usage)
             throw TParameterError(Lines(refusal->messages));
-        throw TFileReadError(Lines(refusal->messages));
+        throw TFileAccessError(Lines(refusal->messages));
     }
     const Records::TRecordsImport &records = std::get<Records::TRecordsImport>(imported);
     TRecordsTables result;

@@ -107,13 +107,9 @@ TResultTable UncertaintySummaryTable(std::shared_ptr<const TUncertaintyResult> r
     TColumns<TOutcomeRow> columns = {{{"summary", "Summary", TCellKind::Text}, [](const TOutcomeRow &row, std::size_t) {
                                           return TCell::Text(OutcomeName(row.outcome));
                                       }}};
-    const std::pair<const char *, double TSummaryStatistics::*> statistics[] = {
-        {"mean", &TSummaryStatistics::mean},
-        {"median", &TSummaryStatistics::median},
-        {"q2.5", &TSummaryStatistics::q2_5},
-        {"q97.5", &TSummaryStatistics::q97_5}};
-    for (const auto &[name, statistic] : statistics)
-        columns.push_back({{name, name, TCellKind::Number}, [statistic = statistic](const TOutcomeRow &row, std::size_t) {
+    for (const TSummaryName &summary : SummaryNames)
+        columns.push_back({{std::string(summary.name), std::string(summary.caption), TCellKind::Number},
+                           [statistic = summary.statistic](const TOutcomeRow &row, std::size_t) {
                                return TCell::Number(row.summary->*statistic);
                            }});
     // The share of the runs below each target, with its 95 % interval.

@@ -62,7 +62,7 @@ std::optional<long long> TypedCount(const QString &text, long long low, long lon
 
 TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_form(form), m_dialogs(dialogs), m_resamples(new QLineEdit(this)), m_draws(new QLineEdit(this)), m_seed(new QLineEdit(this)),
-      m_targets(new QLineEdit(this)), m_replicates(new TReplicatesEdit(1, this))
+      m_targets(new QLineEdit(this)), m_summaryFrom(new QLineEdit(this)), m_replicates(new TReplicatesEdit(1, this))
 {
     setObjectName("UncertaintyDialog");
     setWindowTitle("Uncertainty");
@@ -139,12 +139,18 @@ TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform:
     settings->addRow("S&eed:", m_seed);
     settings->addRow("R&uns of each set:", m_replicates);
     settings->addRow("&Targets Ne:", m_targets);
+    m_summaryFrom->setObjectName("SummaryFromEdit");
+    m_summaryFrom->setText(QString::number(defaults.summaryFrom));
+    m_summaryFrom->setToolTip("A run without equilibrium is summarised by its harmonic means from this generation on; "
+                              "later than 3 leaves out the generations the model has not yet settled in");
+    settings->addRow("Summaries &from generation:", m_summaryFrom);
     layout->addLayout(settings);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    tabOrder.insert(tabOrder.end(), {m_resamples, browse, m_draws, m_seed, m_replicates, m_targets, buttons});
+    tabOrder.insert(tabOrder.end(),
+                    {m_resamples, browse, m_draws, m_seed, m_replicates, m_targets, m_summaryFrom, buttons});
     SetTabChain(tabOrder);
 }
 
@@ -229,6 +235,13 @@ std::variant<Studies::TUncertaintySettings, TUncertaintyDialog::TRefusal> TUncer
             return TRefusal{"Not a Valid Number.  Targets must be numbers separated by spaces", m_targets};
         settings.targets.push_back(*target);
     }
+    const auto from = TypedCount(m_summaryFrom->text(), Studies::ReportSummaryFrom, GeneEng::MaxGeneration);
+    if (!from)
+        return TRefusal{QString("Not a Valid Number.  The summaries must start at a generation from %1 to %2")
+                            .arg(Studies::ReportSummaryFrom)
+                            .arg(GeneEng::MaxGeneration),
+                        m_summaryFrom};
+    settings.summaryFrom = static_cast<int>(*from);
     return settings;
 }
 

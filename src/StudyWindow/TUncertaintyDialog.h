@@ -22,7 +22,8 @@ class TReplicatesEdit;
 // How uncertain each base value is: a law for each (off, normal, lognormal,
 // uniform, beta) with its two figures, the mean left empty for the
 // document's value, and the bootstrap resamples of field records; then the
-// draws, their seed, the runs of each set and the targets.
+// draws, their seed, the runs of each set, the targets and the generation
+// the summaries start from.
 class TUncertaintyDialog : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ public:
     QLineEdit *Seed() const { return m_seed; }
     QLineEdit *Targets() const { return m_targets; }
     QLineEdit *Resamples() const { return m_resamples; }
+    QLineEdit *SummaryFrom() const { return m_summaryFrom; }
     TReplicatesEdit *Replicates() const { return m_replicates; }
 
     // The settings, or what is wrong with them and the control to put right.
@@ -57,7 +59,7 @@ private:
     Studies::TStudyForm m_form;
     Ecoform::TDialogs &m_dialogs;
     std::array<TLawRow, BaseValues> m_rows{};
-    QLineEdit *m_resamples, *m_draws, *m_seed, *m_targets;
+    QLineEdit *m_resamples, *m_draws, *m_seed, *m_targets, *m_summaryFrom;
     TReplicatesEdit *m_replicates;
 };
 

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QClipboard>
 #include <QListWidget>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -42,6 +45,8 @@ std::function<int(QDialog &)> Importing(const TImportAnswer &answer)
         dialog.show();
         if (!QTest::qWaitForWindowActive(&dialog))
             qFatal("the import dialog did not become active");
+        for (const char *edit : {"BreedersFile", "OffspringFile"})
+            ControlOf<QLineEdit>(&dialog, edit)->clear();
         TypeInto(&dialog, "BreedersFile", answer.breeders);
         TypeInto(&dialog, "OffspringFile", answer.offspring);
         QCoreApplication::processEvents();
@@ -85,12 +90,20 @@ class RecordsWindowTest : public QObject {
 private:
     std::unique_ptr<TUiFixture> m_ui;
 
+    // The records window once its import has ended, or null when the import
+    // was refused (its window closed) or the dialog cancelled.
     TRecordsChild *Import(const TImportAnswer &answer)
     {
         m_ui->dialogs.answer = Importing(answer);
-        MenuItemOf(m_ui->Document(), "FileImportRecordsItem")->trigger();
-        QMdiSubWindow *window = m_ui->frame->MdiArea()->currentSubWindow();
-        return window ? qobject_cast<TRecordsChild *>(window->widget()) : nullptr;
+        const int windows = m_ui->Children().size();
+        MenuItemOf(m_ui->frame.get(), "FileImportRecordsItem")->trigger();
+        if (m_ui->Children().size() == windows)
+            return nullptr;
+        QPointer<TRecordsChild> records = qobject_cast<TRecordsChild *>(m_ui->Children().constLast()->widget());
+        if (!QTest::qWaitFor([&] { return !records || records->Table(); }, 20000))
+            qFatal("the import did not end");
+        TUiFixture::Settle();
+        return records;
     }
 
 private slots:
@@ -118,7 +131,7 @@ private slots:
         TRecordsChild *records =
             Import({Example + "breeders.csv", Example + "offspring.csv", {"2022"}, 0});
         QVERIFY(records);
-        QCOMPARE(records->Import().seasons, (std::vector<std::string>{"2021", "2023"}));
+        QCOMPARE(records->Import()->seasons, (std::vector<std::string>{"2021", "2023"}));
         QCOMPARE(BodyOf(records->Table()->Text(u'\t')),
                  CommandLineRows({"estimate", Example + "breeders.csv", Example + "offspring.csv", "--season", "2021",
                                   "--season", "2023", "--bootstrap", "0", "--seed", "3"})
@@ -159,6 +172,27 @@ private slots:
         QTRY_COMPARE(m_ui->Children().size(), windows + 1);
     }
 
+    void ClosingTheWindowStopsTheImport()
+    {
+        // A million resamples take minutes; the window does not wait for them.
+        m_ui->dialogs.answer = Importing({Example + "breeders.csv", Example + "offspring.csv", {}, 1000000});
+        MenuItemOf(m_ui->frame.get(), "FileImportRecordsItem")->trigger();
+        QMdiSubWindow *window = m_ui->Children().constLast();
+        auto *records = qobject_cast<TRecordsChild *>(window->widget());
+        QVERIFY(records);
+        QVERIFY(!records->Table());
+        QVERIFY(ControlOf<QLabel>(records, "RecordsStatus")->text().startsWith("Importing "));
+        QVERIFY(!MenuItemOf(records, "NewDocumentItem")->isEnabled());
+        QElapsedTimer closing;
+        closing.start();
+        m_ui->dialogs.seen.clear();
+        window->close();
+        TUiFixture::Settle();
+        QVERIFY(closing.elapsed() < 5000);
+        QVERIFY(!m_ui->Children().contains(window));
+        QCOMPARE(m_ui->dialogs.seen.size(), 0);
+    }
+
     void RefusedValueIsShownAsTheFormShowsIt()
     {
         TRecordsChild *records = Import({Data + "many-groups.csv", Data + "many-groups-offspring.csv", {}, 0});
@@ -181,6 +215,21 @@ private slots:
         const QString shown = m_ui->dialogs.Texts().join(u'\n');
         QVERIFY2(shown.contains("bad-offspring.csv:4: father 'G02M1' is in no group of season '2022'"), qPrintable(shown));
         QVERIFY(shown.contains("nothing imported: 2 bad rows"));
+    }
+
+    void TheNextImportStartsFromTheLastFiles()
+    {
+        QVERIFY(Import({Example + "breeders.csv", Example + "offspring.csv", {}, 0}));
+        QStringList shown;
+        m_ui->dialogs.answer = [&shown](QDialog &dialog) {
+            shown << ControlOf<QLineEdit>(&dialog, "BreedersFile")->text()
+                  << ControlOf<QLineEdit>(&dialog, "OffspringFile")->text();
+            shown << QString::number(ControlOf<QListWidget>(&dialog, "SeasonsList")->count());
+            return int(QDialog::Rejected);
+        };
+        MenuItemOf(m_ui->frame.get(), "FileImportRecordsItem")->trigger();
+        QCOMPARE(shown, (QStringList{QFileInfo(Example + "breeders.csv").absoluteFilePath(),
+                                     QFileInfo(Example + "offspring.csv").absoluteFilePath(), "3"}));
     }
 
     void TheDialogAsksForWhatIsMissing()

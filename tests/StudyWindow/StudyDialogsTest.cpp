@@ -263,6 +263,7 @@ private slots:
         QCOMPARE(varied.spread, spread.toDouble());
         QCOMPARE(settings.draws, draws == "200" ? 200 : 1000); // "1,000" in the user's notation
         QCOMPARE(settings.targets, (std::vector<double>{50, 500}));
+        QCOMPARE(settings.summaryFrom, 3);
         QVERIFY(started->windowTitle().endsWith("Uncertainty"));
     }
 
