@@ -68,9 +68,11 @@ std::vector<double> ReadTargets(const TTable &table)
     return targets;
 }
 
+std::string BelowName(double target) { return "below_" + Number(target); }
+
 std::string ShortfallName(const TShortfall &shortfall)
 {
-    return std::string(NeName(shortfall.summary)) + "_below_" + Number(shortfall.target);
+    return std::string(NeName(shortfall.summary)) + "_" + BelowName(shortfall.target);
 }
 
 std::string ShortfallText(const TShareBelow &share)
