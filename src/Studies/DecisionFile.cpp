@@ -25,7 +25,7 @@ void AddSummaryFrom(THeader &header, int summaryFrom)
 {
     if (summaryFrom == ReportSummaryFrom)
         return;
-    header.command += " --summary-from " + std::to_string(summaryFrom);
+    AddOption(header.command, OptionNames::SummaryFrom, std::to_string(summaryFrom));
     header.settings.emplace_back(SummaryFromKey, std::to_string(summaryFrom));
 }
 
@@ -42,7 +42,7 @@ void AddTargets(THeader &header, const std::vector<double> &targets)
         return;
     std::string list;
     for (double target : targets) {
-        header.command += " --target " + Number(target);
+        AddOption(header.command, OptionNames::Target, Number(target));
         if (!list.empty())
             list += ' ';
         list += Number(target);
