@@ -1101,7 +1101,9 @@ private slots:
         for (const char *box : {"StochasticCheckBox", "StochasticNCheck"})
             ControlOf<QCheckBox>(document, box)->click();
         const Studies::TStudyForm form = Studies::StudyFormOf(document->Document());
-        Studies::TSweepSettings sweep{form, {}, 3, {}};
+        // The shares below the targets, and summaries that start later, are
+        // columns and cells like any other.
+        Studies::TSweepSettings sweep{form, {}, 3, {}, 10, {50, 500}};
         for (const char *axis : {"s=10:12:1", "n=2,3"})
             sweep.axes.push_back(std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis(axis)));
         Studies::TUncertaintySettings uncertainty;
@@ -1111,7 +1113,7 @@ private slots:
         uncertainty.draws = 40;
         uncertainty.replicates = 2;
         const StudyWindow::TStudySettings kinds[] = {
-            Studies::TReplicatesSettings{form, 20},
+            Studies::TReplicatesSettings{form, 20, 10, {50, 500}},
             sweep,
             Studies::TSensitivitySettings{form, 0.05, 2},
             Studies::TGroupsSettings{form, 50, Studies::TNe::NeI, 2},
