@@ -133,4 +133,32 @@ TEST(HelpExamples, TheSynopsisShowsEveryOptionOfEachCommand)
     }
 }
 
+// An option that only some studies take says which at the start of its
+// description, "(replicates, uncertainty) ...": a reader of one command's
+// help must not miss an option it takes, nor try one it refuses.
+TEST(HelpExamples, AnOptionOfSomeStudiesNamesExactlyTheStudiesThatTakeIt)
+{
+    const CommandHelp::THelpPage study = Batch::StudyHelpPage();
+    for (const CommandHelp::THelpOption &option : study.options) {
+        const std::string name = CommandHelp::SplitOptionForm(option.forms.front()).typed;
+        if (name == "--help" || name == "--version")
+            continue;
+        std::set<std::string> taking;
+        bool everyStudy = true;
+        for (const Studies::TStudyKindRow &kind : Studies::StudyKinds()) {
+            if (Batch::StudyOptions().Takes(name, Batch::KindBit(kind.kind)))
+                taking.insert(std::string(kind.word));
+            else
+                everyStudy = false;
+        }
+        std::set<std::string> named;
+        if (option.description.starts_with('(')) {
+            std::istringstream words(option.description.substr(1, option.description.find(')') - 1));
+            for (std::string word; std::getline(words >> std::ws, word, ',');)
+                named.insert(word);
+        }
+        EXPECT_EQ(named, everyStudy ? std::set<std::string>{} : taking) << name;
+    }
+}
+
 } // namespace
