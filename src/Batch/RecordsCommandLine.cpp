@@ -90,7 +90,8 @@ const TOptionTable<TRecordsCommand> &RecordsOptions()
                  if (value.text.empty())
                      return value.Refused();
                  if (Ecoform::KindOf(value.text) != Ecoform::DocumentKind::BaseValues)
-                     return "--save writes a base-values document: its name ends in .BAS or .bas, not "
+                     return std::string(value.option)
+                            + " writes a base-values document: its name ends in .BAS or .bas, not "
                             + QuotedText(value.text);
                  command.save = value.text;
                  return std::nullopt;

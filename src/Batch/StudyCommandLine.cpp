@@ -8,6 +8,7 @@
 #include "OptionReaders.h"
 #include "Studies/Replicates.h"
 #include "Studies/StudyControl.h"
+#include "Studies/StudyOptionNames.h"
 
 namespace Batch {
 
@@ -15,6 +16,7 @@ namespace {
 
 using Ecoform::QuotedText;
 using Studies::MaxReplicates;
+namespace OptionNames = Studies::OptionNames;
 
 constexpr long long MostThreads = Studies::MostThreads;
 constexpr long long MostShards = 1000000;
@@ -111,7 +113,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                           {Program + " replicates 1000 --summary-out summary.tsv stochastic.BAS"},
                           {{}, true, {}}},
                          &R::summaryOut, KindBit(TStudyKind::Replicates) | Uncertainty),
-            {{{"--replicates R"},
+            {{{OptionForm(OptionNames::Replicates, "R")},
               "(sweep, sensitivity, groups, uncertainty) run R replicates at each point or of each drawn set, each "
               "from the fixed start of the random sequence (default 1); a sweep then gives the mean, median, q2.5 "
               "and q97.5 of each summary, sensitivity the elasticities of the mean summary, groups the median, "
@@ -129,7 +131,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              RepeatedStudies},
-            {{{"--shard K/M"},
+            {{{OptionForm(OptionNames::Shard, "K/M")},
               "(sweep, uncertainty) run only the points, or the draws, whose number i, counted from 0, has "
               "i mod M = K - 1; merge puts the M files back together",
               {Program + " sweep s=1:100:1 n=1:10:0.5 --shard 3/8 --out part3.tsv"}},
@@ -151,7 +153,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              KindBit(TStudyKind::Sweep) | Uncertainty},
-            {{{"--step H"},
+            {{{OptionForm(OptionNames::Step, "H")},
               "(sensitivity) the relative step: each base value x is typed as x (1 - H) and x (1 + H); default 0.05",
               {Program + " sensitivity --step 0.1"}},
              "H, a number between 0 and 1",
@@ -164,7 +166,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              KindBit(TStudyKind::Sensitivity)},
-            {{{"--summary NeI|Net|Nea"},
+            {{{OptionForm(OptionNames::Summary, "NeI|Net|Nea")},
               "(groups) the summary that must reach TARGET (default NeI)",
               {Program + " groups 50 --summary Nea"},
               {{"NeI", "Net", "Nea"}}},
@@ -179,7 +181,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return value.Refused();
              },
              KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--target NE"},
+            {{{OptionForm(OptionNames::Target, "NE")},
               "(replicates, sweep, uncertainty) also give the share of the replicates, or of the runs, whose "
               "summary lies below NE, for NeI, Net and Nea: as # lines and, with its 95 % Wilson interval, columns "
               "below_NE, below_NE_low and below_NE_high of the --summary-out table (replicates, uncertainty), or "
@@ -204,7 +206,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep) | Uncertainty},
-            {{{"--assurance A"},
+            {{{OptionForm(OptionNames::Assurance, "A")},
               "(groups) the target must be reached by at least a share A (between 0 and 1) of the R replicates "
               "(with --vary or --records-resamples, of the runs of all drawn sets) rather than by their median: "
               "the groups needed to be that sure",
@@ -219,7 +221,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--summary-from G"},
+            {{{OptionForm(OptionNames::SummaryFrom, "G")},
               "summarise a run that does not reach equilibrium by the harmonic means over generations G to its "
               "last (3 to 250; default 3, as the report), leaving out the first generations, in which the model "
               "has not yet settled; a run at equilibrium keeps its final values",
@@ -234,7 +236,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              AllStudies},
-            {{{"--vary NAME=LAW"},
+            {{{OptionForm(OptionNames::Vary, "NAME=LAW")},
               "(uncertainty, groups) draw the base value NAME (s n m k vk p vp b vb dm df, or the edit's name) from LAW "
               "for each draw: normal(MEAN,SD), lognormal(MEAN,SD) with the mean and sd of the value itself, "
               "uniform(LOW,HIGH) or beta(MEAN,SD) for a dispersal rate; normal(SD) and the like take the "
@@ -255,7 +257,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--records-resamples FILE"},
+            {{{OptionForm(OptionNames::RecordsResamples, "FILE")},
               "(uncertainty, groups) draw the parameter sets from the bootstrap resamples that quillmere-records estimate "
               "--resamples wrote: draw d types the values of resample (d - 1) mod R, and any --vary law over them",
               {Program + " uncertainty --records-resamples resamples.tsv --draws 1000"},
@@ -269,7 +271,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--draws D"},
+            {{{OptionForm(OptionNames::Draws, "D")},
               "(uncertainty, groups) the number of parameter sets drawn (default 1000)",
               {Program + " uncertainty --vary 'n=normal(0.3)' --draws 10000"}},
              WholeNumberRange(1, Studies::MaxDraws),
@@ -282,7 +284,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--seed X"},
+            {{{OptionForm(OptionNames::Seed, "X")},
               "(uncertainty, groups) the seed of the draws' own random numbers (default 1); the same seed and settings "
               "give the same file on any number of threads and shards",
               {Program + " uncertainty --vary 'n=normal(0.3)' --seed 42"}},

@@ -177,7 +177,7 @@ void TMainForm::BuildMenus()
                          },
                          m_items);
 
-    const std::pair<TFrameCommand, std::function<void()>> commands[] = {
+    Ecoform::ConnectCommands<TFrameCommand>(this, m_items, {
         {TFrameCommand::FileNewItem, [this] { FileNewItemClick(); }},
         {TFrameCommand::FileOpenItem, [this] { FileOpenItemClick(); }},
         {TFrameCommand::FileImportRecordsItem, [this] { FileImportRecordsItemClick(); }},
@@ -190,9 +190,7 @@ void TMainForm::BuildMenus()
         {TFrameCommand::UsersGuide1, [this] { UsersGuide1Click(); }},
         {TFrameCommand::StudyGuide1, [this] { StudyGuide1Click(); }},
         {TFrameCommand::HelpAboutItem, [this] { HelpAboutItemClick(); }},
-    };
-    for (const auto &[command, handler] : commands)
-        connect(ItemOf(command), &QAction::triggered, this, handler);
+    });
     m_windowListSeparator = m_windowMenu->addSeparator();
     connect(m_windowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowMenu);
 }

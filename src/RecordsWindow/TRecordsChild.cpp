@@ -167,21 +167,14 @@ void TRecordsChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
             Entry{TRecordsItem::Print1, "&Print ...", "Print the table of estimates", QKeySequence::Print},
         },
         m_items);
-    m_menus.edit = Ecoform::BuildMenu(this, "Edit1", "&Edit", "",
-                                      {
-                                          Entry{TRecordsItem::CopyItem, "&Copy",
-                                                "Copy the selected estimates, or all, as text",
-                                                QKeySequence::Copy},
-                                      },
-                                      m_items);
-    const std::pair<TRecordsItem, std::function<void()>> commands[] = {
+    m_menus.edit = Ecoform::BuildCopyMenu(this, TRecordsItem::CopyItem, "Copy the selected estimates, or all, as text",
+                                          m_items);
+    Ecoform::ConnectCommands<TRecordsItem>(this, m_items, {
         {TRecordsItem::NewDocumentItem, [this] { NewDocument(); }},
         {TRecordsItem::ExportItem, [this] { Export(); }},
         {TRecordsItem::Print1, [this] { Print(); }},
         {TRecordsItem::CopyItem, [this] { Copy(); }},
-    };
-    for (const auto &[item, handler] : commands)
-        connect(Item(item), &QAction::triggered, this, handler);
+    });
 }
 
 QString TRecordsChild::OfferedName() const

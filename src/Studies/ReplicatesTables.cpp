@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyTables.h"
 
-#include "StudyFileFormat.h"
+#include "ShareBelowColumns.h"
 
 namespace Studies {
 
@@ -98,20 +98,7 @@ TResultTable ReplicateSummaryTable(std::shared_ptr<const TReplicatesResult> resu
         for (const TSummaryName &summary : SummaryNames)
             columns.push_back(Statistic(std::string(summary.name), std::string(summary.caption), summary.statistic, perN));
     }
-    // The share of the replicates below each target, with its 95 % interval.
-    const std::vector<double> &targets = result->settings.targets;
-    for (std::size_t t = 0; t < targets.size(); ++t) {
-        const std::string below = "below_" + FileFormat::Number(targets[t]);
-        const std::pair<const char *, double TShareBelow::*> figures[] = {
-            {"", &TShareBelow::share}, {"_low", &TShareBelow::low}, {"_high", &TShareBelow::high}};
-        for (const auto &[suffix, figure] : figures)
-            columns.push_back({{below + suffix, below + suffix, TCellKind::Number, true},
-                               // clang cannot capture a structured binding: copy it by name.
-                               [t, figure = figure](const TSummaryRow &row, std::size_t) {
-                                   return t < row.shortfalls.size() ? TCell::Number(row.shortfalls[t]->share.*figure)
-                                                                    : TCell::NA(TCellKind::Number);
-                               }});
-    }
+    AddShareBelowColumns(columns, result->settings.targets);
     auto rows = std::make_shared<std::vector<TSummaryRow>>();
     for (TNe ne : AllNe) {
         TSummaryRow &row = rows->emplace_back(TSummaryRow{ne, &result->summaries[static_cast<int>(ne)], result->census, {}});

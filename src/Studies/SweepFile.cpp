@@ -98,7 +98,7 @@ THeader SweepHeader(const TSweepSettings &settings)
         header.settings.emplace_back("axis", axis.name + "=" + axis.values);
     }
     if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
+        AddOption(header.command, OptionNames::Replicates, std::to_string(settings.replicates));
     header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
     header.settings.emplace_back("replicates", std::to_string(settings.replicates));
     AddSummaryFrom(header, settings.summaryFrom);

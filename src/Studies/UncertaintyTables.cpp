@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyTables.h"
 
-#include "StudyFileFormat.h"
+#include "ShareBelowColumns.h"
 
 namespace Studies {
 
@@ -112,19 +112,7 @@ TResultTable UncertaintySummaryTable(std::shared_ptr<const TUncertaintyResult> r
                            [statistic = summary.statistic](const TOutcomeRow &row, std::size_t) {
                                return TCell::Number(row.summary->*statistic);
                            }});
-    // The share of the runs below each target, with its 95 % interval.
-    const std::vector<double> &targets = result->settings.targets;
-    for (std::size_t t = 0; t < targets.size(); ++t) {
-        const std::string below = "below_" + FileFormat::Number(targets[t]);
-        const std::pair<const char *, double TShareBelow::*> figures[] = {
-            {"", &TShareBelow::share}, {"_low", &TShareBelow::low}, {"_high", &TShareBelow::high}};
-        for (const auto &[suffix, figure] : figures)
-            columns.push_back({{below + suffix, below + suffix, TCellKind::Number, true},
-                               [t, figure = figure](const TOutcomeRow &row, std::size_t) {
-                                   return t < row.shortfalls.size() ? TCell::Number(row.shortfalls[t]->share.*figure)
-                                                                    : TCell::NA(TCellKind::Number);
-                               }});
-    }
+    AddShareBelowColumns(columns, result->settings.targets);
     auto rows = std::make_shared<std::vector<TOutcomeRow>>();
     for (TOutcome outcome : AllOutcomes) {
         TOutcomeRow &row = rows->emplace_back(

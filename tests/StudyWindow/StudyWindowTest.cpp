@@ -1033,6 +1033,27 @@ private slots:
         QCOMPARE(TableOf(study, "DrawTable")->model()->rowCount(), 3);
     }
 
+    // Without dispersal Nea is infinite: the pages that show sizes say what it means.
+    void anUncertaintyStudyWithInfiniteSizesSaysWhatTheyMean()
+    {
+        TUiFixture ui;
+        Studies::TUncertaintySettings settings;
+        settings.form = Studies::DefaultStudyForm();
+        settings.form.texts[static_cast<int>(Ecoform::TEdit::MaleDispersal)] = "0.000";
+        settings.form.texts[static_cast<int>(Ecoform::TEdit::FemaleDispersal)] = "0.000";
+        settings.varied = {std::get<Studies::TVariedValue>(Studies::ParseVariedValue("s=normal(2)"))};
+        settings.draws = 10;
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(60000));
+        QVERIFY(study->Study());
+        for (const char *page : {"Uncertainty", "Histograms", "Draws"}) {
+            auto *note = study->findChild<QLabel *>(QString(page) + "ViewsSizesNote");
+            QVERIFY2(note && note->text().startsWith("An infinite Nea means"), page);
+        }
+        QVERIFY(!study->findChild<QLabel *>("CorrelationsViewsSizesNote"));
+    }
+
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()
     {
         TUiFixture ui;
