@@ -211,7 +211,13 @@ void TRecordsChild::NewDocument()
     for (const Records::TEstimateRow &row : m_import->rows)
         if (row.season == Records::AllSeasons)
             values[row.parameter] = row.estimate;
-    emit NewDocumentRequested(values);
+    std::shared_ptr<const Studies::TRecordsResamples> resamples;
+    if (!m_import->bootstrap.overSeasons.empty())
+        resamples = std::make_shared<const Studies::TRecordsResamples>(Records::StudyResamples(
+            *m_import, "the resamples of " + Ecoform::QuotedText(m_import->breeders.name) + " and "
+                           + Ecoform::QuotedText(m_import->offspring.name) + " from seed "
+                           + std::to_string(m_import->request.seed)));
+    emit NewDocumentRequested(values, resamples);
 }
 
 TRecordsChild *ImportFieldRecords(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem &files,

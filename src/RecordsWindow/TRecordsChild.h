@@ -3,11 +3,13 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <thread>
 
 #include "RecordsCommands.h"
 #include "Records/RecordsImport.h"
+#include "Studies/RecordsResamples.h"
 
 class QAction;
 class QLabel;
@@ -58,8 +60,11 @@ public:
     void NewDocument();
 
 signals:
-    // The estimates over all seasons are to be typed into a new document.
-    void NewDocumentRequested(const Records::TValues &values);
+    // The estimates over all seasons are to be typed into a new document,
+    // whose uncertainty studies may draw from the bootstrap's resamples (null
+    // when the import drew none).
+    void NewDocumentRequested(const Records::TValues &values,
+                              const std::shared_ptr<const Studies::TRecordsResamples> &resamples);
     // The import ended: shown, or refused in an error box and the window closed.
     void ImportEnded();
 

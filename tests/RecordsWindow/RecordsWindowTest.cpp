@@ -4,6 +4,8 @@
 #include "UiFixture.h"
 
 #include "RecordsWindow/TRecordsChild.h"
+#include "StudyWindow/TStudyChild.h"
+#include "StudyWindow/TStudyMenu.h"
 #include "StudyWindow/TStudyTable.h"
 
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -68,18 +71,35 @@ QStringList BodyOf(const QString &table)
     return table.split(u'\n', Qt::SkipEmptyParts).mid(1);
 }
 
-// What quillmere-records prints for the same import, without its # lines.
-QStringList CommandLineRows(const QStringList &arguments)
+// A table's rows without its # lines.
+QStringList TableRows(const QString &text)
 {
-    QProcess records;
-    records.start(QUILLMERE_RECORDS, arguments);
-    if (!records.waitForFinished(60000) || records.exitCode() != 0)
-        qFatal("quillmere-records failed: %s", records.readAllStandardError().constData());
     QStringList rows;
-    for (const QString &line : QString::fromUtf8(records.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
         if (!line.startsWith(u'#'))
             rows << line;
     return rows;
+}
+
+// What a command-line program prints, without its # lines.
+QStringList ProgramRows(const char *program, const QStringList &arguments)
+{
+    QProcess run;
+    run.start(program, arguments);
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        qFatal("%s failed: %s", program, run.readAllStandardError().constData());
+    return TableRows(QString::fromUtf8(run.readAllStandardOutput()));
+}
+
+// What quillmere-records prints for the same import, without its # lines.
+QStringList CommandLineRows(const QStringList &arguments) { return ProgramRows(QUILLMERE_RECORDS, arguments); }
+
+QStringList FileRows(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("'%s' was not written", qPrintable(name));
+    return TableRows(QString::fromUtf8(file.readAll()));
 }
 
 } // namespace
@@ -156,6 +176,55 @@ private slots:
             QCOMPARE(ControlOf<QLineEdit>(document, edits[i])->text(), typed[i]);
         QCOMPARE(ControlOf<QLabel>(document, "phimPanel")->text().trimmed(), QString("phi(m) = 0.892"));
         QVERIFY(ControlOf<QPushButton>(document, "BitBtn1")->isEnabled());
+    }
+
+    // The document made of the estimates offers the import's own resamples
+    // to its uncertainty studies, which draw exactly the sets the file of
+    // resamples quillmere-records writes would give quillmere-study.
+    void UncertaintyOfTheNewDocumentDrawsTheImportsResamples()
+    {
+        TRecordsChild *records = Import({Example + "breeders.csv", Example + "offspring.csv"});
+        QVERIFY(records);
+        ControlOf<QPushButton>(records, "NewDocumentBtn")->click();
+        Ecoform::TEcoChild *document = m_ui->Document();
+        QVERIFY(document);
+        bool offered = false, fileClosed = false;
+        m_ui->dialogs.answer = [&](QDialog &dialog) {
+            if (dialog.objectName() != "UncertaintyDialog")
+                return int(QMessageBox::Ok);
+            auto *imported = dialog.findChild<QCheckBox *>("ImportedResamplesCheck");
+            offered = imported && imported->isChecked() && imported->text().contains("(200)");
+            fileClosed = !ControlOf<QLineEdit>(&dialog, "ResamplesEdit")->isEnabled();
+            ControlOf<QLineEdit>(&dialog, "DrawsEdit")->setText("60");
+            ControlOf<QLineEdit>(&dialog, "SeedEdit")->setText("5");
+            dialog.accept();
+            return dialog.result();
+        };
+        const int windows = m_ui->Children().size();
+        document->findChild<StudyWindow::TStudyMenu *>()->UncertaintyItem()->trigger();
+        QVERIFY(offered);
+        QVERIFY(fileClosed);
+        QCOMPARE(m_ui->Children().size(), windows + 1);
+        auto *study = qobject_cast<StudyWindow::TStudyChild *>(m_ui->Children().constLast()->widget());
+        QVERIFY(study);
+        QSignalSpy ended(study, &StudyWindow::TStudyChild::StudyEnded);
+        QVERIFY(!study->Running() || ended.wait(60000));
+        QVERIFY(study->Study());
+
+        QTemporaryDir folder;
+        const QString resamples = folder.filePath("resamples.tsv"), base = folder.filePath("field.BAS");
+        CommandLineRows({"estimate", Example + "breeders.csv", Example + "offspring.csv", "--bootstrap", "200",
+                         "--seed", "3", "--save", base, "--resamples", resamples});
+        const QString draws = folder.filePath("draws.tsv"), summaries = folder.filePath("summaries.tsv");
+        ProgramRows(QUILLMERE_STUDY, {"uncertainty", base, "--records-resamples", resamples, "--draws", "60", "--seed",
+                                      "5", "--out", draws, "--summary-out", summaries});
+        const auto shown = [study](const char *table) {
+            return BodyOf(study->findChild<StudyWindow::TStudyTable *>(table)->Text(u'\t'));
+        };
+        const QStringList drawRows = FileRows(draws);
+        QCOMPARE(drawRows.size(), 61);
+        QCOMPARE(shown("DrawTable"), drawRows.mid(1));
+        QCOMPARE(shown("UncertaintySummaryTable"), FileRows(summaries).mid(1));
     }
 
     void TheKeyboardReachesTheTableAndNewDocument()
