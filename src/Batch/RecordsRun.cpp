@@ -19,8 +19,8 @@ namespace {
 
 using Ecoform::QuotedText;
 
-constexpr const char *Prefix = "quillmere-records: ";
-constexpr const char *Version = "quillmere-records " QUILLMERE_VERSION;
+const std::string Prefix = std::string(Records::RecordsProgram) + ": ";
+const std::string Version = std::string(Records::RecordsProgram) + " " QUILLMERE_VERSION;
 
 // A table for standard output, or for a file.
 struct TOutput {
