@@ -5,7 +5,6 @@
 // values, replicates with their statistics and output against their runs
 // alone, throughput on T threads against one; then the peak memory of 10^4
 // replicates and the two sizes a user waits for.
-#include <chrono>
 #include <sstream>
 #include <thread>
 
@@ -19,6 +18,7 @@
 #include "Studies/PointRunner.h"
 #include "Studies/ReplicateValues.h"
 #include "Studies/StudyFile.h"
+#include "StudyTiming.h"
 #include "testsupport/DefaultRun.h"
 
 namespace {
@@ -26,22 +26,6 @@ namespace {
 using namespace Studies;
 using Ecoform::TCheck;
 using Ecoform::TEdit;
-
-// The fastest of a few tries, in seconds: the least disturbed by the rest of
-// the machine.
-template <typename Work>
-double SecondsOf(Work work, int tries = 3)
-{
-    double best = 1e300;
-    for (int i = 0; i < tries; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-TStudyControl OnThreads(unsigned threads) { return {threads, {}, {}}; }
 
 TSweepAxis Axis(const std::string &assignment) { return std::get<TSweepAxis>(ParseSweepAxis(assignment)); }
 

@@ -3,32 +3,18 @@
 // that the machine's speed cancels out: each draw (drawn, typed, checked,
 // run, described, written) against a bare run of a parameter set as long;
 // then the size a user waits for.
-#include <chrono>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
 
 #include "Studies/PointRunner.h"
 #include "Studies/StudyFile.h"
+#include "StudyTiming.h"
 
 namespace {
 
 using namespace Studies;
 using Ecoform::TEdit;
-
-template <typename Work>
-double SecondsOf(Work work, int tries = 3)
-{
-    double best = 1e300;
-    for (int i = 0; i < tries; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-TStudyControl OnThreads(unsigned threads) { return {threads, {}, {}}; }
 
 TVariedValue Varied(const char *assignment) { return std::get<TVariedValue>(ParseVariedValue(assignment)); }
 

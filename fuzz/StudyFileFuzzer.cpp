@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the input as a study file, as File Open and quillmere-study merge
 // read one: it is either refused with a one-line reason or read into a
-// study whose file reads back into the same bytes; a whole sweep merges
-// into itself.
+// study whose file reads back into the same bytes; a whole sweep, or a
+// whole uncertainty study, merges into itself.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             Fuzz::Require(Studies::MergeSweepShards({written}) == written, "a whole sweep merges into itself");
         } catch (const Studies::TStudyFileError &error) {
             Fuzz::Require(false, "a whole sweep merges", error.what());
+        }
+    }
+    if (const auto *uncertainty = std::get_if<Studies::TUncertaintyResult>(&study);
+        uncertainty && uncertainty->settings.shard.count == 1
+        && uncertainty->statistics.draws == static_cast<std::size_t>(uncertainty->settings.draws)) {
+        try {
+            Fuzz::Require(Studies::MergeUncertaintyShards({written}) == written, "a whole uncertainty study merges into itself");
+        } catch (const Studies::TStudyFileError &error) {
+            Fuzz::Require(false, "a whole uncertainty study merges", error.what());
         }
     }
     return 0;

@@ -59,16 +59,16 @@ py::list Columns(const Embedding::TDataTable &table)
     py::list columns;
     for (const Embedding::TDataColumn &column : table.columns) {
         switch (column.kind) {
-        case Embedding::TColumnKind::Number:
+        case Studies::TCellKind::Number:
             columns.append(py::make_tuple(column.name, "number", Array(column.numbers), Flags(column.na)));
             break;
-        case Embedding::TColumnKind::Count:
+        case Studies::TCellKind::Count:
             columns.append(py::make_tuple(column.name, "count", Array(column.numbers), Flags(column.na)));
             break;
-        case Embedding::TColumnKind::Flag:
+        case Studies::TCellKind::Flag:
             columns.append(py::make_tuple(column.name, "flag", Flags(column.flags), Flags(column.na)));
             break;
-        case Embedding::TColumnKind::Text:
+        case Studies::TCellKind::Text:
             columns.append(py::make_tuple(column.name, "text", py::cast(column.texts), Flags(column.na)));
             break;
         }
@@ -139,7 +139,7 @@ PYBIND11_MODULE(_core, m)
     static Ecoform::TPosixFileSystem files;
     py::register_exception<Embedding::TParameterError>(m, "RefusedError", PyExc_ValueError);
     py::register_exception<Embedding::TRunError>(m, "RunError", PyExc_RuntimeError);
-    py::register_exception<Embedding::TFileReadError>(m, "FileError", PyExc_OSError);
+    py::register_exception<Embedding::TFileAccessError>(m, "FileError", PyExc_OSError);
     py::register_exception<Studies::TStudyCancelled>(m, "CancelledError", PyExc_RuntimeError);
 
     m.def("open_parameters", [](std::optional<std::string> file, py::list changes) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Ecoform/form/QuotedText.h"
+#include "Studies/StudyOptionNames.h"
 
 namespace Batch {
 
@@ -70,12 +71,12 @@ std::vector<CommandHelp::THelpOption> FormChangeOptions(std::string_view command
         assignments.push_back(edit + "=");
     const std::string name(commandLine);
     return {
-        {{"--set NAME=VALUE"},
+        {{OptionForm(Studies::OptionNames::Set, "NAME=VALUE")},
          "type VALUE into an edit and leave it; NAME is an edit (" + Joined(edits, 0, Ecoform::EditCount, ", ")
              + ") or a symbol (" + Joined(edits, Ecoform::EditCount, edits.size(), " ") + ")",
          {name + " --set n=3 --set df=0.1"},
          {assignments}},
-        {{"--check BOX", "--clear BOX"},
+        {{OptionForm(Studies::OptionNames::Check, "BOX"), OptionForm(Studies::OptionNames::Clear, "BOX")},
          "check a box, or clear it, as a click would (" + Joined(boxes, 0, boxes.size(), ", ") + ")",
          {name + " --check CyclesCheckBox --check CycleNCheck --set CycleScale=0.2 --set GenerationTime=100"},
          {boxes}},

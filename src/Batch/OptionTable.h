@@ -35,6 +35,13 @@ bool LooksLikeOption(std::string_view argument);
 
 enum class TInformation { Help, Version };
 
+// "--replicates R": how an option is typed, from its name and what its
+// value stands for.
+inline std::string OptionForm(std::string_view name, std::string_view value)
+{
+    return std::string(name) + " " + std::string(value);
+}
+
 // The commands that take an option, as bits; a program without commands
 // has just one.
 using TKindSet = unsigned;

@@ -6,6 +6,7 @@
 
 #include "Ecoform/files/DocumentKind.h"
 #include "Ecoform/form/QuotedText.h"
+#include "Records/EstimatesTable.h"
 #include "OptionReaders.h"
 
 namespace Batch {
@@ -14,7 +15,7 @@ namespace {
 
 using Ecoform::QuotedText;
 
-constexpr const char *Program = "quillmere-records";
+constexpr std::string_view Program = Records::RecordsProgram;
 
 // The seed takes every 64-bit value, more than a long long holds.
 TOptionRefusal ReadSeed(TRecordsCommand &command, const TOptionValue &value)
@@ -90,7 +91,8 @@ const TOptionTable<TRecordsCommand> &RecordsOptions()
                  if (value.text.empty())
                      return value.Refused();
                  if (Ecoform::KindOf(value.text) != Ecoform::DocumentKind::BaseValues)
-                     return "--save writes a base-values document: its name ends in .BAS or .bas, not "
+                     return std::string(value.option)
+                            + " writes a base-values document: its name ends in .BAS or .bas, not "
                             + QuotedText(value.text);
                  command.save = value.text;
                  return std::nullopt;
@@ -147,7 +149,7 @@ TParsedRecordsCommandLine ParseRecordsCommandLine(const std::vector<std::string>
 
 CommandHelp::THelpPage RecordsHelpPage()
 {
-    const std::string program = Program;
+    const std::string program(Program);
     CommandHelp::THelpPage page{
         program,
         "estimate a breeding-group parameter set, with standard errors, from field records",
@@ -155,8 +157,8 @@ CommandHelp::THelpPage RecordsHelpPage()
          "[--save DOC.BAS] [--resamples FILE]",
          "--help | --version"},
         {"Reads a census of breeders (BREEDERS: columns season, group, id, sex as F or M, and natal_group, blank "
-         "when unknown) and the offspring counted (OFFSPRING: columns season, mother, and id and father, blank "
-         "when unknown), both CSV or TSV with a header row naming the columns in any order, # lines ignored. "
+         "or NA when unknown) and the offspring counted (OFFSPRING: columns season, mother, and id and father, "
+         "blank or NA when unknown), both CSV or TSV with a header row naming the columns in any order, # lines ignored. "
          "What counts as an offspring (born, weaned, recruited) is yours to choose, and it sets what k means.",
          "Estimates each season's s (groups with at least one female and one male: the breeding groups), n and m "
          "(females and males per breeding group), k and vk (offspring per female of those groups, 0 for none), "

@@ -9,6 +9,7 @@
 #include "Ecoform/report/ResultsReport.h"
 #include "Ecoform/report/TableNumbers.h"
 #include "GeneEng/TGeneEng.h"
+#include "Studies/Replicates.h"
 
 namespace Batch {
 
@@ -16,23 +17,6 @@ namespace {
 
 using GeneEng::Real6;
 using GeneEng::TGeneData;
-
-struct TColumn {
-    const char *name;
-    TGeneData::Index series;
-};
-
-constexpr std::array<TColumn, 9> Columns = {{
-    {"F", TGeneData::FIndex},
-    {"Theta", TGeneData::ThetaIndex},
-    {"Alpha", TGeneData::AlphaIndex},
-    {"Fis", TGeneData::FisIndex},
-    {"Fit", TGeneData::FitIndex},
-    {"Fst", TGeneData::FstIndex},
-    {"NeI", TGeneData::NeIIndex},
-    {"Net", TGeneData::NetIndex},
-    {"Nea", TGeneData::NeaIndex},
-}};
 
 // R and pandas both read "Inf" as infinity, which is what the engine's
 // marker stands for.
@@ -87,20 +71,21 @@ void TResultsTsv::Write(const Ecoform::TEcoDocument &document, int generations, 
           << "# HarmNea = " << SummaryText(engine.HarmNea) << '\n';
     if (!m_headerWritten) {
         m_out << 't';
-        for (const TColumn &column : Columns)
-            m_out << '\t' << column.name;
+        for (int series = 0; series < Studies::SeriesCount; ++series)
+            m_out << '\t' << Studies::SeriesName(static_cast<Studies::TSeries>(series));
         m_out << '\n';
         m_headerWritten = true;
     }
     const TGeneData &data = *engine.Data;
     // One buffer for the rows, handed to the stream once.
     std::string rows;
-    rows.reserve(static_cast<std::size_t>(generations + 1) * Columns.size() * 20);
+    rows.reserve(static_cast<std::size_t>(generations + 1) * Studies::SeriesCount * 20);
     for (int t = 0; t <= generations; ++t) {
         rows += std::to_string(t);
-        for (const TColumn &column : Columns) {
+        // The report's series stand in the engine's data in the same order.
+        for (int series = 0; series < Studies::SeriesCount; ++series) {
             rows += '\t';
-            AppendValueText(rows, data[column.series][t]);
+            AppendValueText(rows, data[TGeneData::FIndex + series][t]);
         }
         rows += '\n';
     }

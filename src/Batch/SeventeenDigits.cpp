@@ -6,60 +6,65 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+
+#include "Ecoform/report/DecimalDigits.h"
 
 namespace Batch {
 
 namespace {
 
-using Wide = unsigned __int128;
+using namespace Ecoform::DecimalDigits;
 
 constexpr int Digits = 17;
-// 5^27 is the largest power of five below 2^63.
-constexpr int MostPowerOfFive = 27;
-
-constexpr std::array<std::uint64_t, MostPowerOfFive + 1> PowersOfFive = [] {
-    std::array<std::uint64_t, MostPowerOfFive + 1> powers{};
-    std::uint64_t power = 1;
-    for (auto &p : powers) {
-        p = power;
-        power *= 5;
-    }
-    return powers;
-}();
 
 constexpr std::uint64_t Lowest = 10000000000000000;   // 10^16
 constexpr std::uint64_t Highest = 100000000000000000; // 10^17
 
-// round(m 2^q 10^p), halves to even; nothing where the exact product does
-// not fit.
-std::optional<std::uint64_t> Scaled(std::uint64_t m, int q, int p)
+// m 2^q 10^p split into its whole part and what the fraction is against a
+// half; nothing where the exact product does not fit.
+struct TScaled {
+    std::uint64_t whole;
+    enum TFraction { None, BelowHalf, Half, AboveHalf } fraction;
+};
+
+std::optional<TScaled> Scaled(std::uint64_t m, int q, int p)
 {
     if (p > MostPowerOfFive || -p > MostPowerOfFive)
         return std::nullopt;
     const int shift = q + p; // 10^p = 5^p 2^p
     if (p >= 0) {
         const Wide product = Wide{m} * PowersOfFive[static_cast<std::size_t>(p)]; // < 2^117
-        if (shift >= 0)
-            return shift < 11 ? std::optional(static_cast<std::uint64_t>(product << shift)) : std::nullopt;
+        if (shift >= 0) {
+            if (shift >= 11)
+                return std::nullopt;
+            return TScaled{static_cast<std::uint64_t>(product << shift), TScaled::None};
+        }
         if (-shift >= 117)
             return std::nullopt;
         const Wide half = Wide{1} << (-shift - 1);
         const Wide rest = product & ((half << 1) - 1);
-        auto n = static_cast<std::uint64_t>(product >> -shift);
-        if (rest > half || (rest == half && (n & 1) != 0))
-            ++n;
-        return n;
+        const auto whole = product >> -shift;
+        if (whole >> 64 != 0)
+            return std::nullopt;
+        return TScaled{static_cast<std::uint64_t>(whole), rest == 0      ? TScaled::None
+                                                          : rest < half  ? TScaled::BelowHalf
+                                                          : rest == half ? TScaled::Half
+                                                                         : TScaled::AboveHalf};
     }
     // Divided by 5^-p, which is odd, so no half is exact.
     if (shift < 0 || shift > 64)
         return std::nullopt;
     const Wide numerator = Wide{m} << shift;
     const std::uint64_t divisor = PowersOfFive[static_cast<std::size_t>(-p)];
-    auto n = static_cast<std::uint64_t>(numerator / divisor);
-    if (2 * (numerator % divisor) > divisor)
-        ++n;
-    return n;
+    const Wide whole = numerator / divisor;
+    if (whole >> 64 != 0)
+        return std::nullopt;
+    const auto rest = static_cast<std::uint64_t>(numerator % divisor);
+    return TScaled{static_cast<std::uint64_t>(whole), rest == 0                ? TScaled::None
+                                                      : 2 * Wide{rest} < divisor ? TScaled::BelowHalf
+                                                                                 : TScaled::AboveHalf};
 }
 
 // The 17 digits and the decimal exponent of the first.
@@ -71,22 +76,35 @@ std::optional<std::pair<std::uint64_t, int>> Significant(double magnitude)
         return std::nullopt;
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
     const int q = biased - 1075;
-    // An estimate of floor(log10 magnitude), corrected below: 78913 / 2^18
-    // is log10 2 to within 10^-6, and the shift rounds towards -infinity.
+    // An estimate of floor(log10 magnitude), one too low where a power of
+    // ten lies within the binade: 78913 / 2^18 is log10 2 to within 10^-6,
+    // and the shift rounds towards -infinity. Then the value has 17 or 18
+    // whole digits; the 18th is rounded off from the same product, so one
+    // product serves both.
     int exponent = ((q + 52) * 78913) >> 18;
     for (int tries = 0; tries < 3; ++tries) {
-        const std::optional<std::uint64_t> n = Scaled(m, q, Digits - 1 - exponent);
-        if (!n)
+        const std::optional<TScaled> x = Scaled(m, q, Digits - 1 - exponent);
+        if (!x)
             return std::nullopt;
-        if (*n < Lowest) {
+        if (x->whole < Lowest) {
             --exponent;
-        } else if (*n > Highest) {
-            ++exponent;
-        } else if (*n == Highest) { // 99999999999999999.5 and above
-            return std::pair(Lowest, exponent + 1);
-        } else {
-            return std::pair(*n, exponent);
+            continue;
         }
+        if (x->whole >= 10 * Highest) {
+            ++exponent;
+            continue;
+        }
+        if (x->whole < Highest) {
+            // Halves to even.
+            const bool up = x->fraction == TScaled::AboveHalf || (x->fraction == TScaled::Half && (x->whole & 1) != 0);
+            const std::uint64_t n = x->whole + (up ? 1 : 0);
+            return n == Highest ? std::pair(Lowest, exponent + 1) : std::pair(n, exponent);
+        }
+        // 18 digits: the last and the fraction after it decide.
+        const std::uint64_t n = x->whole / 10;
+        const auto last = static_cast<unsigned>(x->whole % 10);
+        const bool up = last > 5 || (last == 5 && (x->fraction != TScaled::None || (n & 1) != 0));
+        return std::pair(n + (up ? 1 : 0), exponent + 1); // below 10^17: the value is under 2 10^17
     }
     return std::nullopt;
 }
@@ -96,51 +114,51 @@ std::optional<std::pair<std::uint64_t, int>> Significant(double magnitude)
 void AppendSeventeenDigits(std::string &out, double value)
 {
     const std::optional<std::pair<std::uint64_t, int>> significant = Significant(std::fabs(value));
-    char text[40];
     if (!significant || value == 0) {
+        char text[40];
         out.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, Digits).ptr);
         return;
     }
     const auto [n, exponent] = *significant;
-    char digits[Digits + 1] = {};
-    std::to_chars(digits, digits + sizeof digits, n); // exactly 17 digits: 10^16 <= n < 10^17
-    int count = Digits;
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-    char *at = text;
+    char digits[40] = {}; // copied on in pieces of fixed length
+    PutSeventeen(digits, n);
+    const int count = SignificantCount(digits);
+    // Written in place: room for the longest text, cut to what was written.
+    constexpr std::size_t Room = 48;
+    const std::size_t before = out.size();
+    out.resize(before + Room);
+    char *const from = out.data() + before;
+    char *at = from;
     if (value < 0)
         *at++ = '-';
-    const auto put = [&at](const char *from, int length) {
-        for (int i = 0; i < length; ++i)
-            *at++ = from[i];
-    };
     if (exponent < -4 || exponent >= Digits) {
         *at++ = digits[0];
         if (count > 1) {
             *at++ = '.';
-            put(digits + 1, count - 1);
+            std::memcpy(at, digits + 1, Digits - 1);
+            at += count - 1;
         }
         *at++ = 'e';
         *at++ = exponent < 0 ? '-' : '+';
         const int power = std::abs(exponent);
         if (power < 10)
             *at++ = '0';
-        at = std::to_chars(at, text + sizeof text, power).ptr;
+        at = std::to_chars(at, from + Room, power).ptr;
     } else if (exponent >= 0) {
+        // Copies of fixed length, the point put between: the lengths vary
+        // from number to number, and loops over them would mispredict.
         const int whole = exponent + 1;
-        put(digits, whole);
-        if (count > whole) {
-            *at++ = '.';
-            put(digits + whole, count - whole);
-        }
+        std::memcpy(at, digits, Digits);
+        at[whole] = '.';
+        std::memcpy(at + whole + 1, digits + whole, Digits - 1);
+        at += count > whole ? count + 1 : whole;
     } else {
-        *at++ = '0';
-        *at++ = '.';
-        for (int i = 0; i < -exponent - 1; ++i)
-            *at++ = '0';
-        put(digits, count);
+        std::memcpy(at, "0.0000", 6);
+        at += 1 - exponent; // "0." and -exponent - 1 zeros
+        std::memcpy(at, digits, Digits);
+        at += count;
     }
-    out.append(text, at);
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 } // namespace Batch

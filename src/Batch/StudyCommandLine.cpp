@@ -7,6 +7,8 @@
 #include "Ecoform/form/QuotedText.h"
 #include "OptionReaders.h"
 #include "Studies/Replicates.h"
+#include "Studies/StudyControl.h"
+#include "Studies/StudyOptionNames.h"
 
 namespace Batch {
 
@@ -14,9 +16,9 @@ namespace {
 
 using Ecoform::QuotedText;
 using Studies::MaxReplicates;
+namespace OptionNames = Studies::OptionNames;
 
-// More worker threads than this only wait on each other.
-constexpr long long MostThreads = 1024;
+constexpr long long MostThreads = Studies::MostThreads;
 constexpr long long MostShards = 1000000;
 
 using Studies::TStudyKind;
@@ -38,7 +40,7 @@ std::string CommandList(std::string_view last)
     return list.substr(0, list.size() - 2) + " " + std::string(last) + " " + std::string(MergeWord);
 }
 
-const std::string Program = "quillmere-study";
+const std::string Program(Studies::FileFormat::Program);
 
 // Where the drawn parameter sets of an uncertainty study go: its own
 // settings, or those of groups needed over drawn sets.
@@ -110,7 +112,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                           {Program + " replicates 1000 --summary-out summary.tsv stochastic.BAS"},
                           {{}, true, {}}},
                          &R::summaryOut, KindBit(TStudyKind::Replicates) | Uncertainty),
-            {{{"--replicates R"},
+            {{{OptionForm(OptionNames::Replicates, "R")},
               "(sweep, sensitivity, groups) run R replicates at each point, each from the fixed start of the "
               "random sequence (default 1); a sweep then gives the mean, median, q2.5 and q97.5 of each summary, "
               "sensitivity the elasticities of the mean summary, groups the median",
@@ -127,7 +129,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              RepeatedStudies},
-            {{{"--shard K/M"},
+            {{{OptionForm(OptionNames::Shard, "K/M")},
               "(sweep) run only the points whose number i, counted from 0, has i mod M = K - 1; merge puts the M "
               "files back together",
               {Program + " sweep s=1:100:1 n=1:10:0.5 --shard 3/8 --out part3.tsv"}},
@@ -149,7 +151,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              KindBit(TStudyKind::Sweep) | Uncertainty},
-            {{{"--step H"},
+            {{{OptionForm(OptionNames::Step, "H")},
               "(sensitivity) the relative step: each base value x is typed as x (1 - H) and x (1 + H); default 0.05",
               {Program + " sensitivity --step 0.1"}},
              "H, a number between 0 and 1",
@@ -162,7 +164,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              KindBit(TStudyKind::Sensitivity)},
-            {{{"--summary NeI|Net|Nea"},
+            {{{OptionForm(OptionNames::Summary, "NeI|Net|Nea")},
               "(groups) the summary that must reach TARGET (default NeI)",
               {Program + " groups 50 --summary Nea"},
               {{"NeI", "Net", "Nea"}}},
@@ -177,7 +179,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return value.Refused();
              },
              KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--target NE"},
+            {{{OptionForm(OptionNames::Target, "NE")},
               "(replicates, sweep) also give the share of the replicates whose summary lies below NE, for NeI, Net "
               "and Nea: as # lines and, with its 95 % Wilson interval, columns below_NE, below_NE_low and "
               "below_NE_high of the --summary-out table (replicates), or columns NeI_below_NE, Net_below_NE and "
@@ -201,7 +203,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              KindBit(TStudyKind::Replicates) | KindBit(TStudyKind::Sweep) | Uncertainty},
-            {{{"--assurance A"},
+            {{{OptionForm(OptionNames::Assurance, "A")},
               "(groups) the target must be reached by at least a share A (between 0 and 1) of the R replicates "
               "(with --vary or --records-resamples, of the runs of all drawn sets) rather than by their median: "
               "the groups needed to be that sure",
@@ -216,7 +218,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--summary-from G"},
+            {{{OptionForm(OptionNames::SummaryFrom, "G")},
               "summarise a run that does not reach equilibrium by the harmonic means over generations G to its "
               "last (3 to 250; default 3, as the report), leaving out the first generations, in which the model "
               "has not yet settled; a run at equilibrium keeps its final values",
@@ -231,7 +233,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              AllStudies},
-            {{{"--vary NAME=LAW"},
+            {{{OptionForm(OptionNames::Vary, "NAME=LAW")},
               "(uncertainty, groups) draw the base value NAME (s n m k vk p vp b vb dm df, or the edit's name) from LAW "
               "for each draw: normal(MEAN,SD), lognormal(MEAN,SD) with the mean and sd of the value itself, "
               "uniform(LOW,HIGH) or beta(MEAN,SD) for a dispersal rate; normal(SD) and the like take the "
@@ -252,7 +254,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--records-resamples FILE"},
+            {{{OptionForm(OptionNames::RecordsResamples, "FILE")},
               "(uncertainty, groups) draw the parameter sets from the bootstrap resamples that quillmere-records estimate "
               "--resamples wrote: draw d types the values of resample (d - 1) mod R, and any --vary law over them",
               {Program + " uncertainty --records-resamples resamples.tsv --draws 1000"},
@@ -266,7 +268,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--draws D"},
+            {{{OptionForm(OptionNames::Draws, "D")},
               "(uncertainty, groups) the number of parameter sets drawn (default 1000)",
               {Program + " uncertainty --vary 'n=normal(0.3)' --draws 10000"}},
              WholeNumberRange(1, Studies::MaxDraws),
@@ -279,7 +281,7 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                  return std::nullopt;
              },
              Uncertainty | KindBit(TStudyKind::GroupsNeeded)},
-            {{{"--seed X"},
+            {{{OptionForm(OptionNames::Seed, "X")},
               "(uncertainty, groups) the seed of the draws' own random numbers (default 1); the same seed and settings "
               "give the same file on any number of threads and shards",
               {Program + " uncertainty --vary 'n=normal(0.3)' --seed 42"}},

@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "ChartView.h"
+#include "TChartView.h"
 
 namespace Chartfrm {
 

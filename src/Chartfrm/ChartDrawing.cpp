@@ -246,7 +246,9 @@ void FitTicks(QCategoryAxis &axis, qreal length)
         if ((ticks >= 2 || wanted == 1) && length / (ticks + 1) - 2 * LabelPadding >= label)
             break;
     }
-    if (axis.property(TicksWantedProperty).toInt() == wanted)
+    // An axis not yet fitted has the usual ticks, whatever room it has: none
+    // wanted is a change too.
+    if (const QVariant fitted = axis.property(TicksWantedProperty); fitted.isValid() && fitted.toInt() == wanted)
         return;
     axis.setProperty(TicksWantedProperty, wanted);
     Relabel(axis);

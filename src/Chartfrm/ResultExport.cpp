@@ -6,7 +6,7 @@
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
-#include "PictureSizeDialog.h"
+#include "TPictureSizeDialog.h"
 
 namespace Chartfrm {
 
@@ -49,7 +49,7 @@ bool ExportPicture(const ExportPlace &place, const QString &title, const Picture
                                     FilesOf(PictureKinds), place.folder, place.name);
     if (!choice)
         return false;
-    PictureSizeDialog sizeDialog(shown, place.parent);
+    TPictureSizeDialog sizeDialog(shown, place.parent);
     if (place.dialogs.Exec(sizeDialog) != QDialog::Accepted)
         return false;
     return WriteReported(place.dialogs, place.parent, choice->name, [&] {

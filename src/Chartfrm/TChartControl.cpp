@@ -17,7 +17,7 @@
 #include "ChartDialogs.h"
 #include "ChartDrawing.h"
 #include "ChartFile.h"
-#include "ChartView.h"
+#include "TChartView.h"
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "ResultExport.h"
@@ -78,12 +78,12 @@ TChartControl::TChartControl(Ecoform::TDialogs &dialogs, QWidget *parent)
     StyleChart(*m_chart);
 
     CreateActions();
-    m_view = new ChartView(m_chart, BuildToolBar(), this);
+    m_view = new TChartView(m_chart, BuildToolBar(), this);
     m_view->setObjectName(QStringLiteral("ChartView"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    connect(m_view, &ChartView::MenuRequested, this, &TChartControl::ShowMenu);
+    connect(m_view, &TChartView::MenuRequested, this, &TChartControl::ShowMenu);
 
     ShowSettings();
     Redraw();

@@ -37,7 +37,7 @@ class TDialogs;
 
 namespace Chartfrm {
 
-class ChartView;
+class TChartView;
 
 // The control's commands, one action each, shared by tool bar and menu.
 struct ChartActions {
@@ -121,7 +121,7 @@ private:
     QString m_caption;
     QString m_saveFolder;
     QChart *m_chart;
-    ChartView *m_view;
+    TChartView *m_view;
     QMenu *m_menu;
     ChartActions m_actions{};
 };

@@ -50,21 +50,21 @@ TDataColumn TypedColumn(const std::string &name, const std::vector<std::vector<s
     column.name = name;
     // A column with nothing in it is logical NA in R.
     if (All(rows, at, IsFlag))
-        column.kind = TColumnKind::Flag;
+        column.kind = TCellKind::Flag;
     else if (All(rows, at, IsCount))
-        column.kind = TColumnKind::Count;
+        column.kind = TCellKind::Count;
     else if (All(rows, at, [](std::string_view cell) { return NumberOf(cell).has_value(); }))
-        column.kind = TColumnKind::Number;
+        column.kind = TCellKind::Number;
     else
-        column.kind = TColumnKind::Text;
+        column.kind = TCellKind::Text;
     for (const auto &row : rows) {
         const std::string &cell = row[at];
-        if (column.kind == TColumnKind::Text) {
+        if (column.kind == TCellKind::Text) {
             column.texts.push_back(cell == "NA" ? std::string() : cell);
             column.na.push_back(cell == "NA");
         } else if (Missing(cell)) {
             column.AddNA();
-        } else if (column.kind == TColumnKind::Flag) {
+        } else if (column.kind == TCellKind::Flag) {
             column.flags.push_back(cell == "TRUE");
             column.na.push_back(false);
         } else {
@@ -97,9 +97,9 @@ void TDataColumn::AddNumber(double value)
 
 void TDataColumn::AddNA()
 {
-    if (kind == TColumnKind::Text)
+    if (kind == TCellKind::Text)
         texts.emplace_back();
-    else if (kind == TColumnKind::Flag)
+    else if (kind == TCellKind::Flag)
         flags.push_back(false);
     else
         numbers.push_back(std::numeric_limits<double>::quiet_NaN());

@@ -8,16 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "Studies/ResultTable.h"
+
 namespace Embedding {
 
-// What a column holds, as R and pandas hold it: doubles, whole numbers,
-// logicals or texts.
-enum class TColumnKind { Number, Count, Flag, Text };
+// What a column holds, as a study table's cells do, and as R and pandas
+// hold it: doubles, whole numbers, texts or logicals.
+using Studies::TCellKind;
 
 // One column of a table, any of its cells NA.
 struct TDataColumn {
     std::string name;
-    TColumnKind kind = TColumnKind::Number;
+    TCellKind kind = TCellKind::Number;
     std::vector<double> numbers;    // Number and Count
     std::vector<char> flags;        // Flag
     std::vector<std::string> texts; // Text

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ParameterSet.h"
 
+#include "Ecoform/files/DocumentKind.h"
 #include "Ecoform/form/QuotedText.h"
 #include "Ecoform/report/TableNumbers.h"
 
@@ -39,9 +40,12 @@ std::vector<std::string> Lines(const std::string &text)
 
 std::string TypedText(double value) { return Ecoform::TableNumber(value); }
 
-TOpenedDocument::TOpenedDocument(const TParameterRecipe &recipe, Ecoform::TFileSystem &files)
+TOpenedDocument::TOpenedDocument(const TParameterRecipe &recipe, Ecoform::TFileSystem &files, bool results)
     : m_window("", files, m_messages)
 {
+    if (!results && recipe.file && Ecoform::KindOf(*recipe.file) == Ecoform::DocumentKind::ResultsTable)
+        throw TParameterError(Ecoform::QuotedText(*recipe.file)
+                              + " is a results table, which holds no parameters; give a .BAS or .ECO document");
     std::vector<Batch::TFormChange> changes;
     for (const TParameterChange &change : recipe.changes)
         changes.push_back(FormChange(change));

@@ -59,8 +59,9 @@ TParameterSet OpenParameters(const TParameterRecipe &recipe, Ecoform::TFileSyste
 // from. Its messages are kept for the caller.
 class TOpenedDocument {
 public:
-    // Throws TParameterError.
-    TOpenedDocument(const TParameterRecipe &recipe, Ecoform::TFileSystem &files);
+    // Throws TParameterError, also for a results table unless `results`
+    // allows one: it holds no parameters, and Run would run the defaults.
+    TOpenedDocument(const TParameterRecipe &recipe, Ecoform::TFileSystem &files, bool results = false);
 
     Ecoform::TEcoDocument &Document() { return m_window.Document(); }
     Ecoform::TProgramState &Program() { return m_window.Program(); }

@@ -26,7 +26,7 @@ TNamedTables ReadTables(const std::string &name, Ecoform::TFileSystem &files)
 {
     std::string text;
     if (const int error = files.ReadAll(name, text); error != 0)
-        throw TFileReadError(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
+        throw TFileAccessError(QuotedText(name) + ": " + Ecoform::MessageForErrno(error));
     std::string studyError;
     if (Studies::FileFormat::StartsAsStudyFile(text)) {
         try {
@@ -40,7 +40,7 @@ TNamedTables ReadTables(const std::string &name, Ecoform::TFileSystem &files)
     try {
         return {{"table", ReadTabSeparated(text)}};
     } catch (const TTableError &error) {
-        throw TFileReadError(QuotedText(name) + ": " + (studyError.empty() ? error.what() : studyError));
+        throw TFileAccessError(QuotedText(name) + ": " + (studyError.empty() ? error.what() : studyError));
     }
 }
 
@@ -51,11 +51,11 @@ TQuillmereFile ReadQuillmereFile(const std::string &name, Ecoform::TFileSystem &
     if (EndsInTsv(name))
         return ReadTables(name, files);
     if (Ecoform::KindOf(name) == DocumentKind::Chart)
-        throw TFileReadError(QuotedText(name) + " is a chart file, not a document");
+        throw TFileAccessError(QuotedText(name) + " is a chart file, not a document");
     const TParameterRecipe recipe{name, {}};
     if (Ecoform::KindOf(name) != DocumentKind::ResultsTable)
         return OpenParameters(recipe, files);
-    TOpenedDocument opened(recipe, files);
+    TOpenedDocument opened(recipe, files, true);
     TRunTables tables = ResultTables(opened.Document(), opened.Program().GenerationsRun);
     tables.warnings = opened.Warnings();
     return tables;
@@ -65,9 +65,9 @@ void WriteBaseValues(const TParameterRecipe &recipe, const std::string &name, bo
                      Ecoform::TFileSystem &files)
 {
     if (Ecoform::KindOf(name) != DocumentKind::BaseValues)
-        throw TFileReadError(QuotedText(name) + ": a base-values file's name ends in .BAS or .bas");
+        throw TFileAccessError(QuotedText(name) + ": a base-values file's name ends in .BAS or .bas");
     if (!replace && files.Exists(name))
-        throw TFileReadError(QuotedText(name) + " exists already and was left as it is");
+        throw TFileAccessError(QuotedText(name) + " exists already and was left as it is");
     TOpenedDocument opened(recipe, files);
     Ecoform::TEcoDocument &document = opened.Document();
     // The file ends with the length of the last run, which a load then
@@ -85,7 +85,7 @@ void WriteBaseValues(const TParameterRecipe &recipe, const std::string &name, bo
     for (const std::string &line : opened.TakeMessages())
         message += (message.empty() ? "" : "\n") + line;
     if (!saved)
-        throw TFileReadError(QuotedText(name) + ": " + message);
+        throw TFileAccessError(QuotedText(name) + ": " + message);
 }
 
 } // namespace Embedding

@@ -13,7 +13,7 @@
 namespace Embedding {
 
 // A file that cannot be read or written: its name and why, one line.
-class TFileReadError : public std::runtime_error {
+class TFileAccessError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -24,13 +24,13 @@ public:
 // "table").
 using TQuillmereFile = std::variant<TParameterSet, TRunTables, TNamedTables>;
 
-// Throws TFileReadError, or TParameterError for a document the form refuses.
+// Throws TFileAccessError, or TParameterError for a document the form refuses.
 TQuillmereFile ReadQuillmereFile(const std::string &name, Ecoform::TFileSystem &files);
 
 // Writes the base values of the parameter set to name, which must end in
 // .BAS, after one run, as quillmere-run --save writes them: through the
 // safe save, so that the file appears whole or not at all. An existing file
-// is replaced only when `replace` says so. Throws TFileReadError,
+// is replaced only when `replace` says so. Throws TFileAccessError,
 // TParameterError when Run is disabled, TRunError when the run fails.
 void WriteBaseValues(const TParameterRecipe &recipe, const std::string &name, bool replace,
                      Ecoform::TFileSystem &files);

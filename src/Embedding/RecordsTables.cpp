@@ -10,7 +10,7 @@ namespace Embedding {
 
 namespace {
 
-constexpr const char *Program = "quillmere-records " QUILLMERE_VERSION;
+const std::string Program = std::string(Records::RecordsProgram) + " " QUILLMERE_VERSION;
 
 template <typename Writer>
 TDataTable TableOf(const Records::TRecordsImport &import, Writer write)
@@ -40,7 +40,7 @@ TRecordsTables RecordsEstimates(const Records::TRecordsRequest &request, bool wi
     if (const auto *refusal = std::get_if<Records::TImportRefusal>(&imported)) {
         if (refusal->kind == Records::TImportRefusal::TKind::Usage)
             throw TParameterError(Lines(refusal->messages));
-        throw TFileReadError(Lines(refusal->messages));
+        throw TFileAccessError(Lines(refusal->messages));
     }
     const Records::TRecordsImport &records = std::get<Records::TRecordsImport>(imported);
     TRecordsTables result;

@@ -24,7 +24,7 @@ struct TRecordsTables {
     std::vector<std::string> warnings;
 };
 
-// Throws TFileReadError for records that cannot be read or hold a bad row
+// Throws TFileAccessError for records that cannot be read or hold a bad row
 // (every message, one a line), TParameterError for a request out of range.
 TRecordsTables RecordsEstimates(const Records::TRecordsRequest &request, bool withResamples,
                                 Ecoform::TFileSystem &files);

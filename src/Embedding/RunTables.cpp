@@ -21,7 +21,7 @@ double ValueOf(Real6 value)
     return value == infinite ? std::numeric_limits<double>::infinity() : value.toDouble();
 }
 
-TDataColumn Column(std::string name, TColumnKind kind)
+TDataColumn Column(std::string name, TCellKind kind)
 {
     TDataColumn column;
     column.name = std::move(name);
@@ -46,19 +46,19 @@ public:
     explicit TRunTablesBuilder(bool numbered) : m_numbered(numbered)
     {
         if (numbered)
-            m_generations.columns.push_back(Column("run", TColumnKind::Count));
-        m_generations.columns.push_back(Column("t", TColumnKind::Count));
+            m_generations.columns.push_back(Column("run", TCellKind::Count));
+        m_generations.columns.push_back(Column("t", TCellKind::Count));
         for (int series = 0; series < Studies::SeriesCount; ++series)
             m_generations.columns.push_back(
-                Column(std::string(Studies::SeriesName(static_cast<Studies::TSeries>(series))), TColumnKind::Number));
+                Column(std::string(Studies::SeriesName(static_cast<Studies::TSeries>(series))), TCellKind::Number));
         for (const char *name : {"run", "summary"})
-            m_summary.columns.push_back(Column(name, name[0] == 'r' ? TColumnKind::Count : TColumnKind::Text));
+            m_summary.columns.push_back(Column(name, name[0] == 'r' ? TCellKind::Count : TCellKind::Text));
         for (const Studies::TNe ne : Studies::AllNe)
-            m_summary.columns.push_back(Column(std::string(Studies::NeName(ne)), TColumnKind::Number));
-        m_summary.columns.push_back(Column("converged", TColumnKind::Flag));
-        m_summary.columns.push_back(Column("generations", TColumnKind::Count));
-        m_summary.columns.push_back(Column("status", TColumnKind::Text));
-        m_summary.columns.push_back(Column("message", TColumnKind::Text));
+            m_summary.columns.push_back(Column(std::string(Studies::NeName(ne)), TCellKind::Number));
+        m_summary.columns.push_back(Column("converged", TCellKind::Flag));
+        m_summary.columns.push_back(Column("generations", TCellKind::Count));
+        m_summary.columns.push_back(Column("status", TCellKind::Text));
+        m_summary.columns.push_back(Column("message", TCellKind::Text));
     }
 
     void Add(const GeneEng::TGeneEng &engine, int generations, int run, const std::string &stopped)

@@ -6,6 +6,7 @@
 
 #include "Ecoform/form/QuotedText.h"
 #include "Interruptible.h"
+#include "Studies/StudyControl.h"
 #include "Studies/StudyFile.h"
 #include "Studies/StudyFileError.h"
 #include "Studies/StudyKinds.h"
@@ -13,9 +14,6 @@
 namespace Embedding {
 
 namespace {
-
-// More worker threads than this only wait on each other.
-constexpr unsigned MostThreads = 1024;
 
 void CheckCount(std::string_view what, long long value, long long low, long long high)
 {
@@ -61,7 +59,7 @@ TNamedTables TablesOf(const Studies::TStudyFile &result, bool heldOnly)
 TNamedTables RunOnForm(const TParameterRecipe &recipe, Studies::TStudySettings settings, const TStudyRun &run,
                        Ecoform::TFileSystem &files)
 {
-    CheckCount("threads", run.threads, 0, MostThreads);
+    CheckCount("threads", run.threads, 0, Studies::MostThreads);
     TOpenedDocument opened(recipe, files);
     Studies::FormOf(settings) = Studies::StudyFormOf(opened.Document());
     std::optional<Studies::TStudyFile> result;

@@ -176,7 +176,7 @@ void TMainForm::BuildMenus()
                          },
                          m_items);
 
-    const std::pair<TFrameCommand, std::function<void()>> commands[] = {
+    Ecoform::ConnectCommands<TFrameCommand>(this, m_items, {
         {TFrameCommand::FileNewItem, [this] { FileNewItemClick(); }},
         {TFrameCommand::FileOpenItem, [this] { FileOpenItemClick(); }},
         {TFrameCommand::FileImportRecordsItem, [this] { FileImportRecordsItemClick(); }},
@@ -189,9 +189,7 @@ void TMainForm::BuildMenus()
         {TFrameCommand::UsersGuide1, [this] { UsersGuide1Click(); }},
         {TFrameCommand::StudyGuide1, [this] { StudyGuide1Click(); }},
         {TFrameCommand::HelpAboutItem, [this] { HelpAboutItemClick(); }},
-    };
-    for (const auto &[command, handler] : commands)
-        connect(ItemOf(command), &QAction::triggered, this, handler);
+    });
     m_windowListSeparator = m_windowMenu->addSeparator();
     connect(m_windowMenu, &QMenu::aboutToShow, this, &TMainForm::FillWindowMenu);
 }
@@ -215,7 +213,8 @@ TEcoChild *TMainForm::OpenFirstDocument()
     return FileNewItemClick();
 }
 
-TEcoChild *TMainForm::CreateDocument(const QString &caption)
+TEcoChild *TMainForm::CreateDocument(const QString &caption,
+                                     std::shared_ptr<const Studies::TRecordsResamples> resamples)
 {
     auto *child = new TEcoChild(m_dialogs, *m_chartHost, m_program, m_files, m_fileItems);
     child->SetCaption(caption);
@@ -224,7 +223,7 @@ TEcoChild *TMainForm::CreateDocument(const QString &caption)
     window->resize(TEcoChild::FormSize);
     connect(child, &TEcoChild::HelpRequested, this, &TMainForm::UsersGuide1Click);
     connect(child, &TEcoChild::GuideRequested, this, &TMainForm::ShowUsersGuideSection);
-    child->SetStudyMenu((new StudyWindow::TStudyMenu(*child, m_dialogs, *m_studyHost))->Menu());
+    child->SetStudyMenu((new StudyWindow::TStudyMenu(*child, m_dialogs, *m_studyHost, std::move(resamples)))->Menu());
     FollowChild(window);
     window->show();
     UpdateMenuItems();
@@ -259,12 +258,13 @@ void TMainForm::FollowChild(QMdiSubWindow *window)
     }, Qt::QueuedConnection);
 }
 
-TEcoChild *TMainForm::FileNewItemClick()
+TEcoChild *TMainForm::FileNewItemClick(std::shared_ptr<const Studies::TRecordsResamples> resamples)
 {
     // File New from a document leaves it without a file name, so that its
     // next Save asks for one.
     TEcoChild *from = DocumentIn(m_mdiArea->currentSubWindow());
-    TEcoChild *created = CreateDocument(NewDocumentCaption + QString::number(m_mdiArea->subWindowList().size() + 1));
+    TEcoChild *created = CreateDocument(NewDocumentCaption + QString::number(m_mdiArea->subWindowList().size() + 1),
+                                        std::move(resamples));
     if (from)
         from->Document().SetFileName({});
     return created;
@@ -340,9 +340,11 @@ RecordsWindow::TRecordsChild *TMainForm::FileImportRecordsItemClick()
         RecordsWindow::ImportFieldRecords(m_dialogs, m_files, m_fileItems, *m_mdiArea, this);
     if (!records)
         return nullptr;
-    connect(records, &RecordsWindow::TRecordsChild::NewDocumentRequested, this, [this](const Records::TValues &values) {
-        FileNewItemClick()->Fill([&values](Ecoform::TEcoDocument &document) { Records::TypeEstimates(document, values); });
-    });
+    connect(records, &RecordsWindow::TRecordsChild::NewDocumentRequested, this,
+            [this](const Records::TValues &values, const std::shared_ptr<const Studies::TRecordsResamples> &resamples) {
+                FileNewItemClick(resamples)->Fill(
+                    [&values](Ecoform::TEcoDocument &document) { Records::TypeEstimates(document, values); });
+            });
     auto *window = qobject_cast<QMdiSubWindow *>(records->parentWidget());
     FollowChild(window);
     window->show();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -25,6 +26,10 @@ class TFileSystem;
 struct TProgramState;
 class TEcoChild;
 } // namespace Ecoform
+
+namespace Studies {
+struct TRecordsResamples;
+} // namespace Studies
 
 namespace StudyWindow {
 class TStudyChild;
@@ -62,7 +67,9 @@ public:
     // The first document window of start-up, "Breeding Group Data -- 1".
     Ecoform::TEcoChild *OpenFirstDocument();
 
-    Ecoform::TEcoChild *FileNewItemClick();
+    // A document typed from field records offers its uncertainty studies
+    // the records' resamples.
+    Ecoform::TEcoChild *FileNewItemClick(std::shared_ptr<const Studies::TRecordsResamples> resamples = {});
     void FileOpenItemClick();
     // File Open after the dialog: a new document window reads the file with
     // the reader its extension chooses. A study file opens in a study
@@ -99,7 +106,8 @@ private:
     // Why a named file is not opened, before anything of it is read.
     std::optional<QString> RefusalOf(const QString &name);
     QWidget *BuildStatusPanel();
-    Ecoform::TEcoChild *CreateDocument(const QString &caption);
+    Ecoform::TEcoChild *CreateDocument(const QString &caption,
+                                       std::shared_ptr<const Studies::TRecordsResamples> resamples = {});
     // The menus and items follow the children that come and go.
     void FollowChild(QMdiSubWindow *window);
     void FollowStudyWindow(StudyWindow::TStudyChild *child);

@@ -76,7 +76,8 @@ TStandardError TSpread::Error() const
     return error;
 }
 
-TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, std::uint64_t seed)
+TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, std::uint64_t seed,
+                        std::stop_token stop)
 {
     TBootstrap bootstrap;
     bootstrap.perSeason.resize(seasons.size());
@@ -85,7 +86,7 @@ TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, s
     TBootstrapRandom random(seed);
     std::vector<const TGroupSample *> drawn;
     std::vector<TValues> seasonsDrawn;
-    for (int r = 0; r < resamples; ++r) {
+    for (int r = 0; r < resamples && !stop.stop_requested(); ++r) {
         TValues season;
         for (std::size_t i = 0; i < seasons.size(); ++i) {
             season = ResampleSeason(seasons[i], random, drawn);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "Estimates.h"
@@ -61,7 +62,9 @@ struct TBootstrap {
 // Resamples of the seasons' groups, with replacement, as many as a season
 // has; with several seasons, the seasons too, and in each season drawn its
 // groups afresh.
-TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, std::uint64_t seed);
+// A stop asked for ends it between resamples, with those drawn so far.
+TBootstrap RunBootstrap(std::span<const TSeasonSample> seasons, int resamples, std::uint64_t seed,
+                        std::stop_token stop = {});
 
 TStandardError StandardError(std::span<const TValues> resamples, std::size_t parameter);
 

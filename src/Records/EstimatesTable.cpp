@@ -4,6 +4,7 @@
 #include "Ecoform/form/QuotedText.h"
 #include "FormTyping.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Records {
@@ -76,6 +77,19 @@ Studies::TResultTable ResamplesTable(const TRecordsImport &import)
             return TRow{resample, parameter, (*resamples)[resample][parameter]};
         },
         resamples);
+}
+
+Studies::TRecordsResamples StudyResamples(const TRecordsImport &import, std::string name)
+{
+    Studies::TRecordsResamples resamples{std::move(name), {}};
+    for (const TValues &values : import.bootstrap.overSeasons) {
+        std::vector<Studies::TTypedValue> &set = resamples.sets.emplace_back();
+        for (std::size_t parameter = 0; parameter < ParameterCount; ++parameter)
+            if (values[parameter])
+                set.push_back({Parameters[parameter], TypedText(*values[parameter])});
+        std::ranges::sort(set, {}, &Studies::TTypedValue::edit);
+    }
+    return resamples;
 }
 
 std::vector<std::string> ProvenanceLines(const TRecordsImport &import, std::string_view program)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RecordsImport.h"
+#include "Studies/RecordsResamples.h"
 #include "Studies/ResultTable.h"
 
 namespace Records {
@@ -17,6 +18,13 @@ Studies::TResultTable EstimatesTable(const TRecordsImport &import);
 // The resamples of the estimates over all seasons: resample, parameter,
 // estimate, typed.
 Studies::TResultTable ResamplesTable(const TRecordsImport &import);
+// The same resamples as an uncertainty study takes them, with the very
+// texts the table's typed column holds: the sets it would read back from
+// the file quillmere-records writes.
+Studies::TRecordsResamples StudyResamples(const TRecordsImport &import, std::string name);
+
+// The program that imports field records, as the tables name it.
+constexpr std::string_view RecordsProgram = "quillmere-records";
 
 // The # lines that say what a table was made from: the program, both files
 // with their SHA-256, the seasons, the rows left out, the bootstrap, and

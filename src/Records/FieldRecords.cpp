@@ -2,9 +2,8 @@
 #include "FieldRecords.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
-#include <set>
+#include <tuple>
 #include <utility>
 
 #include "Ecoform/form/QuotedText.h"
@@ -16,16 +15,9 @@ namespace {
 
 using Ecoform::QuotedText;
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 std::optional<TSex> SexOf(std::string_view text)
 {
-    const std::string sex = Lower(text);
+    const std::string sex = LowerCase(text);
     if (sex == "f" || sex == "female")
         return TSex::Female;
     if (sex == "m" || sex == "male")
@@ -54,6 +46,14 @@ public:
     {
         const auto &column = m_columns[which];
         return column ? row.fields[*column] : std::string();
+    }
+
+    // An optional field, empty when unknown: left blank, or NA as R and
+    // pandas write a missing value, which is no group's or animal's name.
+    std::string Known(const TTableRow &row, std::size_t which) const
+    {
+        std::string field = Field(row, which);
+        return field == "NA" ? std::string() : field;
     }
 
 private:
@@ -112,7 +112,7 @@ void ReadBreeders(const TRecordTable &table, const std::string &name, TFieldReco
             continue;
         }
         breeder.sex = *sex;
-        if (std::string natal = columns.Field(row, 4); !natal.empty())
+        if (std::string natal = columns.Known(row, 4); !natal.empty())
             breeder.natalGroup = std::move(natal);
         known.emplace(TBreederKey{breeder.season, breeder.id}, TKnownBreeder{*sex, row.line});
         if (std::ranges::find(records.seasons, breeder.season) == records.seasons.end())
@@ -133,8 +133,8 @@ void ReadOffspring(const TRecordTable &table, const std::string &name, TFieldRec
     std::map<TBreederKey, int> ids; // an offspring's id, where the file gives one, and its line
     for (const TTableRow &row : table.rows) {
         TOffspring offspring{columns.Field(row, 0), columns.Field(row, 1), {}};
-        const std::string id = columns.Field(row, 2);
-        const std::string father = columns.Field(row, 3);
+        const std::string id = columns.Known(row, 2);
+        const std::string father = columns.Known(row, 3);
         const auto mother = known.find({offspring.season, offspring.mother});
         const auto sire = known.find({offspring.season, father});
         std::string reason;

@@ -2,7 +2,6 @@
 #include "RecordTable.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Ecoform/form/QuotedText.h"
 
@@ -18,13 +17,6 @@ std::string_view Trimmed(std::string_view text)
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
 }
 
 // Whether the bytes are UTF-8 as a text file holds it: no overlong forms, no
@@ -127,9 +119,18 @@ bool Skipped(std::string_view line)
 
 } // namespace
 
+std::string LowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 std::optional<std::size_t> TRecordTable::Column(std::string_view name) const
 {
-    const auto found = std::ranges::find(columns, Lower(name));
+    const auto found = std::ranges::find(columns, LowerCase(name));
     if (found == columns.end())
         return std::nullopt;
     return static_cast<std::size_t>(found - columns.begin());
@@ -164,7 +165,7 @@ std::variant<TRecordTable, TLineProblem> ReadRecordTable(std::string_view text)
             if (const auto *reason = std::get_if<std::string>(&names))
                 return TLineProblem{number, *reason};
             for (const std::string &name : std::get<std::vector<std::string>>(names)) {
-                std::string column = Lower(name);
+                std::string column = LowerCase(name);
                 if (column.empty())
                     return TLineProblem{number, "a column of the header has no name"};
                 if (std::ranges::find(table.columns, column) != table.columns.end())

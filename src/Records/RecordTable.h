@@ -34,6 +34,10 @@ struct TRecordTable {
     std::optional<std::size_t> Column(std::string_view name) const;
 };
 
+// The text with its ASCII letters in lower case: how the tables' column
+// names and sexes are compared.
+std::string LowerCase(std::string_view text);
+
 // A table, or why the file as a whole is no table (nothing but comments,
 // a header naming a column twice): the line of the header and the reason.
 std::variant<TRecordTable, TLineProblem> ReadRecordTable(std::string_view text);

@@ -67,7 +67,7 @@ std::string FormState(const TEstimatesForm &form)
 }
 
 std::variant<TRecordsImport, TImportRefusal> ImportRecords(const TRecordsRequest &request,
-                                                            Ecoform::TFileSystem &files)
+                                                            Ecoform::TFileSystem &files, std::stop_token stop)
 {
     std::string breedersText, offspringText;
     for (const auto &[name, text] : {std::pair{&request.breeders, &breedersText},
@@ -119,7 +119,9 @@ std::variant<TRecordsImport, TImportRefusal> ImportRecords(const TRecordsRequest
     }
     const TEstimates pooled = MeanOverSeasons(estimates);
     const std::array<std::string, ParameterCount> pooledNotes = SeasonNotes(merged, pooled);
-    result.bootstrap = RunBootstrap(samples, request.resamples, request.seed);
+    result.bootstrap = RunBootstrap(samples, request.resamples, request.seed, stop);
+    if (stop.stop_requested())
+        return TImportRefusal{TImportRefusal::TKind::Stopped, {"the import was stopped"}};
     result.form = std::make_unique<TEstimatesForm>(files, ValuesOf(pooled));
 
     for (std::size_t i = 0; i < ParameterCount; ++i) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
@@ -60,12 +61,14 @@ struct TRecordsImport {
 
 // Why nothing was imported: the lines that say so, every one complete.
 struct TImportRefusal {
-    enum class TKind { Unreadable, BadRows, Usage } kind;
+    enum class TKind { Unreadable, BadRows, Usage, Stopped } kind;
     std::vector<std::string> messages;
 };
 
+// A stop asked for (the window that waits for it closed) ends the import
+// between resamples, as refused.
 std::variant<TRecordsImport, TImportRefusal> ImportRecords(const TRecordsRequest &request,
-                                                            Ecoform::TFileSystem &files);
+                                                            Ecoform::TFileSystem &files, std::stop_token stop = {});
 
 // "Run enabled: phi(m) = ..." or the form's "Run button disabled: phi(m) = ...".
 std::string FormState(const TEstimatesForm &form);

@@ -2,7 +2,6 @@
 #include "SeasonSample.h"
 
 #include <map>
-#include <set>
 #include <utility>
 
 namespace Records {

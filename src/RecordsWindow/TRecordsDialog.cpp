@@ -107,15 +107,22 @@ TRecordsDialog::TRecordsDialog(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem 
             problem = "The seed is a whole number from 0 to 18446744073709551615";
         else if (m_seasons->count() > 0 && CheckedSeasons().empty())
             problem = "Check at least one season";
-        if (problem.isEmpty())
+        if (problem.isEmpty()) {
+            Ecoform::RememberedSettings::RememberRecordsFiles(m_breeders->text(), m_offspring->text());
             accept();
-        else
+        } else
             Ecoform::ShowErrorBox(m_dialogs, this, problem);
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+
+    // Records grow season by season: the next import is most often of the same files.
+    if (const QStringList last = Ecoform::RememberedSettings::LastRecordsFiles(); !last.isEmpty()) {
+        m_breeders->setText(last[0]);
+        m_offspring->setText(last[1]);
+    }
 }
 
 void TRecordsDialog::Browse(QLineEdit *edit, const QString &title)

@@ -25,7 +25,7 @@ void AddSummaryFrom(THeader &header, int summaryFrom)
 {
     if (summaryFrom == ReportSummaryFrom)
         return;
-    header.command += " --summary-from " + std::to_string(summaryFrom);
+    AddOption(header.command, OptionNames::SummaryFrom, std::to_string(summaryFrom));
     header.settings.emplace_back(SummaryFromKey, std::to_string(summaryFrom));
 }
 
@@ -42,7 +42,7 @@ void AddTargets(THeader &header, const std::vector<double> &targets)
         return;
     std::string list;
     for (double target : targets) {
-        header.command += " --target " + Number(target);
+        AddOption(header.command, OptionNames::Target, Number(target));
         if (!list.empty())
             list += ' ';
         list += Number(target);
@@ -68,9 +68,11 @@ std::vector<double> ReadTargets(const TTable &table)
     return targets;
 }
 
+std::string BelowName(double target) { return "below_" + Number(target); }
+
 std::string ShortfallName(const TShortfall &shortfall)
 {
-    return std::string(NeName(shortfall.summary)) + "_below_" + Number(shortfall.target);
+    return std::string(NeName(shortfall.summary)) + "_" + BelowName(shortfall.target);
 }
 
 std::string ShortfallText(const TShareBelow &share)

@@ -30,12 +30,12 @@ THeader GroupsHeader(const TGroupsSettings &settings)
     const std::string summary(NeName(settings.summary));
     THeader header{std::string(KindRow(TStudyKind::GroupsNeeded).word) + " " + target, settings.form, {}};
     if (settings.summary != TGroupsSettings{}.summary)
-        header.command += " --summary " + summary;
+        AddOption(header.command, OptionNames::Summary, summary);
     if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
+        AddOption(header.command, OptionNames::Replicates, std::to_string(settings.replicates));
     header.settings = {{"target", target}, {"summary", summary}, {"replicates", std::to_string(settings.replicates)}};
     if (settings.assurance) {
-        header.command += " --assurance " + Number(*settings.assurance);
+        AddOption(header.command, OptionNames::Assurance, Number(*settings.assurance));
         header.settings.emplace_back("assurance", Number(*settings.assurance));
     }
     AddSummaryFrom(header, settings.summaryFrom);

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyTables.h"
 
-#include "StudyFileFormat.h"
+#include "ShareBelowColumns.h"
 
 namespace Studies {
 
 namespace {
 
-using TGeneration = TGenerationStatistics;
-
 // A figure of a generation's distribution over the replicates.
-TColumn<TGeneration> Figure(std::string name, double TDistribution::*figure)
+TColumn<TGenerationStatistics> Figure(std::string name, double TDistribution::*figure)
 {
     return {{name, name, TCellKind::Number},
-            [figure](const TGeneration &row, std::size_t) { return TCell::Number(row.values.*figure); }};
+            [figure](const TGenerationStatistics &row, std::size_t) { return TCell::Number(row.values.*figure); }};
 }
 
 struct TSummaryRow {
@@ -38,12 +36,13 @@ TColumn<TSummaryRow> Statistic(std::string name, std::string caption, double TSu
 
 TResultTable GenerationTable(std::shared_ptr<const TReplicatesResult> result)
 {
-    TColumns<TGeneration> columns = {
-        {{"t", "t", TCellKind::Count}, [](const TGeneration &row, std::size_t) { return TCell::Count(row.t); }},
+    TColumns<TGenerationStatistics> columns = {
+        {{"t", "t", TCellKind::Count},
+         [](const TGenerationStatistics &row, std::size_t) { return TCell::Count(row.t); }},
         {{"series", "series", TCellKind::Text},
-         [](const TGeneration &row, std::size_t) { return TCell::Text(SeriesName(row.series)); }},
+         [](const TGenerationStatistics &row, std::size_t) { return TCell::Text(SeriesName(row.series)); }},
         {{"reached", "reached", TCellKind::Count},
-         [](const TGeneration &row, std::size_t) { return TCell::Count(row.values.reached); }},
+         [](const TGenerationStatistics &row, std::size_t) { return TCell::Count(row.values.reached); }},
         Figure("mean", &TDistribution::mean),   Figure("sd", &TDistribution::sd),
         Figure("min", &TDistribution::min),     Figure("q2.5", &TDistribution::q2_5),
         Figure("q25", &TDistribution::q25),     Figure("median", &TDistribution::median),
@@ -53,7 +52,7 @@ TResultTable GenerationTable(std::shared_ptr<const TReplicatesResult> result)
     const std::size_t rows = result->generations.size();
     const TReplicatesResult *study = result.get();
     return MakeResultTable(std::move(columns), rows,
-                           [study](std::size_t i) -> const TGeneration & { return study->generations[i]; },
+                           [study](std::size_t i) -> const TGenerationStatistics & { return study->generations[i]; },
                            std::move(result));
 }
 
@@ -98,20 +97,7 @@ TResultTable ReplicateSummaryTable(std::shared_ptr<const TReplicatesResult> resu
         for (const TSummaryName &summary : SummaryNames)
             columns.push_back(Statistic(std::string(summary.name), std::string(summary.caption), summary.statistic, perN));
     }
-    // The share of the replicates below each target, with its 95 % interval.
-    const std::vector<double> &targets = result->settings.targets;
-    for (std::size_t t = 0; t < targets.size(); ++t) {
-        const std::string below = "below_" + FileFormat::Number(targets[t]);
-        const std::pair<const char *, double TShareBelow::*> figures[] = {
-            {"", &TShareBelow::share}, {"_low", &TShareBelow::low}, {"_high", &TShareBelow::high}};
-        for (const auto &[suffix, figure] : figures)
-            columns.push_back({{below + suffix, below + suffix, TCellKind::Number, true},
-                               // clang cannot capture a structured binding: copy it by name.
-                               [t, figure = figure](const TSummaryRow &row, std::size_t) {
-                                   return t < row.shortfalls.size() ? TCell::Number(row.shortfalls[t]->share.*figure)
-                                                                    : TCell::NA(TCellKind::Number);
-                               }});
-    }
+    AddShareBelowColumns(columns, result->settings.targets);
     auto rows = std::make_shared<std::vector<TSummaryRow>>();
     for (TNe ne : AllNe) {
         TSummaryRow &row = rows->emplace_back(TSummaryRow{ne, &result->summaries[static_cast<int>(ne)], result->census, {}});

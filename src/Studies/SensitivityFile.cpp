@@ -59,9 +59,9 @@ THeader SensitivityHeader(const TSensitivityResult &result)
     const TSensitivitySettings &settings = result.settings;
     THeader header{std::string(KindRow(TStudyKind::Sensitivity).word), settings.form, {}};
     if (settings.step != DefaultStep)
-        header.command += " --step " + Number(settings.step);
+        AddOption(header.command, OptionNames::Step, Number(settings.step));
     if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
+        AddOption(header.command, OptionNames::Replicates, std::to_string(settings.replicates));
     std::string base;
     for (TNe ne : AllNe)
         base += (base.empty() ? "" : ", ") + std::string(NeName(ne)) + " " + Number(At(result.base, ne));

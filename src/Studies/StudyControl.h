@@ -13,6 +13,9 @@ namespace Studies {
 // own thread before touching widgets.
 using TProgress = std::function<void(std::size_t done, std::size_t total)>;
 
+// More worker threads than this only wait on each other.
+constexpr unsigned MostThreads = 1024;
+
 // How a study runs; nothing here changes a figure of its results.
 struct TStudyControl {
     unsigned threads = 0;   // worker threads; 0 means one per core

@@ -60,6 +60,11 @@ std::string CommentText(std::string_view text)
     return comment;
 }
 
+void AddOption(std::string &command, std::string_view option, std::string_view value)
+{
+    command.append(" ").append(option).append(" ").append(value);
+}
+
 std::string ShellWord(std::string_view word)
 {
     const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
@@ -151,12 +156,12 @@ std::string FormOptions(const TStudyForm &form)
     std::string options;
     for (int check = 0; check < Ecoform::CheckCount; ++check)
         if (form.checked[check])
-            options.append(" --check ").append(Ecoform::ControlName(static_cast<Ecoform::TCheck>(check)));
+            AddOption(options, OptionNames::Check, Ecoform::ControlName(static_cast<Ecoform::TCheck>(check)));
     const Ecoform::TEditTexts &defaults = Ecoform::DefaultEditTexts();
     for (int edit = 0; edit < Ecoform::EditCount; ++edit)
         if (form.texts[edit] != defaults[edit])
-            options.append(" --set ").append(
-                ShellWord(std::string(Ecoform::ControlName(static_cast<Ecoform::TEdit>(edit))) + "=" + form.texts[edit]));
+            AddOption(options, OptionNames::Set,
+                      ShellWord(std::string(Ecoform::ControlName(static_cast<Ecoform::TEdit>(edit))) + "=" + form.texts[edit]));
     return options;
 }
 

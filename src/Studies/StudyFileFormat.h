@@ -12,6 +12,7 @@
 
 #include "StudyFileError.h"
 #include "StudyForm.h"
+#include "StudyOptionNames.h"
 
 // The cells and '#' lines that every study file is made of, written and read
 // by the same rules so that a file read back writes the same bytes.
@@ -36,6 +37,8 @@ std::string Cell(std::string_view text);
 std::string CommentText(std::string_view text);
 // A word of a command as a shell takes it back.
 std::string ShellWord(std::string_view word);
+// Appends " OPTION VALUE" to a command line.
+void AddOption(std::string &command, std::string_view option, std::string_view value);
 
 void WriteRow(std::ostream &out, const std::vector<std::string> &cells);
 

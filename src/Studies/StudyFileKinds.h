@@ -45,6 +45,8 @@ int ReadSummaryFrom(const TTable &table);
 void AddTargets(THeader &header, const std::vector<double> &targets);
 std::vector<double> ReadTargets(const TTable &table);
 
+// "below_50": the share below a target in a table of summaries.
+std::string BelowName(double target);
 // "NeI_below_50": the column, or '#' line, of one shortfall.
 std::string ShortfallName(const TShortfall &shortfall);
 // "12 of 100, share 0.12, 95 % interval 0.07 to 0.2" and back.

@@ -55,8 +55,9 @@ TStudyFile ReadStudyFile(std::string_view text)
             const std::vector<std::string> columns = output.columns ? output.columns() : std::vector<std::string>{};
             if (!columns.empty() && table.columns.size() >= columns.size()
                 && std::equal(columns.begin(), columns.end(), table.columns.begin()))
-                throw TStudyFileError("this is the --" + std::string(output.name) + " table of a " + kind
-                                      + " study, which holds not all of it; the table of --"
+                throw TStudyFileError("this is the --" + std::string(output.name) + " table of "
+                                      + (std::string_view("aeiou").find(kind.front()) == std::string_view::npos ? "a " : "an ")
+                                      + kind + " study, which holds not all of it; the table of --"
                                       + std::string(MainOutput) + " opens as the study");
         }
         return row->read(table);

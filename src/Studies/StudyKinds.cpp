@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyKinds.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "StudyFileKinds.h"
@@ -30,11 +31,14 @@ TStudyFile Read(const FileFormat::TTable &table)
     return Reader(table);
 }
 
-// The columns of a table of a result without figures: those it always has.
+// The first two columns of a table, which it has whatever the settings:
+// enough to tell it from the other tables of its kind.
 template <typename Result, TResultTable (*Table)(std::shared_ptr<const Result>)>
 std::vector<std::string> Columns()
 {
-    return Table(std::make_shared<const Result>()).ColumnNames();
+    std::vector<std::string> names = Table(std::make_shared<const Result>()).ColumnNames();
+    names.resize(std::min<std::size_t>(names.size(), 2));
+    return names;
 }
 
 template <typename Settings>
@@ -104,8 +108,10 @@ std::span<const TStudyKindRow> StudyKinds()
             GroupsHeaderOf, Read<TGroupsResult, FileFormat::ReadGroups>},
         {TStudyKind::Uncertainty, "uncertainty", "Uncertainty", "draws", Defaults<TUncertaintySettings>,
             Ran<TUncertaintySettings, TUncertaintyResult, RunUncertainty>, nullptr,
-            {{"summary-out", Written<TUncertaintyResult, WriteUncertaintySummaries>},
-                {"correlations", Written<TUncertaintyResult, WriteUncertaintyCorrelations>},
+            {{"summary-out", Written<TUncertaintyResult, WriteUncertaintySummaries>,
+                 Columns<TUncertaintyResult, UncertaintySummaryTable>},
+                {"correlations", Written<TUncertaintyResult, WriteUncertaintyCorrelations>,
+                    Columns<TUncertaintyResult, CorrelationTable>},
                 {MainOutput, Written<TUncertaintyResult, WriteUncertainty>}},
             UncertaintyHeaderOf, Read<TUncertaintyResult, FileFormat::ReadUncertainty>},
     };

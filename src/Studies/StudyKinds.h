@@ -31,7 +31,7 @@ struct TStudyOutput {
     std::string_view name;
     void (*write)(std::ostream &out, const TStudyFile &result);
     // The columns a table beside the main one begins with, by which a reader
-    // tells it from a study; or null.
+    // tells it from the study; or null.
     std::vector<std::string> (*columns)() = nullptr;
 };
 constexpr std::string_view MainOutput = "out";

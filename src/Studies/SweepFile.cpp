@@ -51,7 +51,8 @@ TSweepPoint ReadPoint(const std::vector<std::string> &row, std::size_t line, con
     point.run.status = static_cast<TRunStatus>(found);
     const bool refused = point.run.status == TRunStatus::Refused;
     if (withCounts) {
-        if (!refused) {
+        // NA: a point read from a file that kept no counts, written again.
+        if (!refused && !(row[at] == "NA" && row[at + 1] == "NA")) {
             const auto count = [&](const std::string &text) {
                 return static_cast<std::size_t>(ReadCount(text, line, 0, settings.replicates));
             };
@@ -97,7 +98,7 @@ THeader SweepHeader(const TSweepSettings &settings)
         header.settings.emplace_back("axis", axis.name + "=" + axis.values);
     }
     if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
+        AddOption(header.command, OptionNames::Replicates, std::to_string(settings.replicates));
     header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
     header.settings.emplace_back("replicates", std::to_string(settings.replicates));
     AddSummaryFrom(header, settings.summaryFrom);
@@ -136,6 +137,14 @@ TSweepResult ReadSweep(const TTable &table)
                                           withCounts && result.settings.replicates > 1));
         if (i > 0 && result.points[i].index <= result.points[i - 1].index)
             Fail(line, "the points are not in order");
+        // A value typed that is not the one of the point's number would be
+        // shown and merged as that point's.
+        const std::vector<std::string> typed = SweepPointTexts(result.settings, result.points[i].index);
+        for (std::size_t axis = 0; axis < typed.size(); ++axis)
+            if (result.points[i].texts[axis] != typed[axis])
+                Fail(line, "its " + result.settings.axes[axis].name + " is " +
+                               Ecoform::QuotedText(result.points[i].texts[axis]) + ", where its point gives " +
+                               Ecoform::QuotedText(typed[axis]));
     }
     return result;
 }

@@ -96,8 +96,9 @@ TColumns<TSweepPoint> PointColumns(const TSweepSettings &settings)
         for (TNe ne : AllNe) {
             const std::string name = FileFormat::ShortfallName({target, ne, {}});
             columns.push_back({{name, name, TCellKind::Number, true}, [shortfall](const TSweepPoint &point, std::size_t) {
-                                   return Refused(point) ? TCell::NA(TCellKind::Number)
-                                                         : TCell::Number(point.shortfalls[shortfall].share.share);
+                                   return Refused(point) || shortfall >= point.shortfalls.size()
+                                              ? TCell::NA(TCellKind::Number)
+                                              : TCell::Number(point.shortfalls[shortfall].share.share);
                                }});
             ++shortfall;
         }

@@ -50,6 +50,11 @@ void CheckSettings(const TUncertaintySettings &settings)
     CheckTargets(settings.targets);
     if (settings.shard.count < 1 || settings.shard.index < 1 || settings.shard.index > settings.shard.count)
         throw TStudyRefused("The shard must be K/M with 1 <= K <= M");
+    const std::size_t runs = UncertaintyShardDraws(settings) * static_cast<std::size_t>(settings.replicates);
+    if (runs > MaxUncertaintyRuns)
+        throw TStudyRefused("An uncertainty study runs at most " + std::to_string(MaxUncertaintyRuns)
+                            + " runs in one process; this one has " + std::to_string(runs)
+                            + ": split it into shards");
 }
 
 // What one drawn set came to.

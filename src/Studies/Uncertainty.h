@@ -20,6 +20,8 @@
 namespace Studies {
 
 constexpr int MaxDraws = 1000000;
+// The runs one process holds at once, a few hundred bytes each; more go into shards.
+constexpr std::size_t MaxUncertaintyRuns = 10'000'000;
 
 // What an uncertainty study reports of each run: the three sizes as the
 // study summarises them, and the final Fis and Fst.

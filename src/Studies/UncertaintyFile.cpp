@@ -87,16 +87,17 @@ TUncertaintySettings ReadSettings(const TTable &table)
 void AddParameterDraws(THeader &header, const TUncertaintySettings &settings)
 {
     for (const TVariedValue &varied : settings.varied) {
-        header.command += " --vary " + ShellWord(VariedValueText(varied));
+        AddOption(header.command, OptionNames::Vary, ShellWord(VariedValueText(varied)));
         header.settings.emplace_back("vary", VariedValueText(varied));
     }
     if (!settings.records.sets.empty()) {
-        header.command += " --records-resamples " + ShellWord(settings.records.name);
+        AddOption(header.command, OptionNames::RecordsResamples, ShellWord(settings.records.name));
         header.settings.emplace_back("records resamples", settings.records.name);
         for (const std::vector<TTypedValue> &set : settings.records.sets)
             header.settings.emplace_back("resample", ResampleText(set));
     }
-    header.command += " --draws " + std::to_string(settings.draws) + " --seed " + std::to_string(settings.seed);
+    AddOption(header.command, OptionNames::Draws, std::to_string(settings.draws));
+    AddOption(header.command, OptionNames::Seed, std::to_string(settings.seed));
     header.settings.emplace_back("draws", std::to_string(settings.draws));
     header.settings.emplace_back("seed", std::to_string(settings.seed));
 }
@@ -128,12 +129,12 @@ THeader UncertaintyHeader(const TUncertaintyResult &result)
     THeader header{std::string(KindRow(TStudyKind::Uncertainty).word), settings.form, {}};
     AddParameterDraws(header, settings);
     if (settings.replicates != 1)
-        header.command += " --replicates " + std::to_string(settings.replicates);
+        AddOption(header.command, OptionNames::Replicates, std::to_string(settings.replicates));
     header.settings.emplace_back("replicates", std::to_string(settings.replicates));
     AddTargets(header, settings.targets);
     AddSummaryFrom(header, settings.summaryFrom);
     if (settings.shard.count != 1) {
-        header.command += " --shard " + ShardText(settings.shard);
+        AddOption(header.command, OptionNames::Shard, ShardText(settings.shard));
         header.settings.emplace_back("shard", ShardText(settings.shard) + ": the figures below are of its draws alone");
     }
 

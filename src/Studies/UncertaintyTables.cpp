@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyTables.h"
 
-#include "StudyFileFormat.h"
+#include "ShareBelowColumns.h"
 
 namespace Studies {
 
@@ -107,28 +107,12 @@ TResultTable UncertaintySummaryTable(std::shared_ptr<const TUncertaintyResult> r
     TColumns<TOutcomeRow> columns = {{{"summary", "Summary", TCellKind::Text}, [](const TOutcomeRow &row, std::size_t) {
                                           return TCell::Text(OutcomeName(row.outcome));
                                       }}};
-    const std::pair<const char *, double TSummaryStatistics::*> statistics[] = {
-        {"mean", &TSummaryStatistics::mean},
-        {"median", &TSummaryStatistics::median},
-        {"q2.5", &TSummaryStatistics::q2_5},
-        {"q97.5", &TSummaryStatistics::q97_5}};
-    for (const auto &[name, statistic] : statistics)
-        columns.push_back({{name, name, TCellKind::Number}, [statistic = statistic](const TOutcomeRow &row, std::size_t) {
+    for (const TSummaryName &summary : SummaryNames)
+        columns.push_back({{std::string(summary.name), std::string(summary.caption), TCellKind::Number},
+                           [statistic = summary.statistic](const TOutcomeRow &row, std::size_t) {
                                return TCell::Number(row.summary->*statistic);
                            }});
-    // The share of the runs below each target, with its 95 % interval.
-    const std::vector<double> &targets = result->settings.targets;
-    for (std::size_t t = 0; t < targets.size(); ++t) {
-        const std::string below = "below_" + FileFormat::Number(targets[t]);
-        const std::pair<const char *, double TShareBelow::*> figures[] = {
-            {"", &TShareBelow::share}, {"_low", &TShareBelow::low}, {"_high", &TShareBelow::high}};
-        for (const auto &[suffix, figure] : figures)
-            columns.push_back({{below + suffix, below + suffix, TCellKind::Number, true},
-                               [t, figure = figure](const TOutcomeRow &row, std::size_t) {
-                                   return t < row.shortfalls.size() ? TCell::Number(row.shortfalls[t]->share.*figure)
-                                                                    : TCell::NA(TCellKind::Number);
-                               }});
-    }
+    AddShareBelowColumns(columns, result->settings.targets);
     auto rows = std::make_shared<std::vector<TOutcomeRow>>();
     for (TOutcome outcome : AllOutcomes) {
         TOutcomeRow &row = rows->emplace_back(

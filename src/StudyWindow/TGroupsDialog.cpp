@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TGroupsDialog.h"
 
+#include "DialogControls.h"
 #include "StudyNumber.h"
 #include "TReplicatesEdit.h"
 #include "TabChain.h"
 
+#include "Ecoform/ui/ControlNames.h"
 #include "Ecoform/ui/MessageBoxes.h"
 
 #include <QComboBox>
@@ -35,24 +37,12 @@ QString AssuranceRangeMessage()
     return "Not a Valid Number.  Assurance must be a percentage above 0 and below 100, or empty for the median";
 }
 
-// A number in the user's own notation, or with a point as the document's
-// edits read it.
-std::optional<double> TypedNumber(const QLineEdit &edit)
-{
-    const QString typed = edit.text().trimmed();
-    bool read = false;
-    double value = CountLocale().toDouble(typed, &read);
-    if (!read)
-        value = QLocale::c().toDouble(typed, &read);
-    return read ? std::optional(value) : std::nullopt;
-}
-
 } // namespace
 
 TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_form(form), m_dialogs(dialogs), m_target(new QLineEdit(this)),
       m_summary(new QComboBox(this)), m_replicates(new TReplicatesEdit(Studies::TGroupsSettings{}.replicates, this)),
-      m_assurance(new QLineEdit(this))
+      m_assurance(new QLineEdit(this)), m_decision(this, std::nullopt, Studies::TGroupsSettings{}.summaryFrom)
 {
     setObjectName("GroupsDialog");
     setWindowTitle("Groups Needed for Ne");
@@ -83,23 +73,28 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs 
     layout->addRow(targetLabel, presets);
     layout->addRow("&Summary:", m_summary);
     layout->addRow("&Replicates per point:", m_replicates);
-    m_assurance->setObjectName("AssuranceEdit");
+    m_assurance->setObjectName(Ecoform::ObjectName(TDialogControl::AssuranceEdit));
+    m_assurance->setAccessibleName("Assurance (%)");
     m_assurance->setPlaceholderText("median");
     m_assurance->setToolTip("The percentage of the replicates that must reach the target, such as 90; empty for "
                             "their median");
     m_assurance->setStatusTip(m_assurance->toolTip());
     layout->addRow("&Assurance (%):", m_assurance);
+    m_decision.AddRows(*layout);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
-    rowOrder.insert(rowOrder.end(), {m_summary, m_replicates, m_assurance, buttons});
+    rowOrder.insert(rowOrder.end(), {m_summary, m_replicates, m_assurance});
+    for (QWidget *field : m_decision.TabOrder())
+        rowOrder.push_back(field);
+    rowOrder.push_back(buttons);
     SetTabChain(rowOrder);
 }
 
 std::optional<double> TGroupsDialog::Target() const
 {
-    const std::optional<double> target = TypedNumber(*m_target);
+    const std::optional<double> target = TypedNumber(m_target->text());
     if (!target || !(*target >= LeastTarget && *target <= MostTarget))
         return std::nullopt;
     return target;
@@ -109,7 +104,7 @@ std::optional<std::optional<double>> TGroupsDialog::Assurance() const
 {
     if (m_assurance->text().trimmed().isEmpty())
         return std::optional<double>();
-    const std::optional<double> percent = TypedNumber(*m_assurance);
+    const std::optional<double> percent = TypedNumber(m_assurance->text());
     if (!percent || !(*percent > 0 && *percent < 100))
         return std::nullopt;
     return std::optional(*percent / 100);
@@ -120,10 +115,12 @@ std::optional<Studies::TGroupsSettings> TGroupsDialog::Settings() const
     const std::optional<double> target = Target();
     const std::optional<int> replicates = m_replicates->Count();
     const std::optional<std::optional<double>> assurance = Assurance();
-    if (!target || !replicates || !assurance)
+    const auto decision = m_decision.Values();
+    const auto *values = std::get_if<TDecisionFields::TValues>(&decision);
+    if (!target || !replicates || !assurance || !values)
         return std::nullopt;
-    return Studies::TGroupsSettings{m_form, *target, static_cast<Studies::TNe>(m_summary->currentIndex()), *replicates,
-                                    *assurance};
+    return Studies::TGroupsSettings{m_form,      *target,   static_cast<Studies::TNe>(m_summary->currentIndex()),
+                                    *replicates, *assurance, values->summaryFrom};
 }
 
 void TGroupsDialog::accept()
@@ -142,6 +139,8 @@ void TGroupsDialog::accept()
         m_assurance->selectAll();
         return;
     }
+    if (!m_decision.Check(m_dialogs))
+        return;
     QDialog::accept();
 }
 

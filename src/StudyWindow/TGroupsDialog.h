@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "DecisionFields.h"
 #include "Studies/GroupsNeeded.h"
 #include "Studies/Replicates.h"
 
@@ -20,7 +21,8 @@ class TReplicatesEdit;
 
 // The target Ne (500, with the rule of thumb's 50 and 500 and 1000 a click
 // away), the summary it applies to, the replicates of each point and the
-// share of them that must reach the target (empty: their median).
+// share of them that must reach the target (empty: their median), and the
+// generation the summaries start from.
 class TGroupsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ public:
 
     // Empty while the target or the replicates are not what the study takes.
     std::optional<Studies::TGroupsSettings> Settings() const;
+    const TDecisionFields &Decision() const { return m_decision; }
 
     void accept() override;
 
@@ -46,6 +49,7 @@ private:
     QComboBox *m_summary;
     TReplicatesEdit *m_replicates;
     QLineEdit *m_assurance;
+    TDecisionFields m_decision;
 };
 
 } // namespace StudyWindow

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "DecisionFields.h"
 #include "Studies/Replicates.h"
 
 namespace Ecoform {
@@ -14,7 +15,8 @@ namespace StudyWindow {
 
 class TReplicatesEdit;
 
-// How many replicates of the document's run: 1000 unless told otherwise.
+// How many replicates of the document's run (1000 unless told otherwise),
+// the targets whose shortfall is reported and where the summaries start.
 class TReplicatesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +24,8 @@ public:
                       QWidget *parent = nullptr);
 
     TReplicatesEdit *Replicates() const { return m_replicates; }
-    // Empty while the replicates are not a count the study takes.
+    const TDecisionFields &Decision() const { return m_decision; }
+    // Empty while a field holds what the study does not take.
     std::optional<Studies::TReplicatesSettings> Settings() const;
 
     void accept() override;
@@ -31,6 +34,7 @@ private:
     Studies::TStudyForm m_form;
     Ecoform::TDialogs &m_dialogs;
     TReplicatesEdit *m_replicates;
+    TDecisionFields m_decision;
 };
 
 } // namespace StudyWindow

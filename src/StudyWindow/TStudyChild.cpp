@@ -98,13 +98,8 @@ void TStudyChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
             Entry{TStudyCommand::Print1, "&Print ...", "Print the active chart or table", QKeySequence::Print},
         },
         m_items);
-    m_menus.edit = Ecoform::BuildMenu(this, "Edit1", "&Edit", "",
-                                      {
-                                          Entry{TStudyCommand::CopyItem, "&Copy",
-                                               "Copy the active chart as a picture or table as text",
-                                               QKeySequence::Copy},
-                                      },
-                                      m_items);
+    m_menus.edit = Ecoform::BuildCopyMenu(this, TStudyCommand::CopyItem,
+                                          "Copy the active chart as a picture or table as text", m_items);
     m_menus.study = Ecoform::BuildMenu(
         this, "Study1", "&Study", "",
         {
@@ -120,7 +115,7 @@ void TStudyChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
         },
         m_items);
 
-    const std::pair<TStudyCommand, std::function<void()>> commands[] = {
+    Ecoform::ConnectCommands<TStudyCommand>(this, m_items, {
         {TStudyCommand::FileSaveItem, [this] { Save(); }},
         {TStudyCommand::FileSaveAsItem, [this] { SaveAs(); }},
         {TStudyCommand::ExportItem, [this] { Export(); }},
@@ -130,9 +125,7 @@ void TStudyChild::BuildMenus(const Ecoform::TSharedFileItems &fileItems)
         {TStudyCommand::CancelStudyItem, [this] { CancelStudy(); }},
         {TStudyCommand::NextPageItem, [this] { m_results->TurnPage(1); }},
         {TStudyCommand::PreviousPageItem, [this] { m_results->TurnPage(-1); }},
-    };
-    for (const auto &[command, handler] : commands)
-        connect(Item(command), &QAction::triggered, this, handler);
+    });
 }
 
 QWidget *TStudyChild::BuildProgressPanel()

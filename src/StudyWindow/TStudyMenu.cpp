@@ -34,8 +34,10 @@ bool Varied(const Studies::TStudyForm &form)
 
 } // namespace
 
-TStudyMenu::TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs, TStudyWindowHost &host)
-    : QObject(&document), m_document(document), m_dialogs(dialogs), m_host(host), m_menu(new QMenu("&Study", &document))
+TStudyMenu::TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs, TStudyWindowHost &host,
+                       std::shared_ptr<const Studies::TRecordsResamples> imported)
+    : QObject(&document), m_document(document), m_dialogs(dialogs), m_host(host), m_imported(std::move(imported)),
+      m_menu(new QMenu("&Study", &document))
 {
     m_menu->setObjectName("Study1Menu");
     m_menu->menuAction()->setObjectName("Study1");
@@ -121,7 +123,7 @@ void TStudyMenu::StartUncertainty()
 {
     if (!m_document.ReadyToRun())
         return;
-    TUncertaintyDialog dialog(Studies::StudyFormOf(m_document.Document()), m_dialogs, &m_document);
+    TUncertaintyDialog dialog(Studies::StudyFormOf(m_document.Document()), m_dialogs, &m_document, m_imported.get());
     if (m_dialogs.Exec(dialog) != QDialog::Accepted)
         return;
     // Checked again: an answer may come without the dialog's own OK.

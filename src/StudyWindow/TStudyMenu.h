@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
+
+#include "Studies/RecordsResamples.h"
 
 class QAction;
 class QMenu;
@@ -20,7 +23,10 @@ class TStudyWindowHost;
 class TStudyMenu : public QObject {
     Q_OBJECT
 public:
-    TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs, TStudyWindowHost &host);
+    // A document typed from field records comes with the resamples of
+    // their bootstrap, which its uncertainty studies are offered.
+    TStudyMenu(Ecoform::TEcoChild &document, Ecoform::TDialogs &dialogs, TStudyWindowHost &host,
+               std::shared_ptr<const Studies::TRecordsResamples> imported = {});
 
     QMenu *Menu() const { return m_menu; }
     QAction *ReplicatesItem() const { return m_replicates; }
@@ -41,6 +47,7 @@ private:
     Ecoform::TEcoChild &m_document;
     Ecoform::TDialogs &m_dialogs;
     TStudyWindowHost &m_host;
+    std::shared_ptr<const Studies::TRecordsResamples> m_imported;
     QMenu *m_menu;
     QAction *m_replicates, *m_sweep, *m_sensitivity, *m_groups, *m_uncertainty;
 };

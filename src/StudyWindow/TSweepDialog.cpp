@@ -41,7 +41,8 @@ TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first
                            QWidget *parent)
     : QDialog(parent), m_form(form), m_dialogs(dialogs),
       m_twoEdits(new QCheckBox("&Two edits: one line per value of the second", this)),
-      m_replicates(new TReplicatesEdit(1, this)), m_points(new QLabel(this))
+      m_replicates(new TReplicatesEdit(1, this)), m_points(new QLabel(this)),
+      m_decision(this, Studies::TSweepSettings{}.targets, Studies::TSweepSettings{}.summaryFrom)
 {
     setObjectName("SweepDialog");
     setWindowTitle("Parameter Sweep");
@@ -60,12 +61,17 @@ TSweepDialog::TSweepDialog(const Studies::TStudyForm &form, Ecoform::TEdit first
     layout->addRow("Se&cond edit:", m_second.edit);
     layout->addRow("Va&lues:", m_second.values);
     layout->addRow("&Replicates per point:", m_replicates);
+    m_decision.AddRows(*layout);
     layout->addRow(m_points);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSweepDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
-    SetTabChain({m_first.edit, m_first.values, m_twoEdits, m_second.edit, m_second.values, m_replicates, buttons});
+    std::vector<QWidget *> order{m_first.edit, m_first.values, m_twoEdits, m_second.edit, m_second.values, m_replicates};
+    for (QWidget *field : m_decision.TabOrder())
+        order.push_back(field);
+    order.push_back(buttons);
+    SetTabChain(order);
 
     const auto followSecond = [this] {
         m_second.edit->setEnabled(m_twoEdits->isChecked());
@@ -123,6 +129,11 @@ std::variant<Studies::TSweepSettings, std::string> TSweepDialog::Settings() cons
     if (!replicates)
         return ReplicatesRangeMessage().toStdString();
     settings.replicates = *replicates;
+    const auto decision = m_decision.Values();
+    if (const auto *refusal = std::get_if<TFieldRefusal>(&decision))
+        return refusal->message.toStdString();
+    settings.targets = std::get<TDecisionFields::TValues>(decision).targets;
+    settings.summaryFrom = std::get<TDecisionFields::TValues>(decision).summaryFrom;
     return settings;
 }
 
@@ -141,7 +152,7 @@ void TSweepDialog::ShowPoints()
 
 void TSweepDialog::accept()
 {
-    if (!m_replicates->CheckCount(m_dialogs))
+    if (!m_replicates->CheckCount(m_dialogs) || !m_decision.Check(m_dialogs))
         return;
     if (std::holds_alternative<std::string>(Settings())) {
         ShowPoints();

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "DecisionFields.h"
 #include "Studies/Replicates.h"
 #include "Studies/Sweep.h"
 
@@ -23,7 +24,8 @@ class TReplicatesEdit;
 // One or two edits, each over FROM:TO:STEP or a list of values; the first
 // starts on the edit that had the focus, over a range around its value.
 // The number of points is shown as the values are typed, and the dialog
-// closes only on values the sweep takes.
+// closes only on values the sweep takes. The targets and the first
+// generation of the summaries are each point's.
 class TSweepDialog : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ public:
     TAxisControls FirstAxis() const { return m_first; }
     TReplicatesEdit *Replicates() const { return m_replicates; }
     QLabel *Points() const { return m_points; }
+    const TDecisionFields &Decision() const { return m_decision; }
 
     // The sweep, or what is wrong with the values typed.
     std::variant<Studies::TSweepSettings, std::string> Settings() const;
@@ -53,6 +56,7 @@ private:
     QCheckBox *m_twoEdits;
     TReplicatesEdit *m_replicates;
     QLabel *m_points;
+    TDecisionFields m_decision;
 };
 
 // FROM:TO:STEP around the value of an edit's text: half to one and a half

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TUncertaintyDialog.h"
 
+#include "DialogControls.h"
 #include "StudyNumber.h"
 #include "TReplicatesEdit.h"
 #include "TabChain.h"
 
 #include "Ecoform/form/Conversions.h"
+#include "Ecoform/ui/ControlNames.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "Studies/ParameterLaw.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -37,32 +40,13 @@ constexpr const char *LawNames[] = {"normal", "lognormal", "uniform", "beta"};
 
 QString EditName(Ecoform::TEdit edit) { return Utf8(Ecoform::ControlName(edit)); }
 
-// A number in the user's own notation, or with a point as the document's
-// edits read it.
-std::optional<double> TypedNumber(const QString &text)
-{
-    const QString typed = text.trimmed();
-    bool read = false;
-    double value = CountLocale().toDouble(typed, &read);
-    if (!read)
-        value = QLocale::c().toDouble(typed, &read);
-    return read && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
-
-std::optional<long long> TypedCount(const QString &text, long long low, long long high)
-{
-    bool read = false;
-    const long long value = CountLocale().toLongLong(text.trimmed(), &read);
-    if (!read || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
-TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent)
-    : QDialog(parent), m_form(form), m_dialogs(dialogs), m_resamples(new QLineEdit(this)), m_draws(new QLineEdit(this)), m_seed(new QLineEdit(this)),
-      m_targets(new QLineEdit(this)), m_replicates(new TReplicatesEdit(1, this))
+TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent,
+                                       const Studies::TRecordsResamples *imported)
+    : QDialog(parent), m_form(form), m_dialogs(dialogs), m_imported(imported), m_resamples(new QLineEdit(this)),
+      m_draws(new QLineEdit(this)), m_seed(new QLineEdit(this)), m_replicates(new TReplicatesEdit(1, this)),
+      m_decision(this, Studies::TUncertaintySettings{}.targets, Studies::TUncertaintySettings{}.summaryFrom)
 {
     setObjectName("UncertaintyDialog");
     setWindowTitle("Uncertainty");
@@ -109,43 +93,65 @@ TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform:
     layout->addLayout(grid);
 
     auto *settings = new QFormLayout;
-    m_resamples->setObjectName("ResamplesEdit");
+    std::vector<QWidget *> settingsOrder;
+    if (m_imported) {
+        m_useImported = new QCheckBox(QString("Draw from the &imported records' resamples (%1)")
+                                          .arg(CountText(m_imported->sets.size())),
+                                      this);
+        m_useImported->setObjectName(Ecoform::ObjectName(TDialogControl::ImportedResamplesCheck));
+        m_useImported->setToolTip("The bootstrap resamples of the field records this document was typed from: draw d "
+                                  "types resample (d - 1) mod R, and the laws above over it");
+        m_useImported->setStatusTip(m_useImported->toolTip());
+        m_useImported->setChecked(true);
+        connect(m_useImported, &QCheckBox::toggled, this, &TUncertaintyDialog::FollowImported);
+        settings->addRow(m_useImported);
+        settingsOrder.push_back(m_useImported);
+    }
+    m_resamples->setObjectName(Ecoform::ObjectName(TDialogControl::ResamplesEdit));
     m_resamples->setPlaceholderText("none");
     m_resamples->setToolTip("The resamples that quillmere-records estimate --resamples wrote: draw d types resample "
                             "(d - 1) mod R, and the laws above over it");
-    auto *browse = new QPushButton("&Browse...", this);
-    browse->setObjectName("ResamplesBrowseButton");
-    browse->setAutoDefault(false);
-    connect(browse, &QPushButton::clicked, this, &TUncertaintyDialog::BrowseResamples);
+    m_resamples->setAccessibleName("Records resamples file");
+    m_browse = new QPushButton("&Browse...", this);
+    m_browse->setObjectName("ResamplesBrowseButton");
+    m_browse->setAutoDefault(false);
+    connect(m_browse, &QPushButton::clicked, this, &TUncertaintyDialog::BrowseResamples);
     auto *resamples = new QHBoxLayout;
     resamples->addWidget(m_resamples, 1);
-    resamples->addWidget(browse);
+    resamples->addWidget(m_browse);
     auto *resamplesLabel = new QLabel("Records &resamples:", this);
     resamplesLabel->setBuddy(m_resamples);
     settings->addRow(resamplesLabel, resamples);
-    m_draws->setObjectName("DrawsEdit");
+    m_draws->setObjectName(Ecoform::ObjectName(TDialogControl::DrawsEdit));
     m_draws->setText(CountText(static_cast<unsigned long long>(defaults.draws)));
-    m_seed->setObjectName("SeedEdit");
+    m_seed->setObjectName(Ecoform::ObjectName(TDialogControl::SeedEdit));
     m_seed->setText(QString::number(defaults.seed));
     m_seed->setToolTip("The same seed and settings give the same draws");
     m_replicates->setToolTip("Runs of each drawn set, for the demographic noise of stochastic variation on top");
-    m_targets->setObjectName("TargetsEdit");
-    QStringList targets;
-    for (double target : defaults.targets)
-        targets << QString::number(target);
-    m_targets->setText(targets.join(' '));
-    m_targets->setToolTip("The effective sizes whose shortfall is reported, separated by spaces");
     settings->addRow("&Draws:", m_draws);
     settings->addRow("S&eed:", m_seed);
     settings->addRow("R&uns of each set:", m_replicates);
-    settings->addRow("&Targets Ne:", m_targets);
+    m_decision.AddRows(*settings);
     layout->addLayout(settings);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    tabOrder.insert(tabOrder.end(), {m_resamples, browse, m_draws, m_seed, m_replicates, m_targets, buttons});
+    settingsOrder.insert(settingsOrder.end(), {m_resamples, m_browse, m_draws, m_seed, m_replicates});
+    const std::vector<QWidget *> decisionOrder = m_decision.TabOrder();
+    settingsOrder.insert(settingsOrder.end(), decisionOrder.begin(), decisionOrder.end());
+    settingsOrder.push_back(buttons);
+    tabOrder.insert(tabOrder.end(), settingsOrder.begin(), settingsOrder.end());
     SetTabChain(tabOrder);
+    FollowImported();
+}
+
+// The imported resamples stand in for a file while they are chosen.
+void TUncertaintyDialog::FollowImported()
+{
+    const bool imported = m_useImported && m_useImported->isChecked();
+    m_resamples->setEnabled(!imported);
+    m_browse->setEnabled(!imported);
 }
 
 // A row's figures are taken only while it has a law; uniform's are its bounds.
@@ -160,7 +166,7 @@ void TUncertaintyDialog::FollowLaw(Ecoform::TEdit edit)
     row.second->setPlaceholderText(uniform ? "high" : "SD");
 }
 
-std::variant<Studies::TUncertaintySettings, TUncertaintyDialog::TRefusal> TUncertaintyDialog::Settings() const
+std::variant<Studies::TUncertaintySettings, TFieldRefusal> TUncertaintyDialog::Settings() const
 {
     Studies::TUncertaintySettings settings;
     settings.form = m_form;
@@ -177,58 +183,58 @@ std::variant<Studies::TUncertaintySettings, TUncertaintyDialog::TRefusal> TUncer
         if (!row.first->text().trimmed().isEmpty() || uniform) {
             varied.mean = TypedNumber(row.first->text());
             if (!varied.mean)
-                return TRefusal{"Not a Valid Number.  " + EditName(edit) + (uniform ? ": the low bound" : ": the mean")
+                return TFieldRefusal{"Not a Valid Number.  " + EditName(edit) + (uniform ? ": the low bound" : ": the mean")
                                     + " must be a number" + (uniform ? "" : ", or empty for the document's value"),
                                 row.first};
         }
         const std::optional<double> spread = TypedNumber(row.second->text());
         if (!spread)
-            return TRefusal{"Not a Valid Number.  " + EditName(edit) + (uniform ? ": the high bound" : ": the SD")
+            return TFieldRefusal{"Not a Valid Number.  " + EditName(edit) + (uniform ? ": the high bound" : ": the SD")
                                 + " must be a number",
                             row.second};
         varied.spread = *spread;
         const double documentValue = Ecoform::LenientReal(Ecoform::TextOf(m_form.texts, edit)).toDouble();
         const auto law = Studies::ResolveLaw(varied, documentValue);
         if (const auto *message = std::get_if<std::string>(&law))
-            return TRefusal{"Not a Valid Number.  " + Utf8(*message), row.second};
+            return TFieldRefusal{"Not a Valid Number.  " + Utf8(*message), row.second};
         settings.varied.push_back(std::move(varied));
     }
     const QString resamples = m_resamples->text().trimmed();
-    if (!resamples.isEmpty()) {
+    if (m_useImported && m_useImported->isChecked()) {
+        settings.records = *m_imported;
+    } else if (!resamples.isEmpty()) {
         // A name half typed may be a folder, or a FIFO that no one writes into.
         QFile file(resamples);
         if (!QFileInfo(resamples).isFile() || !file.open(QIODevice::ReadOnly))
-            return TRefusal{"'" + resamples + "' is not a file that can be read", m_resamples};
+            return TFieldRefusal{"'" + resamples + "' is not a file that can be read", m_resamples};
         try {
             settings.records = Studies::ReadRecordsResamples(file.readAll().toStdString(), resamples.toStdString());
         } catch (const Studies::TStudyRefused &refused) {
-            return TRefusal{Utf8(refused.what()), m_resamples};
+            return TFieldRefusal{Utf8(refused.what()), m_resamples};
         }
     }
     if (settings.varied.empty() && settings.records.sets.empty())
-        return TRefusal{"Choose a law for at least one base value, or the resamples of field records",
+        return TFieldRefusal{"Choose a law for at least one base value, or the resamples of field records",
                         Row(Ecoform::TEdit::GroupSize).law};
     const auto draws = TypedCount(m_draws->text(), 1, Studies::MaxDraws);
     if (!draws)
-        return TRefusal{"Not a Valid Number.  Draws must be a whole number from 1 to "
+        return TFieldRefusal{"Not a Valid Number.  Draws must be a whole number from 1 to "
                             + CountText(static_cast<unsigned long long>(Studies::MaxDraws)),
                         m_draws};
     settings.draws = static_cast<int>(*draws);
     const auto seed = TypedCount(m_seed->text(), 0, std::numeric_limits<long long>::max());
     if (!seed)
-        return TRefusal{"Not a Valid Number.  The seed must be a whole number from 0 up", m_seed};
+        return TFieldRefusal{"Not a Valid Number.  The seed must be a whole number from 0 up", m_seed};
     settings.seed = static_cast<std::uint64_t>(*seed);
     const std::optional<int> replicates = m_replicates->Count();
     if (!replicates)
-        return TRefusal{ReplicatesRangeMessage(), m_replicates};
+        return TFieldRefusal{ReplicatesRangeMessage(), m_replicates};
     settings.replicates = *replicates;
-    settings.targets.clear();
-    for (const QString &word : m_targets->text().split(' ', Qt::SkipEmptyParts)) {
-        const std::optional<double> target = TypedNumber(word);
-        if (!target)
-            return TRefusal{"Not a Valid Number.  Targets must be numbers separated by spaces", m_targets};
-        settings.targets.push_back(*target);
-    }
+    const auto decision = m_decision.Values();
+    if (const auto *refusal = std::get_if<TFieldRefusal>(&decision))
+        return *refusal;
+    settings.targets = std::get<TDecisionFields::TValues>(decision).targets;
+    settings.summaryFrom = std::get<TDecisionFields::TValues>(decision).summaryFrom;
     return settings;
 }
 
@@ -252,11 +258,8 @@ void TUncertaintyDialog::BrowseResamples()
 void TUncertaintyDialog::accept()
 {
     const auto settings = Settings();
-    if (const auto *refusal = std::get_if<TRefusal>(&settings)) {
-        Ecoform::ShowRangeBox(m_dialogs, this, refusal->message);
-        refusal->control->setFocus(Qt::OtherFocusReason);
-        if (auto *edit = qobject_cast<QLineEdit *>(refusal->control))
-            edit->selectAll();
+    if (const auto *refusal = std::get_if<TFieldRefusal>(&settings)) {
+        ShowRefusal(m_dialogs, this, *refusal);
         return;
     }
     QDialog::accept();

@@ -41,6 +41,24 @@ TTornado TornadoOf(const Studies::TUncertaintyResult &study)
     return tornado;
 }
 
+// Infinite or negative sizes among the runs or the figures over them, which
+// the pages that show sizes explain.
+Ecoform::TUnusualSizes RunSizes(const Studies::TUncertaintyResult &study)
+{
+    Ecoform::TUnusualSizes sizes;
+    for (TOutcome outcome : Studies::AllOutcomes)
+        if (IsSize(outcome)) {
+            const Studies::TSummaryStatistics &s = study.statistics.summaries[static_cast<int>(outcome)];
+            for (double figure : {s.mean, s.q2_5, s.q97_5})
+                sizes.Add(figure);
+        }
+    for (const Studies::TUncertaintyRun &run : study.runs)
+        for (TOutcome outcome : Studies::AllOutcomes)
+            if (IsSize(outcome))
+                sizes.Add(run.values[static_cast<int>(outcome)]);
+    return sizes;
+}
+
 QString DrawsNote(const Studies::TUncertaintyResult &study)
 {
     const Studies::TUncertaintyStatistics &s = study.statistics;
@@ -65,6 +83,8 @@ void ShowUncertainty(TStudyResults &results, std::shared_ptr<const Studies::TUnc
     const Studies::TUncertaintyResult &study = *shared;
     QSplitter *summary = results.AddPage("Uncertainty", "Summary", DrawsNote(study));
     results.AddTable(summary, "UncertaintySummaryTable", Studies::UncertaintySummaryTable(shared));
+    const Ecoform::TUnusualSizes unusual = RunSizes(study);
+    results.AddSizesNote(summary, unusual);
 
     // The sizes on one page with their targets, the fixation indices on another.
     QSplitter *sizes =
@@ -80,6 +100,7 @@ void ShowUncertainty(TStudyResults &results, std::shared_ptr<const Studies::TUnc
                          HistogramChart(title + " over the draws", title, values, "Runs",
                                         IsSize(outcome) ? study.settings.targets : std::vector<double>{}));
     }
+    results.AddSizesNote(sizes, unusual);
 
     QSplitter *ranks = results.AddPage("Correlations", "Which value matters",
                                        "Partial rank correlation of each uncertain value with each summary");
@@ -89,6 +110,7 @@ void ShowUncertainty(TStudyResults &results, std::shared_ptr<const Studies::TUnc
 
     QSplitter *draws = results.AddPage("Draws", "Draws");
     results.AddTable(draws, "DrawTable", Studies::DrawTable(shared));
+    results.AddSizesNote(draws, unusual);
     QSplitter *refused = results.AddPage("Refused", "Refused Draws",
                                          study.refused.empty() ? "The form accepted every draw."
                                                                : "Each draw the form refused, with its message");

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A sweep run as four shards side by side through GNU parallel, then merged,
 # is the file that one process writes, byte for byte; a shard left out is
-# refused by the merge. Replicates are the same bytes on 1 and 7 threads.
+# refused by the merge. Replicates are the same bytes on 1 and 7 threads;
+# an uncertainty study is the same bytes on 1 and 7 threads and as shards.
 # Usage: check-study-shards.sh QUILLMERE_STUDY WORK_FOLDER
 set -u
 study=$1 work=$2
@@ -34,4 +35,17 @@ replicates=(replicates 40 --check StochasticCheckBox --set StochasticVariance=10
 "$study" "${replicates[@]}" --threads 7 --per-replicate runs7.tsv > replicates7.tsv || fail "replicates on 7 threads"
 cmp replicates1.tsv replicates7.tsv || fail "replicates differ between 1 and 7 threads"
 cmp runs1.tsv runs7.tsv || fail "per-replicate rows differ between 1 and 7 threads"
+
+uncertainty=(uncertainty --vary 'n=normal(2.65,0.6)' --vary 'df=beta(0.05,0.03)' --draws 60 --seed 9 --replicates 2
+             --check StochasticCheckBox --set StochasticVariance=10 --check StochasticNCheck --set GenerationTime=40)
+"$study" "${uncertainty[@]}" --threads 1 --summary-out summary1.tsv > draws1.tsv || fail "uncertainty on 1 thread"
+"$study" "${uncertainty[@]}" --threads 7 --summary-out summary7.tsv > draws7.tsv || fail "uncertainty on 7 threads"
+cmp draws1.tsv draws7.tsv || fail "uncertainty draws differ between 1 and 7 threads"
+cmp summary1.tsv summary7.tsv || fail "uncertainty summaries differ between 1 and 7 threads"
+grep -q '^# refused draws: [1-9]' draws1.tsv || fail "no draw was refused: $(grep '^# refused' draws1.tsv)"
+for k in 1 2 3; do
+  "$study" "${uncertainty[@]}" --threads 2 --shard $k/3 --out draws-part$k.tsv || fail "uncertainty shard $k failed"
+done
+"$study" merge draws-part2.tsv draws-part3.tsv draws-part1.tsv --out draws-merged.tsv || fail "the uncertainty merge failed"
+cmp draws1.tsv draws-merged.tsv || fail "the merged uncertainty shards differ from one process"
 exit $failed

@@ -5,26 +5,11 @@
 # look like options, text that would break a message. One case a call.
 # Usage: hostile-input.sh QUILLMERE_RUN WORK_FOLDER CASE
 set -u
-runner=$1 work=$2 case=$3
+program=$1 work=$2 case=$3
+
+. "$(dirname "$0")/caller-checks.sh"
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-
-# run STATUS ARGUMENT...: runs the runner with output to out and messages to
-# err, within a time limit, and checks its status.
-run() {
-  local expected=$1
-  shift
-  timeout 60 "$runner" "$@" > out 2> err
-  local status=$?
-  [ "$status" = "$expected" ] || fail "status $status, expected $expected: $*"
-}
-err_is() { [ "$(cat err)" = "$1" ] || fail "standard error is '$(cat err)', expected '$1'"; }
-err_has() { grep -qF -- "$1" err || fail "standard error lacks '$1': $(head -c 300 err)"; }
-one_line_err() { [ "$(wc -l < err)" = 1 ] || fail "standard error is not one line: $(head -c 300 err)"; }
-out_empty() { [ ! -s out ] || fail "standard output is not empty"; }
-
 case $case in
   endless-device)
     ln -s /dev/zero zero.BAS
@@ -53,22 +38,22 @@ case $case in
   output-full)
     for options in --precise "" --help; do
       # shellcheck disable=SC2086
-      timeout 60 "$runner" $options > /dev/full 2> err
+      timeout 60 "$program" $options > /dev/full 2> err
       status=$?
       [ "$status" = 1 ] || fail "status $status with output to /dev/full ($options)"
       err_is "quillmere-run: standard output: Disk full"
     done ;;
   output-closed)
-    timeout 60 "$runner" --precise >&- 2> err
+    timeout 60 "$program" --precise >&- 2> err
     status=$?
     [ "$status" = 1 ] || fail "status $status with standard output closed"
     err_is "quillmere-run: standard output is closed"
     # No file the run opens may take the place of the closed output.
-    timeout 60 "$runner" --save run.BAS >&- 2> err
+    timeout 60 "$program" --save run.BAS >&- 2> err
     [ -s run.BAS ] && ! grep -q Harmonic run.BAS || fail "the report went into the saved file" ;;
   save-into-devices)
     # A device or a pipe is written into, never replaced.
-    timeout 60 "$runner" --set n=3 --save /dev/stdout 2> err | cat > out
+    timeout 60 "$program" --set n=3 --save /dev/stdout 2> err | cat > out
     status=${PIPESTATUS[0]}
     [ "$status" = 0 ] || fail "status $status saving into a pipe"
     [ "$(head -n 2 out | tr -d '\r')" = $'1\n20.830' ] || fail "the saved file did not go through the pipe"
@@ -149,8 +134,4 @@ case $case in
     fail "no case $case" ;;
 esac
 
-if [ $failed != 0 ]; then
-  echo "--- standard output (start)"; head -c 500 out 2> /dev/null; echo
-  echo "--- standard error"; head -c 2000 err 2> /dev/null
-fi
-exit $failed
+end_case

@@ -5,23 +5,11 @@
 # table that cannot be written beside others that can. One case a call.
 # Usage: hostile-study-input.sh QUILLMERE_STUDY QUILLMERE_RUN WORK_FOLDER CASE
 set -u
-study=$1 runner=$2 work=$3 case=$4
+program=$1 runner=$2 work=$3 case=$4
+
+. "$(dirname "$0")/caller-checks.sh"
 
 rm -rf "$work" && mkdir -p "$work/dir" && cd "$work/dir" || exit 1
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-
-# run STATUS ARGUMENT...: runs the study with output to out and messages to
-# err, within a time limit, and checks its status.
-run() {
-  local expected=$1
-  shift
-  timeout 60 "$study" "$@" > out 2> err
-  local status=$?
-  [ "$status" = "$expected" ] || fail "status $status, expected $expected: $*"
-}
-err_has() { grep -qF -- "$1" err || fail "standard error lacks '$1': $(head -c 300 err)"; }
-
 case $case in
   outputs-over-inputs)
     # However an output is spelled, it is refused when it is a file the
@@ -55,10 +43,10 @@ case $case in
     for name in runs.tsv sum.tsv c.tsv; do echo old > "$name"; done
     run 1 replicates 5 --per-replicate runs.tsv --summary-out sum.tsv --out /dev/full
     err_has "'/dev/full': Disk full"
-    timeout 60 "$study" replicates 5 --per-replicate runs.tsv --summary-out sum.tsv > /dev/full 2> err
+    timeout 60 "$program" replicates 5 --per-replicate runs.tsv --summary-out sum.tsv > /dev/full 2> err
     [ $? = 1 ] || fail "status $? with the main table into a full disk"
     err_has "standard output: Disk full"
-    timeout 60 "$study" groups 50 --curve c.tsv > /dev/full 2> err
+    timeout 60 "$program" groups 50 --curve c.tsv > /dev/full 2> err
     [ $? = 1 ] || fail "status $? with the groups table into a full disk"
     for name in runs.tsv sum.tsv c.tsv; do
       [ "$(cat "$name")" = old ] || fail "$name was replaced by a study that failed"
@@ -72,7 +60,4 @@ case $case in
     fail "no case $case" ;;
 esac
 
-if [ $failed != 0 ]; then
-  echo "--- standard error"; head -c 2000 err 2> /dev/null
-fi
-exit $failed
+end_case

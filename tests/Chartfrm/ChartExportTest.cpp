@@ -19,7 +19,7 @@
 #include "ChartTesting.h"
 #include "Chartfrm/ChartFile.h"
 #include "Chartfrm/ChartFileNames.h"
-#include "Chartfrm/PictureSizeDialog.h"
+#include "Chartfrm/TPictureSizeDialog.h"
 #include "Chartfrm/TChart.h"
 #include "Chartfrm/TChartWindowHost.h"
 
@@ -281,7 +281,7 @@ void ChartExportTest::aPictureAtTwiceTheSizeHasTwiceThePixelsOnWhite()
 
 void ChartExportTest::theSizeDialogConvertsLengthsAtTheResolution()
 {
-    PictureSizeDialog dialog({QSize(621, 410), 96});
+    TPictureSizeDialog dialog({QSize(621, 410), 96});
     QCOMPARE(dialog.Size(), (PictureSize{QSize(621, 410), 96}));
     dialog.UnitBox->setCurrentIndex(1); // cm
     QCOMPARE(dialog.WidthEdit->value(), 16.43);
@@ -314,7 +314,7 @@ void ChartExportTest::exportPictureAsksForTheSizeAndWritesTheFormatChosen()
         m_dialogs.seen.clear();
         PictureSize offered;
         m_dialogs.answer = [&](QDialog &dialog) {
-            if (auto *size = qobject_cast<PictureSizeDialog *>(&dialog)) {
+            if (auto *size = qobject_cast<TPictureSizeDialog *>(&dialog)) {
                 offered = size->Size();
                 size->WidthEdit->setValue(size->WidthEdit->value() * 2);
                 size->HeightEdit->setValue(size->HeightEdit->value() * 2);
@@ -333,7 +333,7 @@ void ChartExportTest::exportPictureAsksForTheSizeAndWritesTheFormatChosen()
 
     // Cancelling the size writes nothing.
     m_dialogs.answer = [&](QDialog &dialog) {
-        return qobject_cast<PictureSizeDialog *>(&dialog) ? int(QDialog::Rejected)
+        return qobject_cast<TPictureSizeDialog *>(&dialog) ? int(QDialog::Rejected)
                                                           : SaveAs(m_dir.filePath(QStringLiteral("never")))(dialog);
     };
     control->Actions().exportPicture->trigger();

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Embedding::TColumnKind;
+using Studies::TCellKind;
 
 TEST(DataTable, ColumnsAreTypedAsReadDelimTypesThem)
 {
@@ -20,11 +20,11 @@ TEST(DataTable, ColumnsAreTypedAsReadDelimTypesThem)
     ASSERT_EQ(table.columns.size(), 6u);
     EXPECT_EQ(table.notes, (std::vector<std::string>{"a note", ""}));
     const struct {
-        TColumnKind kind;
+        TCellKind kind;
         std::vector<char> na;
     } expected[] = {
-        {TColumnKind::Count, {0, 0, 1}},  {TColumnKind::Number, {0, 0, 1}}, {TColumnKind::Flag, {0, 1, 0}},
-        {TColumnKind::Text, {0, 0, 1}},   {TColumnKind::Flag, {1, 1, 1}},   {TColumnKind::Number, {0, 0, 0}},
+        {TCellKind::Count, {0, 0, 1}},  {TCellKind::Number, {0, 0, 1}}, {TCellKind::Flag, {0, 1, 0}},
+        {TCellKind::Text, {0, 0, 1}},   {TCellKind::Flag, {1, 1, 1}},   {TCellKind::Number, {0, 0, 0}},
     };
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(table.columns[i].kind, expected[i].kind) << table.columns[i].name;

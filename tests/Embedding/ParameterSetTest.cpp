@@ -83,6 +83,14 @@ TEST(ParameterSet, ASetThatRunRefusesSaysWhy)
 TEST(ParameterSet, AFileThatCannotBeReadIsNamed)
 {
     Ecoform::TMemoryFileSystem files;
+    files.files["run.TAB"] = "";
+    try {
+        Embedding::OpenParameters({"run.TAB", {}}, files);
+        ADD_FAILURE();
+    } catch (const TParameterError &error) {
+        EXPECT_STREQ(error.what(), "'run.TAB' is a results table, which holds no parameters; give a .BAS or .ECO "
+                                   "document");
+    }
     EXPECT_THROW(
         {
             try {

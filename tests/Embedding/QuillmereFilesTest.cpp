@@ -11,7 +11,7 @@
 
 namespace {
 
-using Embedding::TFileReadError;
+using Embedding::TFileAccessError;
 
 TEST(QuillmereFiles, BaseValuesAreWrittenAsTheRunnerSavesThem)
 {
@@ -34,9 +34,9 @@ TEST(QuillmereFiles, AFileIsReplacedOnlyWhenAskedAndOnlyByABaseValuesName)
 {
     Ecoform::TMemoryFileSystem files;
     files.files["kept.BAS"] = "mine";
-    EXPECT_THROW(Embedding::WriteBaseValues({}, "kept.BAS", false, files), TFileReadError);
+    EXPECT_THROW(Embedding::WriteBaseValues({}, "kept.BAS", false, files), TFileAccessError);
     EXPECT_EQ(files.files["kept.BAS"], "mine");
-    EXPECT_THROW(Embedding::WriteBaseValues({}, "run.ECO", true, files), TFileReadError);
+    EXPECT_THROW(Embedding::WriteBaseValues({}, "run.ECO", true, files), TFileAccessError);
     EXPECT_EQ(files.files.count("run.ECO"), 0u);
     Embedding::WriteBaseValues({}, "kept.BAS", true, files);
     EXPECT_NE(files.files["kept.BAS"], "mine");
@@ -86,7 +86,7 @@ TEST(QuillmereFiles, WhatCannotBeReadIsSaidInOneLine)
         try {
             Embedding::ReadQuillmereFile(c.name, files);
             ADD_FAILURE() << c.name;
-        } catch (const TFileReadError &error) {
+        } catch (const TFileAccessError &error) {
             EXPECT_EQ(error.what(), c.message);
         }
     }

@@ -48,7 +48,7 @@ TEST(RecordsTables, RecordsThatCannotBeReadSayWhy)
 {
     Ecoform::TPosixFileSystem files;
     EXPECT_THROW(Embedding::RecordsEstimates({"missing.csv", Offspring, {}, 10, 1, false}, false, files),
-                 Embedding::TFileReadError);
+                 Embedding::TFileAccessError);
     EXPECT_THROW(Embedding::RecordsEstimates({Breeders, Offspring, {}, -1, 1, false}, false, files),
                  Embedding::TParameterError);
 }

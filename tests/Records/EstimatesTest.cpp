@@ -110,6 +110,17 @@ TEST(Estimates, FemalesWithoutOffspringCountAsNone)
                 {"dm", 1, 1, ""}});
 }
 
+// R and pandas write a missing value as NA: no natal group, no father.
+TEST(Estimates, NaIsUnknown)
+{
+    const TRecordsImport import = Imported("D,G1,F1,F,NA\nD,G1,F2,F,G1\nD,G1,M1,M,NA\n", "D,F1,NA\nD,F2,M1\n");
+    ExpectRows(import, "D",
+               {{"k", 1, 2, ""},
+                {"p", 1, 1, "father unknown: 1 of 2 offspring (50.0 %) left out"},
+                {"dm", std::nullopt, 0, "no male's natal group known"},
+                {"df", 0, 1, ""}});
+}
+
 TEST(Estimates, OverSeasonsEachSeasonIsOneObservation)
 {
     const TRecordsImport import = Imported(SeasonA + SeasonB + SeasonC, OffspringA + OffspringB);

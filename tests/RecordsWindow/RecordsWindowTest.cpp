@@ -4,6 +4,8 @@
 #include "UiFixture.h"
 
 #include "RecordsWindow/TRecordsChild.h"
+#include "StudyWindow/TStudyChild.h"
+#include "StudyWindow/TStudyMenu.h"
 #include "StudyWindow/TStudyTable.h"
 
 #include <QCheckBox>
@@ -13,7 +15,11 @@
 #include <QPushButton>
 #include <QClipboard>
 #include <QListWidget>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -42,6 +48,8 @@ std::function<int(QDialog &)> Importing(const TImportAnswer &answer)
         dialog.show();
         if (!QTest::qWaitForWindowActive(&dialog))
             qFatal("the import dialog did not become active");
+        for (const char *edit : {"BreedersFile", "OffspringFile"})
+            ControlOf<QLineEdit>(&dialog, edit)->clear();
         TypeInto(&dialog, "BreedersFile", answer.breeders);
         TypeInto(&dialog, "OffspringFile", answer.offspring);
         QCoreApplication::processEvents();
@@ -63,18 +71,35 @@ QStringList BodyOf(const QString &table)
     return table.split(u'\n', Qt::SkipEmptyParts).mid(1);
 }
 
-// What quillmere-records prints for the same import, without its # lines.
-QStringList CommandLineRows(const QStringList &arguments)
+// A table's rows without its # lines.
+QStringList TableRows(const QString &text)
 {
-    QProcess records;
-    records.start(QUILLMERE_RECORDS, arguments);
-    if (!records.waitForFinished(60000) || records.exitCode() != 0)
-        qFatal("quillmere-records failed: %s", records.readAllStandardError().constData());
     QStringList rows;
-    for (const QString &line : QString::fromUtf8(records.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts))
         if (!line.startsWith(u'#'))
             rows << line;
     return rows;
+}
+
+// What a command-line program prints, without its # lines.
+QStringList ProgramRows(const char *program, const QStringList &arguments)
+{
+    QProcess run;
+    run.start(program, arguments);
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        qFatal("%s failed: %s", program, run.readAllStandardError().constData());
+    return TableRows(QString::fromUtf8(run.readAllStandardOutput()));
+}
+
+// What quillmere-records prints for the same import, without its # lines.
+QStringList CommandLineRows(const QStringList &arguments) { return ProgramRows(QUILLMERE_RECORDS, arguments); }
+
+QStringList FileRows(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("'%s' was not written", qPrintable(name));
+    return TableRows(QString::fromUtf8(file.readAll()));
 }
 
 } // namespace
@@ -85,12 +110,20 @@ class RecordsWindowTest : public QObject {
 private:
     std::unique_ptr<TUiFixture> m_ui;
 
+    // The records window once its import has ended, or null when the import
+    // was refused (its window closed) or the dialog cancelled.
     TRecordsChild *Import(const TImportAnswer &answer)
     {
         m_ui->dialogs.answer = Importing(answer);
-        MenuItemOf(m_ui->Document(), "FileImportRecordsItem")->trigger();
-        QMdiSubWindow *window = m_ui->frame->MdiArea()->currentSubWindow();
-        return window ? qobject_cast<TRecordsChild *>(window->widget()) : nullptr;
+        const int windows = m_ui->Children().size();
+        MenuItemOf(m_ui->frame.get(), "FileImportRecordsItem")->trigger();
+        if (m_ui->Children().size() == windows)
+            return nullptr;
+        QPointer<TRecordsChild> records = qobject_cast<TRecordsChild *>(m_ui->Children().constLast()->widget());
+        if (!QTest::qWaitFor([&] { return !records || records->Table(); }, 20000))
+            qFatal("the import did not end");
+        TUiFixture::Settle();
+        return records;
     }
 
 private slots:
@@ -118,7 +151,7 @@ private slots:
         TRecordsChild *records =
             Import({Example + "breeders.csv", Example + "offspring.csv", {"2022"}, 0});
         QVERIFY(records);
-        QCOMPARE(records->Import().seasons, (std::vector<std::string>{"2021", "2023"}));
+        QCOMPARE(records->Import()->seasons, (std::vector<std::string>{"2021", "2023"}));
         QCOMPARE(BodyOf(records->Table()->Text(u'\t')),
                  CommandLineRows({"estimate", Example + "breeders.csv", Example + "offspring.csv", "--season", "2021",
                                   "--season", "2023", "--bootstrap", "0", "--seed", "3"})
@@ -145,6 +178,55 @@ private slots:
         QVERIFY(ControlOf<QPushButton>(document, "BitBtn1")->isEnabled());
     }
 
+    // The document made of the estimates offers the import's own resamples
+    // to its uncertainty studies, which draw exactly the sets the file of
+    // resamples quillmere-records writes would give quillmere-study.
+    void UncertaintyOfTheNewDocumentDrawsTheImportsResamples()
+    {
+        TRecordsChild *records = Import({Example + "breeders.csv", Example + "offspring.csv"});
+        QVERIFY(records);
+        ControlOf<QPushButton>(records, "NewDocumentBtn")->click();
+        Ecoform::TEcoChild *document = m_ui->Document();
+        QVERIFY(document);
+        bool offered = false, fileClosed = false;
+        m_ui->dialogs.answer = [&](QDialog &dialog) {
+            if (dialog.objectName() != "UncertaintyDialog")
+                return int(QMessageBox::Ok);
+            auto *imported = dialog.findChild<QCheckBox *>("ImportedResamplesCheck");
+            offered = imported && imported->isChecked() && imported->text().contains("(200)");
+            fileClosed = !ControlOf<QLineEdit>(&dialog, "ResamplesEdit")->isEnabled();
+            ControlOf<QLineEdit>(&dialog, "DrawsEdit")->setText("60");
+            ControlOf<QLineEdit>(&dialog, "SeedEdit")->setText("5");
+            dialog.accept();
+            return dialog.result();
+        };
+        const int windows = m_ui->Children().size();
+        document->findChild<StudyWindow::TStudyMenu *>()->UncertaintyItem()->trigger();
+        QVERIFY(offered);
+        QVERIFY(fileClosed);
+        QCOMPARE(m_ui->Children().size(), windows + 1);
+        auto *study = qobject_cast<StudyWindow::TStudyChild *>(m_ui->Children().constLast()->widget());
+        QVERIFY(study);
+        QSignalSpy ended(study, &StudyWindow::TStudyChild::StudyEnded);
+        QVERIFY(!study->Running() || ended.wait(60000));
+        QVERIFY(study->Study());
+
+        QTemporaryDir folder;
+        const QString resamples = folder.filePath("resamples.tsv"), base = folder.filePath("field.BAS");
+        CommandLineRows({"estimate", Example + "breeders.csv", Example + "offspring.csv", "--bootstrap", "200",
+                         "--seed", "3", "--save", base, "--resamples", resamples});
+        const QString draws = folder.filePath("draws.tsv"), summaries = folder.filePath("summaries.tsv");
+        ProgramRows(QUILLMERE_STUDY, {"uncertainty", base, "--records-resamples", resamples, "--draws", "60", "--seed",
+                                      "5", "--out", draws, "--summary-out", summaries});
+        const auto shown = [study](const char *table) {
+            return BodyOf(study->findChild<StudyWindow::TStudyTable *>(table)->Text(u'\t'));
+        };
+        const QStringList drawRows = FileRows(draws);
+        QCOMPARE(drawRows.size(), 61);
+        QCOMPARE(shown("DrawTable"), drawRows.mid(1));
+        QCOMPARE(shown("UncertaintySummaryTable"), FileRows(summaries).mid(1));
+    }
+
     void TheKeyboardReachesTheTableAndNewDocument()
     {
         TRecordsChild *records = Import({Example + "breeders.csv", Example + "offspring.csv", {}, 0});
@@ -157,6 +239,27 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
         // A button's key clicks it as the mouse does, a moment later.
         QTRY_COMPARE(m_ui->Children().size(), windows + 1);
+    }
+
+    void ClosingTheWindowStopsTheImport()
+    {
+        // A million resamples take minutes; the window does not wait for them.
+        m_ui->dialogs.answer = Importing({Example + "breeders.csv", Example + "offspring.csv", {}, 1000000});
+        MenuItemOf(m_ui->frame.get(), "FileImportRecordsItem")->trigger();
+        QMdiSubWindow *window = m_ui->Children().constLast();
+        auto *records = qobject_cast<TRecordsChild *>(window->widget());
+        QVERIFY(records);
+        QVERIFY(!records->Table());
+        QVERIFY(ControlOf<QLabel>(records, "RecordsStatus")->text().startsWith("Importing "));
+        QVERIFY(!MenuItemOf(records, "NewDocumentItem")->isEnabled());
+        QElapsedTimer closing;
+        closing.start();
+        m_ui->dialogs.seen.clear();
+        window->close();
+        TUiFixture::Settle();
+        QVERIFY(closing.elapsed() < 5000);
+        QVERIFY(!m_ui->Children().contains(window));
+        QCOMPARE(m_ui->dialogs.seen.size(), 0);
     }
 
     void RefusedValueIsShownAsTheFormShowsIt()
@@ -181,6 +284,21 @@ private slots:
         const QString shown = m_ui->dialogs.Texts().join(u'\n');
         QVERIFY2(shown.contains("bad-offspring.csv:4: father 'G02M1' is in no group of season '2022'"), qPrintable(shown));
         QVERIFY(shown.contains("nothing imported: 2 bad rows"));
+    }
+
+    void TheNextImportStartsFromTheLastFiles()
+    {
+        QVERIFY(Import({Example + "breeders.csv", Example + "offspring.csv", {}, 0}));
+        QStringList shown;
+        m_ui->dialogs.answer = [&shown](QDialog &dialog) {
+            shown << ControlOf<QLineEdit>(&dialog, "BreedersFile")->text()
+                  << ControlOf<QLineEdit>(&dialog, "OffspringFile")->text();
+            shown << QString::number(ControlOf<QListWidget>(&dialog, "SeasonsList")->count());
+            return int(QDialog::Rejected);
+        };
+        MenuItemOf(m_ui->frame.get(), "FileImportRecordsItem")->trigger();
+        QCOMPARE(shown, (QStringList{QFileInfo(Example + "breeders.csv").absoluteFilePath(),
+                                     QFileInfo(Example + "offspring.csv").absoluteFilePath(), "3"}));
     }
 
     void TheDialogAsksForWhatIsMissing()

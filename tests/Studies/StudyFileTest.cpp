@@ -264,6 +264,10 @@ TEST(StudyFile, SweepOfReplicatesHasTheSummariesInPlaceOfTheValues)
     const auto old = std::get<TSweepResult>(ReadStudyFile(earlier));
     EXPECT_FALSE(old.points[0].counts);
     EXPECT_EQ(old.points[0].run.message, "a message");
+    // Written again, it says it has no counts, and reads back so.
+    const std::string again = Written(WriteSweep, old);
+    EXPECT_NE(again.find("\tstopped\tNA\tNA\ta message\t"), std::string::npos);
+    EXPECT_FALSE(std::get<TSweepResult>(ReadStudyFile(again)).points[0].counts);
 }
 
 TEST(StudyFile, ASweepWrittenOnSeveralThreadsIsTheSameBytes)
@@ -505,6 +509,7 @@ TEST(StudyFile, AFileThatIsNotAStudyIsRefusedWithWhereAndWhy)
         {replaced("\t0.5375\t0.525\t0.55\t4\n", "\t0.5375\t0.525\t0.55\t1\n"), "line 42: the points are not in order"},
         {replaced("\tok\t\t14\tTRUE\t40", "\tfine\t\t14\tTRUE\t40"), "no status is called 'fine'"},
         {replaced("# axis: s=10:20:10", "# axis: q=1"), "no edit is named 'q'"},
+        {replaced("# axis: s=10:20:10", "# axis: s=10:30:20"), "line 42: its s is '20.000', where its point gives '30.000'"},
     };
     // Settings lines cut short, in the two kinds whose settings hold several figures.
     const std::string replicates = Written(WriteReplicates, HandReplicates());

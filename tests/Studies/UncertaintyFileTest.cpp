@@ -106,6 +106,21 @@ TEST(UncertaintyFile, SummariesAndCorrelationsAreTablesOfTheirOwn)
     EXPECT_EQ(correlations.substr(0, correlations.find('\n')), "summary\tparameter\tprcc\trank");
     const TRankCorrelation &top = result.statistics.ranks.front();
     EXPECT_EQ(Line(correlations, "NeI\t" + top.parameter), "NeI\t" + top.parameter + "\t" + FileFormat::Number(top.prcc) + "\t1");
+
+    // Opened as a study, each says which table it is.
+    using TWrite = void (*)(std::ostream &, const TUncertaintyResult &);
+    const std::pair<TWrite, std::string> sideTables[] = {{WriteUncertaintySummaries, "--summary-out"},
+                                                         {WriteUncertaintyCorrelations, "--correlations"}};
+    for (const auto &[write, option] : sideTables) {
+        try {
+            ReadStudyFile(Written(write, result));
+            ADD_FAILURE() << option;
+        } catch (const TStudyFileError &error) {
+            EXPECT_NE(std::string(error.what()).find("the " + option + " table of an uncertainty study"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST(UncertaintyFile, ShardsMergeIntoTheBytesOfOneProcess)

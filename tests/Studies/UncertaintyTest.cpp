@@ -254,6 +254,10 @@ TEST(Uncertainty, RefusesSettingsItCannotStartFrom)
     refused([](auto &s) { s.varied = {Varied("df=beta(0.5)")}; }); // sd 0.5 above sqrt(0.02 * 0.98)
     refused([](auto &s) { s.shard = {4, 3}; });
     refused([](auto &s) { s.targets = {std::nan("")}; });
+    refused([](auto &s) {
+        s.draws = Studies::MaxDraws;
+        s.replicates = 11;
+    });
 }
 
 // Summaries from a later generation leave the first generations out; from

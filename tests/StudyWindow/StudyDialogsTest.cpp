@@ -195,6 +195,83 @@ private slots:
         }
     }
 
+    // The targets and the first generation of the summaries, as the
+    // uncertainty dialog takes them, reach each study's settings or are
+    // refused with one message and left to be put right.
+    void theDecisionFieldsReachTheStudy_data()
+    {
+        QTest::addColumn<QString>("study");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken"); // the targets, or the generation, as the settings hold them
+        QTest::addColumn<QString>("message"); // empty: taken
+        const QString targets = "Not a Valid Number.  Targets must be numbers separated by spaces";
+        const QString from = "Not a Valid Number.  The summaries must start at a generation from 3 to 250";
+        for (const char *study : {"Replicates", "Sweep"}) {
+            const auto row = [study](const char *what) { return (QString(study) + ", " + what).toLatin1(); };
+            QTest::newRow(row("two targets").constData()) << study << "TargetsEdit" << " 50  500.5 " << "50 500.5" << "";
+            QTest::newRow(row("no targets").constData()) << study << "TargetsEdit" << "" << "" << "";
+            QTest::newRow(row("a target that is no number").constData()) << study << "TargetsEdit" << "50 many" << "" << targets;
+            QTest::newRow(row("an infinite target").constData()) << study << "TargetsEdit" << "inf" << "" << targets;
+            QTest::newRow(row("summaries from 100").constData()) << study << "SummaryFromEdit" << "100" << "100" << "";
+        }
+        for (const char *study : {"Replicates", "Sweep", "Groups"}) {
+            const auto row = [study](const char *what) { return (QString(study) + ", " + what).toLatin1(); };
+            QTest::newRow(row("summaries from the last generation").constData())
+                << study << "SummaryFromEdit" << "250" << "250" << "";
+            QTest::newRow(row("summaries from before 3").constData()) << study << "SummaryFromEdit" << "2" << "" << from;
+            QTest::newRow(row("summaries from beyond the last").constData()) << study << "SummaryFromEdit" << "251" << "" << from;
+            QTest::newRow(row("summaries from nowhere").constData()) << study << "SummaryFromEdit" << "" << "" << from;
+        }
+    }
+
+    void theDecisionFieldsReachTheStudy()
+    {
+        QFETCH(QString, study);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        QFETCH(QString, message);
+        TUiFixture ui;
+        ui.frame->StudyHost().runner = FixtureStudy;
+        TEntered entered;
+        const QByteArray editName = edit.toLatin1();
+        ui.dialogs.answer = AnswerByTyping(editName.constData(), typed, entered);
+        TStudyChild *started = RunFromMenu(ui, ItemOf(ui.Document(), study));
+        const QStringList messages = ui.dialogs.Texts().mid(1);
+        if (!message.isEmpty()) {
+            QVERIFY(entered.stayedOpen);
+            QCOMPARE(messages, QStringList{message});
+            QCOMPARE(entered.textAfter, typed);
+            QVERIFY(entered.focusBack);
+            QVERIFY(!started);
+            return;
+        }
+        QVERIFY(messages.isEmpty());
+        QVERIFY(started);
+        const auto decision = [](const auto &settings) {
+            QStringList targets;
+            if constexpr (requires { settings.targets; })
+                for (double target : settings.targets)
+                    targets << QString::number(target);
+            return std::pair(targets.join(' '), settings.summaryFrom);
+        };
+        const auto [targets, summaryFrom] = std::visit(
+            [&](const auto &settings) -> std::pair<QString, int> {
+                if constexpr (requires { settings.summaryFrom; })
+                    return decision(settings);
+                return {};
+            },
+            *started->Settings());
+        if (edit == "TargetsEdit") {
+            QCOMPARE(targets, taken);
+            QCOMPARE(summaryFrom, 3);
+        } else {
+            QCOMPARE(summaryFrom, taken.toInt());
+            QCOMPARE(targets, QString());
+        }
+    }
+
     // A law for s, its figures and the draws, typed as a person would: taken
     // as the study's settings, or refused with one message and the dialog
     // left open.
@@ -263,6 +340,7 @@ private slots:
         QCOMPARE(varied.spread, spread.toDouble());
         QCOMPARE(settings.draws, draws == "200" ? 200 : 1000); // "1,000" in the user's notation
         QCOMPARE(settings.targets, (std::vector<double>{50, 500}));
+        QCOMPARE(settings.summaryFrom, 3);
         QVERIFY(started->windowTitle().endsWith("Uncertainty"));
     }
 
@@ -358,18 +436,19 @@ private slots:
         QStringList oneEdit, twoEdits;
         ui.dialogs.answer = [&](QDialog &dialog) {
             ShowAsked(dialog);
-            oneEdit = TabRound(6);
+            oneEdit = TabRound(8);
             ControlOf<QCheckBox>(&dialog, "TwoEditsCheck")->setChecked(true);
             ControlOf<QWidget>(&dialog, "FirstEditBox")->setFocus(Qt::TabFocusReason);
-            twoEdits = TabRound(8);
+            twoEdits = TabRound(10);
             dialog.hide();
             return int(QDialog::Rejected);
         };
         StudyMenuOf(ui.Document()).SweepItem()->trigger();
-        QCOMPARE(oneEdit, (QStringList{"FirstEditBox", "FirstValuesEdit", "TwoEditsCheck", "ReplicatesEdit", "OK",
-                                       "Cancel", "FirstEditBox"}));
+        QCOMPARE(oneEdit, (QStringList{"FirstEditBox", "FirstValuesEdit", "TwoEditsCheck", "ReplicatesEdit",
+                                       "TargetsEdit", "SummaryFromEdit", "OK", "Cancel", "FirstEditBox"}));
         QCOMPARE(twoEdits, (QStringList{"FirstEditBox", "FirstValuesEdit", "TwoEditsCheck", "SecondEditBox",
-                                        "SecondValuesEdit", "ReplicatesEdit", "OK", "Cancel", "FirstEditBox"}));
+                                        "SecondValuesEdit", "ReplicatesEdit", "TargetsEdit", "SummaryFromEdit", "OK",
+                                        "Cancel", "FirstEditBox"}));
     }
 
     void groupsTabsInTheOrderOfItsRows()
@@ -378,13 +457,29 @@ private slots:
         QStringList round;
         ui.dialogs.answer = [&](QDialog &dialog) {
             ShowAsked(dialog);
-            round = TabRound(9);
+            round = TabRound(10);
             dialog.hide();
             return int(QDialog::Rejected);
         };
         StudyMenuOf(ui.Document()).GroupsItem()->trigger();
         QCOMPARE(round, (QStringList{"TargetEdit", "Target50Button", "Target500Button", "Target1000Button",
-                                     "SummaryBox", "ReplicatesEdit", "AssuranceEdit", "OK", "Cancel", "TargetEdit"}));
+                                     "SummaryBox", "ReplicatesEdit", "AssuranceEdit", "SummaryFromEdit", "OK",
+                                     "Cancel", "TargetEdit"}));
+    }
+
+    void replicatesTabsInTheOrderOfItsRows()
+    {
+        TUiFixture ui;
+        QStringList round;
+        ui.dialogs.answer = [&](QDialog &dialog) {
+            ShowAsked(dialog);
+            round = TabRound(5);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        };
+        StudyMenuOf(ui.Document()).ReplicatesItem()->trigger();
+        QCOMPARE(round, (QStringList{"ReplicatesEdit", "TargetsEdit", "SummaryFromEdit", "OK", "Cancel",
+                                     "ReplicatesEdit"}));
     }
 
     // A replicates study that runs its replicates again for later slices of

@@ -9,6 +9,7 @@
 #include "StudyWindow/TReplicatesDialog.h"
 #include "StudyWindow/TReplicatesEdit.h"
 #include "StudyWindow/TSweepDialog.h"
+#include "StudyWindow/TStudyChartView.h"
 #include "StudyWindow/TStudyChild.h"
 #include "StudyWindow/TStudyMenu.h"
 #include "StudyWindow/TStudyResults.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QAreaSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -700,6 +702,36 @@ private slots:
                  qPrintable(QString("%1 to %2").arg(elasticity->min()).arg(elasticity->max())));
     }
 
+    // Three histograms side by side leave each a narrow plot: its value
+    // axis keeps fewer ticks there, so that no label runs into the next.
+    void narrowHistogramsKeepTheirValueLabelsApart()
+    {
+        std::vector<double> values;
+        for (int i = 0; i < 400; ++i)
+            values.push_back(48.125 + 0.61803 * (i % 97) + 3.5 * (i % 7));
+        for (const int width : {160, 220, 300, 900}) {
+            StudyWindow::TStudyChartView view(StudyWindow::HistogramChart("NeI over the draws", "NeI", values, "Runs",
+                                                                          {50, 500}));
+            view.resize(width, 260);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QCoreApplication::processEvents();
+            const QStringList labels = Chartfrm::ChartAxis(*view.chart(), Qt::Horizontal)->categoriesLabels();
+            // Fewer, not none; and a wide plot keeps its usual ticks.
+            QVERIFY(labels.size() >= (width > 600 ? 5 : 1));
+            std::vector<QRectF> shown;
+            for (QGraphicsItem *item : view.scene()->items())
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+                    text && text->isVisible() && labels.contains(text->toPlainText()))
+                    shown.push_back(text->sceneBoundingRect());
+            QCOMPARE(static_cast<qsizetype>(shown.size()), labels.size());
+            std::sort(shown.begin(), shown.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+            for (std::size_t i = 1; i < shown.size(); ++i)
+                QVERIFY2(shown[i].left() >= shown[i - 1].right(),
+                         qPrintable(QString("%1 wide: %2").arg(width).arg(labels.join(' '))));
+        }
+    }
+
     void groupsNeededAnswersInWords()
     {
         Studies::TGroupsSettings settings;
@@ -1033,6 +1065,27 @@ private slots:
         QCOMPARE(TableOf(study, "DrawTable")->model()->rowCount(), 3);
     }
 
+    // Without dispersal Nea is infinite: the pages that show sizes say what it means.
+    void anUncertaintyStudyWithInfiniteSizesSaysWhatTheyMean()
+    {
+        TUiFixture ui;
+        Studies::TUncertaintySettings settings;
+        settings.form = Studies::DefaultStudyForm();
+        settings.form.texts[static_cast<int>(Ecoform::TEdit::MaleDispersal)] = "0.000";
+        settings.form.texts[static_cast<int>(Ecoform::TEdit::FemaleDispersal)] = "0.000";
+        settings.varied = {std::get<Studies::TVariedValue>(Studies::ParseVariedValue("s=normal(2)"))};
+        settings.draws = 10;
+        TStudyChild *study = ui.frame->StudyHost().StartStudy("Doc", settings);
+        QSignalSpy ended(study, &TStudyChild::StudyEnded);
+        QVERIFY(ended.wait(60000));
+        QVERIFY(study->Study());
+        for (const char *page : {"Uncertainty", "Histograms", "Draws"}) {
+            auto *note = study->findChild<QLabel *>(QString(page) + "ViewsSizesNote");
+            QVERIFY2(note && note->text().startsWith("An infinite Nea means"), page);
+        }
+        QVERIFY(!study->findChild<QLabel *>("CorrelationsViewsSizesNote"));
+    }
+
     void sweepSensitivityAndGroupsFromTheMenuShowTheCoresFigures()
     {
         TUiFixture ui;
@@ -1080,7 +1133,9 @@ private slots:
         for (const char *box : {"StochasticCheckBox", "StochasticNCheck"})
             ControlOf<QCheckBox>(document, box)->click();
         const Studies::TStudyForm form = Studies::StudyFormOf(document->Document());
-        Studies::TSweepSettings sweep{form, {}, 3, {}};
+        // The shares below the targets, and summaries that start later, are
+        // columns and cells like any other.
+        Studies::TSweepSettings sweep{form, {}, 3, {}, 10, {50, 500}};
         for (const char *axis : {"s=10:12:1", "n=2,3"})
             sweep.axes.push_back(std::get<Studies::TSweepAxis>(Studies::ParseSweepAxis(axis)));
         Studies::TUncertaintySettings uncertainty;
@@ -1090,7 +1145,7 @@ private slots:
         uncertainty.draws = 40;
         uncertainty.replicates = 2;
         const StudyWindow::TStudySettings kinds[] = {
-            Studies::TReplicatesSettings{form, 20},
+            Studies::TReplicatesSettings{form, 20, 10, {50, 500}},
             sweep,
             Studies::TSensitivitySettings{form, 0.05, 2},
             Studies::TGroupsSettings{form, 50, Studies::TNe::NeI, 2},

@@ -52,25 +52,25 @@ SEXP Column(const Embedding::TDataColumn &column)
 {
     const R_xlen_t rows = static_cast<R_xlen_t>(column.Rows());
     switch (column.kind) {
-    case Embedding::TColumnKind::Number: {
+    case Studies::TCellKind::Number: {
         Rcpp::NumericVector values(rows);
         for (R_xlen_t i = 0; i < rows; ++i)
             values[i] = column.na[i] ? NA_REAL : column.numbers[i];
         return values;
     }
-    case Embedding::TColumnKind::Count: {
+    case Studies::TCellKind::Count: {
         Rcpp::IntegerVector values(rows);
         for (R_xlen_t i = 0; i < rows; ++i)
             values[i] = column.na[i] ? NA_INTEGER : static_cast<int>(column.numbers[i]);
         return values;
     }
-    case Embedding::TColumnKind::Flag: {
+    case Studies::TCellKind::Flag: {
         Rcpp::LogicalVector values(rows);
         for (R_xlen_t i = 0; i < rows; ++i)
             values[i] = column.na[i] ? NA_LOGICAL : static_cast<int>(column.flags[i]);
         return values;
     }
-    case Embedding::TColumnKind::Text:
+    case Studies::TCellKind::Text:
         break;
     }
     Rcpp::CharacterVector values(rows);

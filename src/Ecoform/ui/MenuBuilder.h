@@ -8,8 +8,10 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace Ecoform {
 
@@ -67,6 +69,24 @@ QMenu *BuildMenu(QWidget *owner, const QString &name, const char *caption, const
             menu->addSeparator();
     }
     return menu;
+}
+
+// The Edit menu of a window whose results can be copied but not edited.
+template <class Command, std::size_t Count>
+QMenu *BuildCopyMenu(QWidget *owner, Command copy, const char *hint, std::array<QAction *, Count> &actions)
+{
+    return BuildMenu(owner, "Edit1", "&Edit", "", {TMenuItem<Command>{copy, "&Copy", hint, QKeySequence::Copy}},
+                     actions);
+}
+
+// Each command's action, kept in actions at the command's index, carries
+// out its handler on receiver's thread.
+template <class Command, std::size_t Count>
+void ConnectCommands(QObject *receiver, const std::array<QAction *, Count> &actions,
+                     std::initializer_list<std::pair<Command, std::function<void()>>> handlers)
+{
+    for (const auto &[command, handler] : handlers)
+        QObject::connect(actions[Index(command)], &QAction::triggered, receiver, handler);
 }
 
 } // namespace Ecoform

@@ -22,6 +22,7 @@ namespace {
 namespace Key {
 constexpr char RecentFiles[] = "RecentFiles";
 constexpr char LastFolder[] = "LastFolder";
+constexpr char RecordsFiles[] = "Records/Files";
 constexpr char FrameGeometry[] = "Frame/Geometry";
 constexpr char Printer[] = "PrintSetup/Printer";
 constexpr char PageSize[] = "PrintSetup/PageSizeMillimetres";
@@ -131,6 +132,18 @@ void ForgetRecentFile(const QString &fileName)
     QStringList files = settings->value(Key::RecentFiles).toStringList();
     files.removeAll(fileName);
     WriteRecentFiles(*settings, files);
+}
+
+QStringList LastRecordsFiles()
+{
+    const QStringList files = Settings()->value(Key::RecordsFiles).toStringList();
+    return files.size() == 2 ? files : QStringList{};
+}
+
+void RememberRecordsFiles(const QString &breeders, const QString &offspring)
+{
+    Settings()->setValue(Key::RecordsFiles,
+                         QStringList{QFileInfo(breeders).absoluteFilePath(), QFileInfo(offspring).absoluteFilePath()});
 }
 
 QString LastFolder()

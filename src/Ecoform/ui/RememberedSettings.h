@@ -28,6 +28,11 @@ void ForgetRecentFile(const QString &fileName);
 QString LastFolder();
 void RememberFolderOf(const QString &fileName);
 
+// The breeders and offspring files of the last import of field records, in
+// that order; full names, empty before the first.
+QStringList LastRecordsFiles();
+void RememberRecordsFiles(const QString &breeders, const QString &offspring);
+
 QByteArray FrameGeometry();
 void RememberFrameGeometry(const QByteArray &geometry);
 

@@ -19,6 +19,7 @@ test_that("a study's file reads back as the study's tables", {
   system2(program("QUILLMERE_STUDY"), c("groups", "50", "--out", file))
   tables <- read_quillmere(file)
   expect_named(tables, "groups")
+  expect_s3_class(tables, "bg_groups")
   expect_same_cells(tables$groups, read.delim(file, comment.char = "#"))
 })
 

@@ -11,10 +11,10 @@ namespace Chartfrm {
 // the right button for the menu and keeps the tool bar, a sibling widget,
 // over its top right corner, in the margin above the title, so pictures of
 // the chart leave it out.
-class ChartView : public QChartView {
+class TChartView : public QChartView {
     Q_OBJECT
 public:
-    ChartView(QChart *chart, QToolBar *toolBar, QWidget *parent);
+    TChartView(QChart *chart, QToolBar *toolBar, QWidget *parent);
 
 signals:
     void MenuRequested(const QPoint &globalPosition);

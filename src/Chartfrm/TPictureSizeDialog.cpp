@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureSizeDialog.h"
+#include "TPictureSizeDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -52,7 +52,7 @@ double LengthOf(double pixels, LengthUnit unit, double dpi)
     return unit == LengthUnit::Pixels ? pixels : pixels / dpi / InchesPer(unit);
 }
 
-PictureSizeDialog::PictureSizeDialog(const PictureSize &initial, QWidget *parent)
+TPictureSizeDialog::TPictureSizeDialog(const PictureSize &initial, QWidget *parent)
     : QDialog(parent), WidthEdit(LengthEdit(QStringLiteral("WidthEdit"))),
       HeightEdit(LengthEdit(QStringLiteral("HeightEdit"))), UnitBox(new QComboBox), DpiEdit(new QSpinBox),
       m_widthPixels(initial.pixels.width()), m_heightPixels(initial.pixels.height())
@@ -77,20 +77,20 @@ PictureSizeDialog::PictureSizeDialog(const PictureSize &initial, QWidget *parent
     form->addRow(tr("&Resolution:"), DpiEdit);
     form->addRow(buttons);
 
-    connect(UnitBox, &QComboBox::currentIndexChanged, this, &PictureSizeDialog::ShowLengths);
+    connect(UnitBox, &QComboBox::currentIndexChanged, this, &TPictureSizeDialog::ShowLengths);
     connect(DpiEdit, &QSpinBox::valueChanged, this, [this] {
         // A length on paper stays; pixels stay pixels.
         if (Unit() != LengthUnit::Pixels)
             TakeLengths();
     });
     for (QDoubleSpinBox *edit : {WidthEdit, HeightEdit})
-        connect(edit, &QDoubleSpinBox::valueChanged, this, &PictureSizeDialog::TakeLengths);
+        connect(edit, &QDoubleSpinBox::valueChanged, this, &TPictureSizeDialog::TakeLengths);
     ShowLengths();
 }
 
-LengthUnit PictureSizeDialog::Unit() const { return UnitEntries[std::max(0, UnitBox->currentIndex())].unit; }
+LengthUnit TPictureSizeDialog::Unit() const { return UnitEntries[std::max(0, UnitBox->currentIndex())].unit; }
 
-void PictureSizeDialog::ShowLengths()
+void TPictureSizeDialog::ShowLengths()
 {
     m_showing = true;
     const int decimals = UnitEntries[std::max(0, UnitBox->currentIndex())].decimals;
@@ -104,7 +104,7 @@ void PictureSizeDialog::ShowLengths()
     m_showing = false;
 }
 
-void PictureSizeDialog::TakeLengths()
+void TPictureSizeDialog::TakeLengths()
 {
     if (m_showing)
         return;
@@ -112,7 +112,7 @@ void PictureSizeDialog::TakeLengths()
     m_heightPixels = PixelsOf(HeightEdit->value(), Unit(), DpiEdit->value());
 }
 
-PictureSize PictureSizeDialog::Size() const
+PictureSize TPictureSizeDialog::Size() const
 {
     const auto side = [](double pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, LargestSide); };
     return {QSize(side(m_widthPixels), side(m_heightPixels)), static_cast<double>(DpiEdit->value())};

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartView.h"
+#include "TChartView.h"
 
 #include "ChartAccessibility.h"
 #include "ChartDrawing.h"
@@ -33,7 +33,7 @@ const QToolButton *ExtensionButton(const QToolBar &toolBar)
 
 } // namespace
 
-ChartView::ChartView(QChart *chart, QToolBar *toolBar, QWidget *parent) : QChartView(chart, parent), m_toolBar(toolBar)
+TChartView::TChartView(QChart *chart, QToolBar *toolBar, QWidget *parent) : QChartView(chart, parent), m_toolBar(toolBar)
 {
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
@@ -46,7 +46,7 @@ ChartView::ChartView(QChart *chart, QToolBar *toolBar, QWidget *parent) : QChart
 }
 
 // The view would zoom out on a right click; that button opens the menu here.
-void ChartView::mouseReleaseEvent(QMouseEvent *event)
+void TChartView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
         event->accept();
@@ -54,13 +54,13 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
         QChartView::mouseReleaseEvent(event);
 }
 
-void ChartView::contextMenuEvent(QContextMenuEvent *event)
+void TChartView::contextMenuEvent(QContextMenuEvent *event)
 {
     emit MenuRequested(event->globalPos());
     event->accept();
 }
 
-void ChartView::resizeEvent(QResizeEvent *event)
+void TChartView::resizeEvent(QResizeEvent *event)
 {
     FitChartToSize(*chart(), event->size());
     QChartView::resizeEvent(event);
@@ -70,7 +70,7 @@ void ChartView::resizeEvent(QResizeEvent *event)
     PlaceToolBar();
 }
 
-void ChartView::PlaceToolBar()
+void TChartView::PlaceToolBar()
 {
     // Narrower than its buttons, the bar offers the rest behind its extension
     // button; a compact chart shows only that button.

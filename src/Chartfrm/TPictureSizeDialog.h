@@ -20,10 +20,10 @@ enum class LengthUnit { Pixels, Centimetres, Inches };
 double PixelsOf(double length, LengthUnit unit, double dpi);
 double LengthOf(double pixels, LengthUnit unit, double dpi);
 
-class PictureSizeDialog : public QDialog {
+class TPictureSizeDialog : public QDialog {
     Q_OBJECT
 public:
-    PictureSizeDialog(const PictureSize &initial, QWidget *parent = nullptr);
+    TPictureSizeDialog(const PictureSize &initial, QWidget *parent = nullptr);
 
     PictureSize Size() const;
 
