@@ -60,8 +60,11 @@ inline double Real6::round(Extended x)
     constexpr std::uint64_t roundsOver = ((std::uint64_t{1023 + 127} << 39) - 1) << 13 | std::uint64_t{1} << 12;
     // The common case in one test: within range, and the double did not
     // round x across the 41st bit.
+    // The rounding itself is the stored value's wait, so it is one add and
+    // one mask: the 41st bit added in, a carry moving into the exponent
+    // (never into the sign, within range), the bits below cleared.
     if (magnitude - smallest < roundsOver - smallest && (magnitude & 0xfff) != 0)
-        return std::bit_cast<double>(sign | (((magnitude >> 12) + 1) >> 1) << 13);
+        return std::bit_cast<double>((bits + 0x1000) & ~std::uint64_t{0x1fff});
 
     if (magnitude < smallest)
         return 0.0;
