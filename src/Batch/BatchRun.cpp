@@ -19,7 +19,7 @@ using Ecoform::DocumentKind;
 class TBatchRun {
 public:
     TBatchRun(const TRunRequest &request, Ecoform::TFileSystem &files, std::ostream &out, std::ostream &err)
-        : m_request(request), m_out(out), m_base("quillmere-run", files, err), m_document(m_base.Document()),
+        : m_request(request), m_out(out), m_base(RunProgram, files, err), m_document(m_base.Document()),
           m_table(out, request.file)
     {
     }

@@ -63,7 +63,7 @@ const TOptionTable<TRunRequest> &RunOptions()
              WholeNumberRange(1, MostRuns),
              WholeNumberInto(&TRunRequest::runs, 1, MostRuns)},
         };
-        for (auto &row : FormChangeRows<TRunRequest>("quillmere-run", EveryKind))
+        for (auto &row : FormChangeRows<TRunRequest>(std::string(RunProgram), EveryKind))
             rows.push_back(std::move(row));
         for (auto &row : InformationRows<TRunRequest>())
             rows.push_back(std::move(row));
@@ -100,7 +100,7 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string> &arguments)
 CommandHelp::THelpPage RunHelpPage()
 {
     return {
-        "quillmere-run",
+        std::string(RunProgram),
         "run one breeding-group document without a window",
         {"[--precise | --tsv] [--save FILE] [--runs N] [--set NAME=VALUE]... [--check BOX]... [--clear BOX]... "
          "[[--] FILE]",

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "OptionTable.h"
 
 namespace Batch {
+
+// The program, as its messages and help name it.
+constexpr std::string_view RunProgram = "quillmere-run";
 
 // What each run prints: the window's report, every stored value exactly,
 // or the table for other programs.

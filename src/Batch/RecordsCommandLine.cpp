@@ -6,6 +6,7 @@
 
 #include "Ecoform/files/DocumentKind.h"
 #include "Ecoform/form/QuotedText.h"
+#include "Records/EstimatesTable.h"
 #include "OptionReaders.h"
 
 namespace Batch {
@@ -14,7 +15,7 @@ namespace {
 
 using Ecoform::QuotedText;
 
-constexpr const char *Program = "quillmere-records";
+constexpr std::string_view Program = Records::RecordsProgram;
 
 // The seed takes every 64-bit value, more than a long long holds.
 TOptionRefusal ReadSeed(TRecordsCommand &command, const TOptionValue &value)
@@ -148,7 +149,7 @@ TParsedRecordsCommandLine ParseRecordsCommandLine(const std::vector<std::string>
 
 CommandHelp::THelpPage RecordsHelpPage()
 {
-    const std::string program = Program;
+    const std::string program(Program);
     CommandHelp::THelpPage page{
         program,
         "estimate a breeding-group parameter set, with standard errors, from field records",

@@ -18,8 +18,8 @@ namespace {
 
 using Ecoform::QuotedText;
 
-constexpr const char *Prefix = "quillmere-records: ";
-constexpr const char *Version = "quillmere-records " QUILLMERE_VERSION;
+const std::string Prefix = std::string(Records::RecordsProgram) + ": ";
+const std::string Version = std::string(Records::RecordsProgram) + " " QUILLMERE_VERSION;
 
 // Standard output when no file is named; a file appears whole or not at all.
 bool WriteOutput(const std::optional<std::string> &file, Ecoform::TFileSystem &files, std::ostream &out,

@@ -40,7 +40,7 @@ std::string CommandList(std::string_view last)
     return list.substr(0, list.size() - 2) + " " + std::string(last) + " " + std::string(MergeWord);
 }
 
-const std::string Program = "quillmere-study";
+const std::string Program(Studies::FileFormat::Program);
 
 // Where the drawn parameter sets of an uncertainty study go: its own
 // settings, or those of groups needed over drawn sets.

@@ -23,7 +23,7 @@ namespace Batch {
 namespace {
 
 using Ecoform::QuotedText;
-constexpr std::string_view Program = "quillmere-study";
+constexpr std::string_view Program = Studies::FileFormat::Program;
 
 // "quillmere-study: 120 of 1000 done" on standard error: on a terminal one
 // line rewritten in place a few times a second; in a log or a pipe, where a

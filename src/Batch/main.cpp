@@ -13,14 +13,14 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
 {
     const Batch::TParsedCommandLine parsed = Batch::ParseCommandLine(arguments);
     if (const auto *error = std::get_if<Batch::TUsageError>(&parsed)) {
-        std::cerr << "quillmere-run: " << error->message << "\n" << Batch::UsageText();
+        std::cerr << Batch::RunProgram << ": " << error->message << "\n" << Batch::UsageText();
         return Batch::Refused;
     }
     if (const auto *information = std::get_if<Batch::TInformation>(&parsed)) {
         if (*information == Batch::TInformation::Help)
             out << Batch::HelpText();
         else
-            out << "quillmere-run " QUILLMERE_VERSION "\n";
+            out << Batch::RunProgram << " " QUILLMERE_VERSION "\n";
         return Batch::Success;
     }
     Ecoform::TPosixFileSystem files;
@@ -32,5 +32,5 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
 int main(int argc, char **argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return Batch::RunWithStandardOutput("quillmere-run", [&](std::ostream &out) { return Main(arguments, out); });
+    return Batch::RunWithStandardOutput(Batch::RunProgram, [&](std::ostream &out) { return Main(arguments, out); });
 }

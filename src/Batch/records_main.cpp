@@ -6,6 +6,7 @@
 #include "CommandLineDocument.h"
 #include "DescriptorOutput.h"
 #include "RecordsCommandLine.h"
+#include "Records/EstimatesTable.h"
 #include "RecordsRun.h"
 
 namespace {
@@ -14,14 +15,14 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
 {
     const Batch::TParsedRecordsCommandLine parsed = Batch::ParseRecordsCommandLine(arguments);
     if (const auto *error = std::get_if<Batch::TUsageError>(&parsed)) {
-        std::cerr << "quillmere-records: " << error->message << " (see quillmere-records --help)\n";
+        std::cerr << Records::RecordsProgram << ": " << error->message << " (see " << Records::RecordsProgram << " --help)\n";
         return Batch::Refused;
     }
     if (const auto *information = std::get_if<Batch::TInformation>(&parsed)) {
         if (*information == Batch::TInformation::Help)
             out << FormatHelp(Batch::RecordsHelpPage());
         else
-            out << "quillmere-records " QUILLMERE_VERSION "\n";
+            out << Records::RecordsProgram << " " QUILLMERE_VERSION "\n";
         return Batch::Success;
     }
     Ecoform::TPosixFileSystem files;
@@ -33,5 +34,5 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
 int main(int argc, char **argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return Batch::RunWithStandardOutput("quillmere-records", [&](std::ostream &out) { return Main(arguments, out); });
+    return Batch::RunWithStandardOutput(Records::RecordsProgram, [&](std::ostream &out) { return Main(arguments, out); });
 }

@@ -12,10 +12,11 @@
 #include "DescriptorOutput.h"
 #include "StudyCommandLine.h"
 #include "StudyRun.h"
+#include "Studies/StudyFileFormat.h"
 
 namespace {
 
-constexpr const char *Program = "quillmere-study: ";
+constexpr std::string_view Program = Studies::FileFormat::Program;
 
 volatile std::sig_atomic_t g_signal = 0;
 
@@ -26,14 +27,14 @@ int Main(const std::vector<std::string> &arguments, std::ostream &out)
     const Batch::TParsedStudyCommandLine parsed = Batch::ParseStudyCommandLine(arguments);
     if (const auto *error = std::get_if<Batch::TUsageError>(&parsed)) {
         // One line, whatever was wrong: a script's log stays readable.
-        std::cerr << Program << error->message << " (see quillmere-study --help)\n";
+        std::cerr << Program << ": " << error->message << " (see " << Program << " --help)\n";
         return Batch::Refused;
     }
     if (const auto *information = std::get_if<Batch::TInformation>(&parsed)) {
         if (*information == Batch::TInformation::Help)
             out << FormatHelp(Batch::StudyHelpPage());
         else
-            out << "quillmere-study " QUILLMERE_VERSION "\n";
+            out << Program << " " QUILLMERE_VERSION "\n";
         return Batch::Success;
     }
 
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const int status =
-        Batch::RunWithStandardOutput("quillmere-study", [&](std::ostream &out) { return Main(arguments, out); });
+        Batch::RunWithStandardOutput(Program, [&](std::ostream &out) { return Main(arguments, out); });
     // Whoever sent the signal learns that it ended the program.
     if (const int signal = g_signal; signal != 0) {
         std::signal(signal, SIG_DFL);

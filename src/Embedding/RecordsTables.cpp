@@ -10,7 +10,7 @@ namespace Embedding {
 
 namespace {
 
-constexpr const char *Program = "quillmere-records " QUILLMERE_VERSION;
+const std::string Program = std::string(Records::RecordsProgram) + " " QUILLMERE_VERSION;
 
 template <typename Writer>
 TDataTable TableOf(const Records::TRecordsImport &import, Writer write)

@@ -23,6 +23,9 @@ Studies::TResultTable ResamplesTable(const TRecordsImport &import);
 // the file quillmere-records writes.
 Studies::TRecordsResamples StudyResamples(const TRecordsImport &import, std::string name);
 
+// The program that imports field records, as the tables name it.
+constexpr std::string_view RecordsProgram = "quillmere-records";
+
 // The # lines that say what a table was made from: the program, both files
 // with their SHA-256, the seasons, the rows left out, the bootstrap, and
 // the form the estimates over all seasons were typed into.

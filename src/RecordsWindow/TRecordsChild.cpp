@@ -31,7 +31,7 @@ namespace {
 
 using StudyWindow::Utf8;
 
-constexpr const char *Program = "quillmere-records " QUILLMERE_VERSION;
+const std::string Program = std::string(Records::RecordsProgram) + " " QUILLMERE_VERSION;
 
 QString FormLine(const Records::TEstimatesForm &form)
 {

@@ -9,6 +9,7 @@ namespace Studies::FileFormat {
 namespace {
 
 constexpr std::string_view SummaryFromKey = "summaries from generation";
+constexpr std::string_view ReplicatesKey = "replicates";
 constexpr std::string_view TargetsKey = "targets";
 
 const std::string *OptionalSetting(const TTable &table, std::string_view key)
@@ -20,6 +21,16 @@ const std::string *OptionalSetting(const TTable &table, std::string_view key)
 }
 
 } // namespace
+
+std::pair<std::string, std::string> ReplicatesLine(int replicates)
+{
+    return {std::string(ReplicatesKey), std::to_string(replicates)};
+}
+
+int ReadReplicatesLine(const TTable &table)
+{
+    return static_cast<int>(ReadSettingCount(table, ReplicatesKey, 1, MaxReplicates));
+}
 
 void AddSummaryFrom(THeader &header, int summaryFrom)
 {

@@ -33,7 +33,7 @@ THeader GroupsHeader(const TGroupsSettings &settings)
         AddOption(header.command, OptionNames::Summary, summary);
     if (settings.replicates != 1)
         AddOption(header.command, OptionNames::Replicates, std::to_string(settings.replicates));
-    header.settings = {{"target", target}, {"summary", summary}, {"replicates", std::to_string(settings.replicates)}};
+    header.settings = {{"target", target}, {"summary", summary}, ReplicatesLine(settings.replicates)};
     if (settings.assurance) {
         AddOption(header.command, OptionNames::Assurance, Number(*settings.assurance));
         header.settings.emplace_back("assurance", Number(*settings.assurance));
@@ -51,7 +51,7 @@ TGroupsResult ReadGroups(const TTable &table)
     settings.form = table.header.form;
     settings.target = ReadNumber(table.Setting("target"), 0);
     settings.summary = ReadNe(table.Setting("summary"));
-    settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    settings.replicates = ReadReplicatesLine(table);
     if (std::ranges::any_of(table.header.settings, [](const auto &setting) { return setting.first == "assurance"; })) {
         settings.assurance = ReadNumber(table.Setting("assurance"), 0);
         if (!(*settings.assurance > 0 && *settings.assurance < 1))

@@ -31,7 +31,7 @@ THeader ReplicatesHeader(const TReplicatesResult &result)
 {
     const std::string count = std::to_string(result.settings.replicates);
     THeader header{std::string(KindRow(TStudyKind::Replicates).word) + " " + count, result.settings.form, {}};
-    header.settings = {{"replicates", count},
+    header.settings = {ReplicatesLine(result.settings.replicates),
                        {"stochastic variation", std::string(result.varied ? VariedOn : VariedOff)},
                        {"N", Number(result.census)}};
     for (TNe ne : AllNe)
@@ -53,7 +53,7 @@ TReplicatesResult ReadReplicates(const TTable &table)
 {
     TReplicatesResult result;
     result.settings.form = table.header.form;
-    result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    result.settings.replicates = ReadReplicatesLine(table);
     const std::string &varied = table.Setting("stochastic variation");
     if (varied != VariedOn && varied != VariedOff)
         throw TStudyFileError("its stochastic variation is neither on nor off");

@@ -7,13 +7,11 @@ namespace Studies {
 
 namespace {
 
-using TGeneration = TGenerationStatistics;
-
 // A figure of a generation's distribution over the replicates.
-TColumn<TGeneration> Figure(std::string name, double TDistribution::*figure)
+TColumn<TGenerationStatistics> Figure(std::string name, double TDistribution::*figure)
 {
     return {{name, name, TCellKind::Number},
-            [figure](const TGeneration &row, std::size_t) { return TCell::Number(row.values.*figure); }};
+            [figure](const TGenerationStatistics &row, std::size_t) { return TCell::Number(row.values.*figure); }};
 }
 
 struct TSummaryRow {
@@ -38,12 +36,13 @@ TColumn<TSummaryRow> Statistic(std::string name, std::string caption, double TSu
 
 TResultTable GenerationTable(std::shared_ptr<const TReplicatesResult> result)
 {
-    TColumns<TGeneration> columns = {
-        {{"t", "t", TCellKind::Count}, [](const TGeneration &row, std::size_t) { return TCell::Count(row.t); }},
+    TColumns<TGenerationStatistics> columns = {
+        {{"t", "t", TCellKind::Count},
+         [](const TGenerationStatistics &row, std::size_t) { return TCell::Count(row.t); }},
         {{"series", "series", TCellKind::Text},
-         [](const TGeneration &row, std::size_t) { return TCell::Text(SeriesName(row.series)); }},
+         [](const TGenerationStatistics &row, std::size_t) { return TCell::Text(SeriesName(row.series)); }},
         {{"reached", "reached", TCellKind::Count},
-         [](const TGeneration &row, std::size_t) { return TCell::Count(row.values.reached); }},
+         [](const TGenerationStatistics &row, std::size_t) { return TCell::Count(row.values.reached); }},
         Figure("mean", &TDistribution::mean),   Figure("sd", &TDistribution::sd),
         Figure("min", &TDistribution::min),     Figure("q2.5", &TDistribution::q2_5),
         Figure("q25", &TDistribution::q25),     Figure("median", &TDistribution::median),
@@ -53,7 +52,7 @@ TResultTable GenerationTable(std::shared_ptr<const TReplicatesResult> result)
     const std::size_t rows = result->generations.size();
     const TReplicatesResult *study = result.get();
     return MakeResultTable(std::move(columns), rows,
-                           [study](std::size_t i) -> const TGeneration & { return study->generations[i]; },
+                           [study](std::size_t i) -> const TGenerationStatistics & { return study->generations[i]; },
                            std::move(result));
 }
 

@@ -66,7 +66,7 @@ THeader SensitivityHeader(const TSensitivityResult &result)
     for (TNe ne : AllNe)
         base += (base.empty() ? "" : ", ") + std::string(NeName(ne)) + " " + Number(At(result.base, ne));
     header.settings = {{"step", Number(settings.step)},
-                       {"replicates", std::to_string(settings.replicates)},
+                       ReplicatesLine(settings.replicates),
                        {"summary at the base", base}};
     AddSummaryFrom(header, settings.summaryFrom);
     return header;
@@ -79,7 +79,7 @@ TSensitivityResult ReadSensitivity(const TTable &table)
     result.settings.step = ReadNumber(table.Setting("step"), 0);
     if (!(result.settings.step > 0 && result.settings.step < 1))
         throw TStudyFileError("its step is not between 0 and 1");
-    result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    result.settings.replicates = ReadReplicatesLine(table);
     result.settings.summaryFrom = ReadSummaryFrom(table);
     result.base = ReadBase(table.Setting("summary at the base"));
     // Files written before the slopes had columns of their own give the

@@ -34,6 +34,11 @@ TSummaryStatistics ReadSummaryText(std::string_view text);
 // Whole numbers of a setting's value; throws TStudyFileError.
 long long ReadSettingCount(const TTable &table, std::string_view key, long long low, long long high);
 
+// The replicates of each point, or of the study: their '#' line, and the
+// count read back.
+std::pair<std::string, std::string> ReplicatesLine(int replicates);
+int ReadReplicatesLine(const TTable &table);
+
 // The generation the summaries start from, where it is not the report's:
 // --summary-from G in the command and its '#' line. Read back as 3 from a
 // file without it.

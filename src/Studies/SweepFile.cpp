@@ -100,7 +100,7 @@ THeader SweepHeader(const TSweepSettings &settings)
     if (settings.replicates != 1)
         AddOption(header.command, OptionNames::Replicates, std::to_string(settings.replicates));
     header.settings.emplace_back("points", std::to_string(SweepPointCount(settings)));
-    header.settings.emplace_back("replicates", std::to_string(settings.replicates));
+    header.settings.push_back(ReplicatesLine(settings.replicates));
     AddSummaryFrom(header, settings.summaryFrom);
     AddTargets(header, settings.targets);
     return header;
@@ -120,7 +120,7 @@ TSweepResult ReadSweep(const TTable &table)
     }
     if (result.settings.axes.empty() || result.settings.axes.size() > 2)
         throw TStudyFileError("a sweep has one or two axes");
-    result.settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    result.settings.replicates = ReadReplicatesLine(table);
     result.settings.summaryFrom = ReadSummaryFrom(table);
     result.settings.targets = ReadTargets(table);
     const auto points = static_cast<std::size_t>(

@@ -76,7 +76,7 @@ TUncertaintySettings ReadSettings(const TTable &table)
                 throw TStudyFileError("its shard is not K/M with K <= M");
         }
     }
-    settings.replicates = static_cast<int>(ReadSettingCount(table, "replicates", 1, MaxReplicates));
+    settings.replicates = ReadReplicatesLine(table);
     settings.targets = ReadTargets(table);
     settings.summaryFrom = ReadSummaryFrom(table);
     return settings;
@@ -130,7 +130,7 @@ THeader UncertaintyHeader(const TUncertaintyResult &result)
     AddParameterDraws(header, settings);
     if (settings.replicates != 1)
         AddOption(header.command, OptionNames::Replicates, std::to_string(settings.replicates));
-    header.settings.emplace_back("replicates", std::to_string(settings.replicates));
+    header.settings.push_back(ReplicatesLine(settings.replicates));
     AddTargets(header, settings.targets);
     AddSummaryFrom(header, settings.summaryFrom);
     if (settings.shard.count != 1) {
@@ -229,7 +229,7 @@ std::string MergeUncertaintyShards(const std::vector<std::string> &shardTexts, c
         TUncertaintyResult shard;
         try {
             const TTable table = ReadTable(shardTexts[i]);
-            if (table.Kind() != "uncertainty")
+            if (table.Kind() != KindRow(TStudyKind::Uncertainty).word)
                 throw TStudyFileError("not an uncertainty study");
             shard = ReadUncertainty(table);
         } catch (const TStudyFileError &error) {
