@@ -107,15 +107,17 @@ const TOptionTable<TStudyRequest> &StudyOptions()
                           {{}, true, {}}},
                          &R::perReplicate, KindBit(TStudyKind::Replicates)),
             OutputRow<R>({{"--summary-out FILE"},
-                          "(replicates) also write the summaries over the replicates as a table: mean, median, q2.5 "
-                          "and q97.5 of NeI, Net and Nea, and each over N",
+                          "(replicates, uncertainty) also write the summaries as a table: the mean, median, q2.5 "
+                          "and q97.5 of NeI, Net and Nea over the replicates, and each over N (replicates), or of "
+                          "NeI, Net, Nea, Fis and Fst over the runs, with the share below each target (uncertainty)",
                           {Program + " replicates 1000 --summary-out summary.tsv stochastic.BAS"},
                           {{}, true, {}}},
                          &R::summaryOut, KindBit(TStudyKind::Replicates) | Uncertainty),
             {{{OptionForm(OptionNames::Replicates, "R")},
-              "(sweep, sensitivity, groups) run R replicates at each point, each from the fixed start of the "
-              "random sequence (default 1); a sweep then gives the mean, median, q2.5 and q97.5 of each summary, "
-              "sensitivity the elasticities of the mean summary, groups the median",
+              "(sweep, sensitivity, groups, uncertainty) run R replicates at each point or of each drawn set, each "
+              "from the fixed start of the random sequence (default 1); a sweep then gives the mean, median, q2.5 "
+              "and q97.5 of each summary, sensitivity the elasticities of the mean summary, groups the median, "
+              "uncertainty a row for each run",
               {Program + " sweep s=5:50:5 --replicates 100 stochastic.BAS"}},
              WholeNumberRange(1, MaxReplicates),
              [](R &request, const TOptionValue &value) -> TOptionRefusal {
@@ -130,8 +132,8 @@ const TOptionTable<TStudyRequest> &StudyOptions()
              },
              RepeatedStudies},
             {{{OptionForm(OptionNames::Shard, "K/M")},
-              "(sweep) run only the points whose number i, counted from 0, has i mod M = K - 1; merge puts the M "
-              "files back together",
+              "(sweep, uncertainty) run only the points, or the draws, whose number i, counted from 0, has "
+              "i mod M = K - 1; merge puts the M files back together",
               {Program + " sweep s=1:100:1 n=1:10:0.5 --shard 3/8 --out part3.tsv"}},
              "K/M, shard K of M (1 <= K <= M)",
              [](R &request, const TOptionValue &value) -> TOptionRefusal {
@@ -180,10 +182,11 @@ const TOptionTable<TStudyRequest> &StudyOptions()
              },
              KindBit(TStudyKind::GroupsNeeded)},
             {{{OptionForm(OptionNames::Target, "NE")},
-              "(replicates, sweep) also give the share of the replicates whose summary lies below NE, for NeI, Net "
-              "and Nea: as # lines and, with its 95 % Wilson interval, columns below_NE, below_NE_low and "
-              "below_NE_high of the --summary-out table (replicates), or columns NeI_below_NE, Net_below_NE and "
-              "Nea_below_NE at each point (sweep); may be given more than once",
+              "(replicates, sweep, uncertainty) also give the share of the replicates, or of the runs, whose "
+              "summary lies below NE, for NeI, Net and Nea: as # lines and, with its 95 % Wilson interval, columns "
+              "below_NE, below_NE_low and below_NE_high of the --summary-out table (replicates, uncertainty), or "
+              "columns NeI_below_NE, Net_below_NE and Nea_below_NE at each point (sweep); may be given more than "
+              "once; an uncertainty study's targets are 50 and 500 unless given",
               {Program + " replicates 1000 --target 50 --target 500 --summary-out summary.tsv stochastic.BAS"}},
              "an effective size, a number",
              [](R &request, const TOptionValue &value) -> TOptionRefusal {

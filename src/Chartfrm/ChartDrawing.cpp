@@ -16,6 +16,7 @@
 
 #include "ChartTicks.h"
 #include "Ecoform/report/ResultsReport.h"
+#include "Ecoform/report/UnusualSizes.h"
 
 namespace Chartfrm {
 
@@ -159,14 +160,33 @@ struct NamedSeries {
     bool inLegend;
 };
 
-// One legend entry without a marker says it for every series.
-QScatterSeries *NotDrawnNote()
+// A legend entry without a marker, which says something of the series.
+QScatterSeries *LegendNote(const QString &full, const QString &brief)
 {
     auto *note = new QScatterSeries;
-    SetLegendForms(*note, NotDrawnLegend, ShortNotDrawnLegend);
+    SetLegendForms(*note, full, brief);
     note->setColor(Qt::transparent);
     note->setBorderColor(Qt::transparent);
     return note;
+}
+
+// One entry says it for every series.
+QScatterSeries *NotDrawnNote() { return LegendNote(NotDrawnLegend, ShortNotDrawnLegend); }
+
+// "Net negative: Theta fell": a size is formed from the change of its
+// correlation. The legend reads a "<" as the start of markup.
+QScatterSeries *NegativeNote(const ChartSeries &series)
+{
+    const QString legend = QString::fromStdString(series.legend) + QStringLiteral(" negative");
+    return LegendNote(legend + QStringLiteral(": ") +
+                          QString::fromUtf8(Ecoform::CorrelationOfSize(series.legend)) + QStringLiteral(" fell"),
+                      legend);
+}
+
+// Whether a series of effective sizes is negative where the chart shows it.
+bool NegativeShown(const ChartSeries &series, const Ecoform::ChartContent &content)
+{
+    return Ecoform::ChartedUnusualSizes({{series}, content.limits}).negative;
 }
 
 QList<NamedSeries> LineSeries(const ChartSeries &data, int index, ChartType type, bool logarithmic, QValueAxis &yAxis)
@@ -453,6 +473,11 @@ void DrawChart(QChart &chart, const ChartDocument &document)
                                            SeriesColour(index), *yAxis),
                            true});
     }
+    // A logarithmic axis draws no negative value; its own note says so.
+    if (!logarithmic)
+        for (const ChartSeries &each : content.series)
+            if (NegativeShown(each, content))
+                series.append({NegativeNote(each), true});
     if (logarithmic && NotDrawnShown(content))
         series.append({NotDrawnNote(), true});
     for (const NamedSeries &one : series) {
@@ -617,7 +642,17 @@ QString ChartDescription(const ChartDocument &document)
             text += QStringLiteral(" %1 at %2.").arg(InfiniteLegend(QString::fromStdString(series.legend)), Generations(at));
     if (logarithmic && NotDrawnShown(content))
         text += QStringLiteral(" Values of 0 and below are not drawn.");
+    if (const Ecoform::TUnusualSizes shown = ShownUnusualSizes(document); shown.negative)
+        text += QStringLiteral(" ") + QString::fromStdString(Ecoform::UnusualSizesNote({.negative = true}));
     return text;
+}
+
+Ecoform::TUnusualSizes ShownUnusualSizes(const ChartDocument &document)
+{
+    Ecoform::TUnusualSizes sizes = Ecoform::ChartedUnusualSizes(document.content);
+    if (document.settings.logarithmic && document.settings.type != ChartType::Bars)
+        sizes.negative = false;
+    return sizes;
 }
 
 } // namespace Chartfrm

@@ -6,6 +6,7 @@
 #include <QColor>
 
 #include "ChartDocument.h"
+#include "Ecoform/report/UnusualSizes.h"
 
 namespace Chartfrm {
 
@@ -59,7 +60,12 @@ void SetChartTitle(QChart &chart, const QString &title);
 // That title, also while the chart is too small to show it.
 QString ChartTitle(const QChart &chart);
 
-// The chart in words, for screen readers: its series and its axes' ranges.
+// The chart in words, for screen readers: its series and its axes' ranges,
+// and what a negative size it shows means.
 QString ChartDescription(const ChartDocument &document);
+
+// The negative and infinite effective sizes the chart draws: the legend
+// says of each which correlation fell, or did not change.
+Ecoform::TUnusualSizes ShownUnusualSizes(const ChartDocument &document);
 
 } // namespace Chartfrm

@@ -19,6 +19,7 @@ TChart::TChart(Ecoform::TDialogs &dialogs, QWidget *parent)
     // The layout of the sub-window keeps the control on the whole client area.
     setWidget(ChartControl1);
     resize(FormSize);
+    connect(ChartControl1, &TChartControl::GuideRequested, this, &TChart::GuideRequested);
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
         if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
             FormActivate();

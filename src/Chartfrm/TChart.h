@@ -33,6 +33,8 @@ public:
 
 signals:
     void EditMenuEnabled(bool enabled);
+    // The User's Guide section the chart asks for.
+    void GuideRequested(const QString &section);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

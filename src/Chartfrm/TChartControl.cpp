@@ -17,6 +17,7 @@
 #include "ChartDialogs.h"
 #include "ChartDrawing.h"
 #include "ChartFile.h"
+#include "Ecoform/report/UnusualSizes.h"
 #include "TChartView.h"
 #include "Ecoform/ui/RememberedSettings.h"
 #include "Ecoform/ui/TDialogs.h"
@@ -158,6 +159,12 @@ void TChartControl::CreateActions()
     connect(m_actions.copyPicture, &QAction::triggered, this, &TChartControl::CopyPicture);
     m_actions.copyData = AddAction(QStringLiteral("CopyDataAction"), tr("Copy data"), {});
     connect(m_actions.copyData, &QAction::triggered, this, &TChartControl::CopyData);
+    m_actions.sizesGuide = AddAction(QStringLiteral("SizesGuideAction"), tr(Ecoform::UnusualSizesLink),
+                                     QStringLiteral("help-contents"));
+    m_actions.sizesGuide->setIconText(QStringLiteral("?"));
+    m_actions.sizesGuide->setVisible(false);
+    connect(m_actions.sizesGuide, &QAction::triggered, this,
+            [this] { emit GuideRequested(QString::fromLatin1(Ecoform::UnusualSizesSection)); });
 }
 
 QToolBar *TChartControl::BuildToolBar()
@@ -182,6 +189,9 @@ QToolBar *TChartControl::BuildToolBar()
                                   QIcon::fromTheme(QStringLiteral("document-send")), exportMenu));
     toolBar->addWidget(MenuButton(QStringLiteral("CopyButton"), copyMenu->title(),
                                   QIcon::fromTheme(QStringLiteral("edit-copy")), copyMenu));
+    toolBar->addAction(m_actions.sizesGuide);
+    // Its "?" says nothing to a screen reader.
+    toolBar->widgetForAction(m_actions.sizesGuide)->setAccessibleName(m_actions.sizesGuide->text());
     // The right-button menu offers the same commands.
     m_menu->addMenu(typeMenu);
     m_menu->addActions({m_actions.grid, m_actions.legend, m_actions.logarithmic, m_actions.zoomBack});
@@ -189,6 +199,7 @@ QToolBar *TChartControl::BuildToolBar()
     m_menu->addActions({m_actions.print, m_actions.printPreview, m_actions.save});
     m_menu->addMenu(exportMenu);
     m_menu->addMenu(copyMenu);
+    m_menu->addAction(m_actions.sizesGuide);
     // A tool bar makes its action buttons no Tab stops; the keyboard must
     // reach every command the mouse does.
     for (QAction *action : toolBar->actions())
@@ -266,6 +277,16 @@ void TChartControl::Redraw()
     DrawChart(*m_chart, document);
     m_view->setAccessibleName(m_caption.isEmpty() ? QStringLiteral("Chart") : m_caption);
     m_view->setAccessibleDescription(ChartDescription(document));
+    // The report's own words for such sizes, where the pointer or a reader
+    // rests on the tool.
+    const Ecoform::TUnusualSizes sizes = ShownUnusualSizes(document);
+    const QString note = QString::fromStdString(Ecoform::UnusualSizesNote(sizes));
+    m_actions.sizesGuide->setToolTip(note);
+    m_actions.sizesGuide->setStatusTip(note);
+    if (m_actions.sizesGuide->isVisible() != sizes.Any()) {
+        m_actions.sizesGuide->setVisible(sizes.Any());
+        m_view->PlaceToolBar();
+    }
 }
 
 void TChartControl::SaveChartFile(const QString &path) const { WriteChartFile(path, Document()); }

@@ -54,6 +54,9 @@ struct ChartActions {
     QAction *copy;
     QAction *copyPicture;
     QAction *copyData;
+    // Shown while the chart draws a negative or an infinite size: opens the
+    // User's Guide where it says what they mean.
+    QAction *sizesGuide;
 };
 
 class TChartControl : public QWidget, public Ecoform::ChartControl {
@@ -98,6 +101,10 @@ public:
     void CopyPicture() const;
     void CopyData() const;
     void ZoomBack();
+
+signals:
+    // The User's Guide section a command of the chart asks for.
+    void GuideRequested(const QString &section);
 
 private:
     QAction *AddAction(const QString &name, const QString &text, const QString &icon);

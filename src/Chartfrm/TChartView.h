@@ -16,6 +16,9 @@ class TChartView : public QChartView {
 public:
     TChartView(QChart *chart, QToolBar *toolBar, QWidget *parent);
 
+    // Over the top right corner, as wide as its buttons: again when they change.
+    void PlaceToolBar();
+
 signals:
     void MenuRequested(const QPoint &globalPosition);
 
@@ -25,7 +28,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void PlaceToolBar();
     QToolBar *m_toolBar;
 };
 

@@ -15,7 +15,8 @@ CommandHelp::THelpPage DesktopHelpPage()
          "without a study's first line opens as a document). A file that "
          "cannot be read is reported, and the others still open.",
          "Between one start and the next the program remembers the files opened last (File, Reopen), the main "
-         "window's place and size, the folder of the last Open or Save and the Print Setup choice, in "
+         "window's place and size, the folder of the last Open or Save, the Print Setup choice and the files of the "
+         "last Import Field Records, in "
          "~/.config/quillmere/quillmere.conf, or $XDG_CONFIG_HOME/quillmere/quillmere.conf when XDG_CONFIG_HOME is "
          "set.",
          "The options that every Qt program takes, such as -platform offscreen, are taken too."},

@@ -89,6 +89,7 @@ TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program
     // A chart window has no Edit commands; while it is active the frame's Edit is off.
     connect(m_chartHost, &Chartfrm::TChartWindowHost::ChartWindowCreated, this, [this](Chartfrm::TChart *chart) {
         connect(chart, &Chartfrm::TChart::EditMenuEnabled, m_editMenu->menuAction(), &QAction::setEnabled);
+        connect(chart, &Chartfrm::TChart::GuideRequested, this, &TMainForm::ShowUsersGuideSection);
         FollowChild(chart);
     });
     connect(m_studyHost, &StudyWindow::TStudyWindowHost::StudyWindowCreated, this, &TMainForm::FollowStudyWindow);

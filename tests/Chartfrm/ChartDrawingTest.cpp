@@ -7,6 +7,7 @@
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -37,6 +38,17 @@ const std::vector<KnownSeries> NoDispersal = {
 const std::vector<KnownSeries> StoppedEarly = {
     {"Nea", {{0, 0}, {1, 0}, {2, 80}, {3, Infinite}, {4, 90}, {5, 95}}},
 };
+
+// A varied run: Theta fell in generation 3, so Net is negative there.
+const std::vector<KnownSeries> ThetaFell = {
+    {"NeI", {{0, 0}, {1, 0}, {2, 78.8}, {3, 92.2}, {4, 94.4}}},
+    {"Net", {{0, 0}, {1, 0}, {2, 18.4}, {3, -5715}, {4, 85.8}}},
+    {"Nea", {{0, 0}, {1, 0}, {2, 111.3}, {3, 97.1}, {4, 95.2}}},
+};
+const Ecoform::ChartLimits ThetaFellLimits{-5715, 111.3f, 2, 4};
+const QString NegativeSentence = QStringLiteral(
+    "A negative effective size means that its correlation fell in that generation, and a very large one that it "
+    "barely changed.");
 
 QChart &ChartOf(TChartControl &control) { return *control.findChild<QChartView *>()->chart(); }
 
@@ -76,6 +88,9 @@ QStringList LegendLabels(TChartControl &control)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<KnownSeries>)
+Q_DECLARE_METATYPE(Ecoform::ChartLimits)
+
 class ChartDrawingTest : public QObject {
     Q_OBJECT
 
@@ -93,6 +108,11 @@ private slots:
     void aShortChartKeepsItsAxesReadable_data();
     void aShortChartKeepsItsAxesReadable();
     void aShortChartPrintsWithItsTitleAndLegend();
+    void aNegativeSizeIsExplainedWithALinkToTheGuide();
+    void onlyANegativeSizeShownIsExplained_data();
+    void onlyANegativeSizeShownIsExplained();
+    void aShortChartKeepsItsAxesReadableBesideTheExplanation_data();
+    void aShortChartKeepsItsAxesReadableBesideTheExplanation();
 
 private:
     TChartControl &Control(const std::vector<KnownSeries> &series, Ecoform::ChartLimits limits);
@@ -381,6 +401,109 @@ void ChartDrawingTest::aShortChartPrintsWithItsTitleAndLegend()
     // Shown on the page, and left out of the window again afterwards.
     QCOMPARE(shown.size(), 2);
     QVERIFY(!legend.isVisible());
+}
+
+// The legend says which size is negative and why, the description and the
+// tool's tips say it in the report's words, and the tool opens the User's
+// Guide where it explains such sizes.
+void ChartDrawingTest::aNegativeSizeIsExplainedWithALinkToTheGuide()
+{
+    TChartControl &control = Control(ThetaFell, ThetaFellLimits);
+    QCOMPARE(LegendLabels(control), (QStringList{"NeI", "Net", "Nea", "Net negative: Theta fell"}));
+    const QString description = control.findChild<QChartView *>()->accessibleDescription();
+    QVERIFY2(description.endsWith(" " + NegativeSentence), qPrintable(description));
+
+    auto *guide = control.findChild<QAction *>(QStringLiteral("SizesGuideAction"));
+    QVERIFY(guide != nullptr);
+    QVERIFY(guide->isVisible());
+    QCOMPARE(guide->statusTip(), NegativeSentence);
+    QCOMPARE(guide->toolTip(), NegativeSentence);
+    QWidget *button = control.findChild<QToolBar *>()->widgetForAction(guide);
+    QVERIFY(button != nullptr && button->isVisibleTo(&control));
+    QCOMPARE(button->accessibleName(), QStringLiteral("What these sizes mean"));
+    QSignalSpy asked(&control, SIGNAL(GuideRequested(QString)));
+    QVERIFY(asked.isValid());
+    guide->trigger();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0][0].toString(), QStringLiteral("unusual-sizes"));
+
+    // In pictures as in the window.
+    const QString svg = QString::fromUtf8(ChartPicture(ChartOf(control), PictureFormat::Svg, QStringLiteral("t"),
+                                                       WindowPictureSize(control.size(), 1)));
+    QVERIFY(svg.contains(QStringLiteral("Net negative: Theta fell")));
+}
+
+void ChartDrawingTest::onlyANegativeSizeShownIsExplained_data()
+{
+    QTest::addColumn<std::vector<KnownSeries>>("series");
+    QTest::addColumn<Ecoform::ChartLimits>("limits");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::addColumn<bool>("guide");
+    QTest::newRow("a fixation index below 0 is common")
+        << std::vector<KnownSeries>{{"Fis", {{0, 0}, {1, -0.15f}, {2, -0.18f}}}} << Ecoform::ChartLimits{-0.18f, 0, 0, 2}
+        << false << false;
+    QTest::newRow("before the first generation shown")
+        << std::vector<KnownSeries>{{"Net", {{0, 0}, {1, -3}, {2, 18}, {3, 57}}}} << Ecoform::ChartLimits{-3, 57, 2, 3}
+        << false << false;
+    QTest::newRow("left out by a logarithmic axis") << ThetaFell << ThetaFellLimits << true << false;
+    QTest::newRow("an infinite Nea: the legend says it, the tool links") << NoDispersal
+                                                                        << Ecoform::ChartLimits{0, 63.5, 2, 4} << false
+                                                                        << true;
+}
+
+void ChartDrawingTest::onlyANegativeSizeShownIsExplained()
+{
+    QFETCH(std::vector<KnownSeries>, series);
+    QFETCH(Ecoform::ChartLimits, limits);
+    QFETCH(bool, logarithmic);
+    QFETCH(bool, guide);
+    TChartControl &control = Control(series, limits);
+    if (logarithmic)
+        control.Actions().logarithmic->trigger();
+    for (const QString &label : LegendLabels(control))
+        QVERIFY2(!label.contains(QStringLiteral("negative")), qPrintable(label));
+    QVERIFY(!control.findChild<QChartView *>()->accessibleDescription().contains(NegativeSentence));
+    auto *action = control.findChild<QAction *>(QStringLiteral("SizesGuideAction"));
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->isVisible(), guide);
+    if (guide)
+        QCOMPARE(action->statusTip(), QStringLiteral("An infinite Nea means that Alpha did not change, as when no one disperses."));
+}
+
+void ChartDrawingTest::aShortChartKeepsItsAxesReadableBesideTheExplanation_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("as opened") << QSize(621, 410) << "Net negative: Theta fell";
+    QTest::newRow("one of four tiled") << QSize(1270, 160) << "Net negative: Theta fell";
+    QTest::newRow("small and narrow") << QSize(400, 180) << "Net negative";
+    QTest::newRow("one of eight tiled") << QSize(1270, 70) << "";
+}
+
+void ChartDrawingTest::aShortChartKeepsItsAxesReadableBesideTheExplanation()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, legend);
+    TChartControl &control = Control(ThetaFell, ThetaFellLimits);
+    control.resize(size);
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    const QStringList texts = DrawnTexts(ChartOf(control), QRectF(QPointF(0, 0), size));
+    QVERIFY2(Elided(texts).isEmpty(), qPrintable(texts.join(u'|')));
+    for (const char *text : {"2", "4"})
+        QVERIFY2(texts.contains(QLatin1String(text)), qPrintable(texts.join(u'|')));
+    // The y axis has a label besides its lowest one.
+    static const QRegularExpression yLabel(QStringLiteral("^-?[0-9]+\\.[0-9][0-9]$"));
+    QVERIFY2(std::count_if(texts.begin(), texts.end(), [](const QString &text) { return yLabel.match(text).hasMatch(); }) >= 2,
+             qPrintable(texts.join(u'|')));
+    if (legend.isEmpty())
+        QVERIFY(!ChartOf(control).legend()->isVisible());
+    else
+        QVERIFY2(texts.contains(legend), qPrintable(texts.join(u'|')));
+    const QRect toolBar = control.findChild<QToolBar *>()->geometry();
+    QVERIFY(!ChartOf(control).plotArea().intersects(toolBar));
 }
 
 QTEST_MAIN(ChartDrawingTest)

@@ -3,6 +3,8 @@
 // takes: a user who copies one gets a run, not a usage error. The synopsis
 // shows each command with the options it takes.
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -58,6 +60,14 @@ std::vector<std::string> Examples(const CommandHelp::THelpPage &page)
     return examples;
 }
 
+template <typename Parsed>
+std::optional<Batch::TUsageError> UsageErrorOf(const Parsed &parsed)
+{
+    if (const auto *error = std::get_if<Batch::TUsageError>(&parsed))
+        return *error;
+    return std::nullopt;
+}
+
 template <typename Parse>
 void ExpectEveryExampleTaken(const CommandHelp::THelpPage &page, Parse parse)
 {
@@ -84,6 +94,52 @@ TEST(HelpExamples, TheStudyRunnerTakesEveryExampleOfItsHelp)
 TEST(HelpExamples, TheRecordsProgramTakesEveryExampleOfItsHelp)
 {
     ExpectEveryExampleTaken(Batch::RecordsHelpPage(), Batch::ParseRecordsCommandLine);
+}
+
+// The command lines that the guides show in their examples: each line of a
+// <pre> block that starts with a program's name, a backslash joining it to
+// the next. Synopses, with their [optional] parts, are no examples.
+std::vector<std::string> GuideCommands(const std::string &guide)
+{
+    std::ifstream file(std::string(HELP_DIR) + "/" + guide, std::ios::binary);
+    const std::string html((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(html.empty()) << guide;
+    std::vector<std::string> commands;
+    static const std::regex block("<pre[^>]*>([^]*?)</pre>");
+    for (auto each = std::sregex_iterator(html.begin(), html.end(), block); each != std::sregex_iterator(); ++each) {
+        std::string text = std::regex_replace((*each)[1].str(), std::regex("<[^>]*>"), "");
+        text = std::regex_replace(text, std::regex("\\\\\n *"), " ");
+        for (const auto &[entity, character] :
+             {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""}, std::pair{"&amp;", "&"}})
+            text = std::regex_replace(text, std::regex(entity), character);
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("quillmere-") && line.find('[') == std::string::npos)
+                commands.push_back(line);
+    }
+    return commands;
+}
+
+TEST(HelpExamples, TheProgramsTakeEveryCommandTheGuidesShow)
+{
+    std::size_t taken = 0;
+    for (const std::string guide : {"UsersGuide.html", "StudyGuide.html"})
+        for (const std::string &command : GuideCommands(guide)) {
+            const std::vector<std::string> arguments = Arguments(command);
+            std::optional<Batch::TUsageError> error;
+            if (command.starts_with("quillmere-run "))
+                error = UsageErrorOf(Batch::ParseCommandLine(arguments));
+            else if (command.starts_with("quillmere-study "))
+                error = UsageErrorOf(Batch::ParseStudyCommandLine(arguments));
+            else if (command.starts_with("quillmere-records "))
+                error = UsageErrorOf(Batch::ParseRecordsCommandLine(arguments));
+            else if (command != "quillmere-run")
+                ADD_FAILURE() << guide << ": no such program: " << command;
+            if (error)
+                ADD_FAILURE() << guide << ": " << command << ": " << error->message;
+            ++taken;
+        }
+    EXPECT_GT(taken, 10u);
 }
 
 // The options a synopsis line shows, --help and --version aside.
@@ -130,6 +186,34 @@ TEST(HelpExamples, TheSynopsisShowsEveryOptionOfEachCommand)
         const auto &[word, kinds] = commands[i];
         ASSERT_TRUE(study.synopsis[i].starts_with(word + " ")) << study.synopsis[i];
         EXPECT_EQ(OptionsShown(study.synopsis[i]), OptionsTaken(study, Batch::StudyOptions(), kinds)) << word;
+    }
+}
+
+// An option that only some studies take says which at the start of its
+// description, "(replicates, uncertainty) ...": a reader of one command's
+// help must not miss an option it takes, nor try one it refuses.
+TEST(HelpExamples, AnOptionOfSomeStudiesNamesExactlyTheStudiesThatTakeIt)
+{
+    const CommandHelp::THelpPage study = Batch::StudyHelpPage();
+    for (const CommandHelp::THelpOption &option : study.options) {
+        const std::string name = CommandHelp::SplitOptionForm(option.forms.front()).typed;
+        if (name == "--help" || name == "--version")
+            continue;
+        std::set<std::string> taking;
+        bool everyStudy = true;
+        for (const Studies::TStudyKindRow &kind : Studies::StudyKinds()) {
+            if (Batch::StudyOptions().Takes(name, Batch::KindBit(kind.kind)))
+                taking.insert(std::string(kind.word));
+            else
+                everyStudy = false;
+        }
+        std::set<std::string> named;
+        if (option.description.starts_with('(')) {
+            std::istringstream words(option.description.substr(1, option.description.find(')') - 1));
+            for (std::string word; std::getline(words >> std::ws, word, ',');)
+                named.insert(word);
+        }
+        EXPECT_EQ(named, everyStudy ? std::set<std::string>{} : taking) << name;
     }
 }
 

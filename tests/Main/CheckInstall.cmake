@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # what a Linux desktop and a shell look for: the programs, the menu entry
 # with its icon, metainfo and MIME types, both guides, the manual pages,
 # the shell completion and the licence, and the Python module where it is
-# built.
+# built; and that the README says so.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -43,6 +43,41 @@ if(NOT installed STREQUAL expected)
   string(REPLACE ";" "\n  " expected "${expected}")
   message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
+
+# The README's table of what an install puts under the prefix names every
+# installed file, by its path or by the folder that holds it, and nothing
+# that is not installed.
+file(STRINGS "${README}" readme_rows REGEX "^\\| `[^`]+` \\|")
+set(listed "")
+foreach(row IN LISTS readme_rows)
+  string(REGEX REPLACE "^\\| `([^`]+)` \\|.*" "\\1" path "${row}")
+  if(path MATCHES "^lib/python" AND NOT PYTHON_FILES)
+    continue()
+  endif()
+  list(APPEND listed "${path}")
+endforeach()
+foreach(file IN LISTS installed)
+  set(named FALSE)
+  foreach(path IN LISTS listed)
+    if(file STREQUAL path OR (path MATCHES "/$" AND file MATCHES "^${path}"))
+      set(named TRUE)
+    endif()
+  endforeach()
+  if(NOT named)
+    message(FATAL_ERROR "the README's install table does not list ${file}")
+  endif()
+endforeach()
+foreach(path IN LISTS listed)
+  set(found FALSE)
+  foreach(file IN LISTS installed)
+    if(file STREQUAL path OR (path MATCHES "/$" AND file MATCHES "^${path}"))
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "the README's install table lists ${path}, which is not installed")
+  endif()
+endforeach()
 
 file(STRINGS "${PREFIX}/share/applications/quillmere.desktop" entry)
 foreach(line IN ITEMS "Exec=quillmere %F" "Icon=quillmere" "Type=Application" "StartupWMClass=quillmere")

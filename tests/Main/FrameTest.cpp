@@ -349,6 +349,34 @@ private slots:
         QVERIFY(note->isHidden());
     }
 
+    // The chart of a varied run whose Net falls below 0 in some generations
+    // opens the same section from its tool.
+    void aChartOfNegativeSizesLinksToWhatTheyMean()
+    {
+        TUiFixture ui;
+        TEcoChild *document = ui.Document();
+        ControlOf<QCheckBox>(document, "StochasticCheckBox")->click();
+        TypeInto(document, "StochasticVariance", "10");
+        FocusOn(document, "GenerationTime");
+        ControlOf<QCheckBox>(document, "StochasticNCheck")->click();
+        TypeInto(document, "GenerationTime", "250");
+        FocusOn(document, "StochasticVariance");
+        QTest::mouseClick(ControlOf<QWidget>(document, "BitBtn1"), Qt::LeftButton);
+        MenuItemOf(document, "EffectiveSizes1")->trigger();
+        auto *chart = qobject_cast<Chartfrm::TChart *>(ui.frame->MdiArea()->activeSubWindow());
+        QVERIFY(chart != nullptr);
+        QVERIFY2(chart->windowTitle().endsWith(" -- Effective Sizes"), qPrintable(chart->windowTitle()));
+        QAction *guide = chart->ChartControl1->Actions().sizesGuide;
+        QVERIFY(guide->isVisible());
+        QVERIFY2(guide->statusTip().startsWith("A negative effective size"), qPrintable(guide->statusTip()));
+
+        guide->trigger();
+        Main::THelpViewer *viewer = ui.frame->HelpViewer();
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->Browser()->source().fileName(), QString("UsersGuide.html"));
+        QVERIFY(viewer->Browser()->verticalScrollBar()->value() > 0);
+    }
+
     void helpWindowClosesWithTheKeyboard_data()
     {
         QTest::addColumn<QKeySequence>("key");

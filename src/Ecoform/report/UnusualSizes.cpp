@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "Ecoform/charts/ChartContent.h"
 #include "GeneEng/GenerationLoop.h"
 #include "ResultsReport.h"
 
@@ -36,6 +38,28 @@ TUnusualSizes ReportedUnusualSizes(const GeneEng::TGeneEng &engine, int generati
             sizes.Add((*series)[t]);
     for (const GeneEng::Extended summary : SummaryValues(engine, generationsRun))
         sizes.Add(summary);
+    return sizes;
+}
+
+std::string_view CorrelationOfSize(std::string_view series)
+{
+    static constexpr std::pair<std::string_view, std::string_view> Sizes[] = {
+        {"NeI", "F"}, {"Net", "Theta"}, {"Nea", "Alpha"}};
+    for (const auto &[size, correlation] : Sizes)
+        if (size == series)
+            return correlation;
+    return {};
+}
+
+TUnusualSizes ChartedUnusualSizes(const ChartContent &content)
+{
+    const AxisRange shown = ShownXRange(content.limits.lowestX, content.limits.highestX);
+    TUnusualSizes sizes;
+    for (const ChartSeries &series : content.series)
+        if (!CorrelationOfSize(series.legend).empty())
+            for (const ChartPoint &point : series.points)
+                if (point.x >= shown.low && point.x <= shown.high)
+                    sizes.Add(point.y);
     return sizes;
 }
 

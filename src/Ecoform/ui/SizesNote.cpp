@@ -25,7 +25,7 @@ void SetSizesNote(QLabel &note, const QString &text)
     if (text.isEmpty())
         return;
     note.setText(text.toHtmlEscaped() +
-                 QString(" <a href=\"%1\">What these sizes mean</a>").arg(UnusualSizesSection));
+                 QString(" <a href=\"%1\">%2</a>").arg(UnusualSizesSection, UnusualSizesLink));
     note.setAccessibleName(text);
 }
 
