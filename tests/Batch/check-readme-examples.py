@@ -8,7 +8,8 @@ scratch folder (so a later command reads the files an earlier one wrote), and
 what it prints, standard output and standard error as a terminal shows them,
 must be the lines shown. Blocks of "> " (R) and ">>> " (pandas) lines are run
 the same way when their interpreter is given. The cluster example needs a
-scheduler, so its block is only reported as skipped.
+scheduler, so its block is only reported as skipped. Every link leads to a
+file of the source tree, and into a guide to one of its anchors.
 
 Usage: check-readme-examples.py README WORK BIN_DIR... [--r RSCRIPT] [--python PYTHON]
 """
@@ -16,6 +17,7 @@ Usage: check-readme-examples.py README WORK BIN_DIR... [--r RSCRIPT] [--python P
 import argparse
 import difflib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -128,6 +130,25 @@ def run_python(block, work, environment, python, failures):
             [line for _, shown in steps for line in shown], lines(result.stdout), failures)
 
 
+def check_links(readme, source):
+    """Every link of the README leads to a file of the source tree, and one
+    into a guide to an anchor that the guide has."""
+    failures = []
+    for target in re.findall(r"\]\(([^)]+)\)", readme):
+        path, _, anchor = target.partition("#")
+        if re.match(r"^[a-z]+:", path):
+            failures.append(f"a link leaves the source tree: {target}")
+            continue
+        file = os.path.join(source, path)
+        if not os.path.isfile(file):
+            failures.append(f"a link leads to no file: {target}")
+        elif anchor:
+            with open(file, encoding="utf-8") as html:
+                if f'id="{anchor}"' not in html.read():
+                    failures.append(f"a link leads to no anchor: {target}")
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("readme")
@@ -151,7 +172,7 @@ def main():
 
     with open(arguments.readme, encoding="utf-8") as file:
         readme = file.read()
-    failures, ran = [], 0
+    failures, ran = check_links(readme, source), 0
     for block in blocks(readme):
         first = block[0]
         if prompt_of(first) == "$ " and any("sbatch " in line for line in block):
@@ -175,7 +196,7 @@ def main():
         failures.append("the README shows no transcript")
     for failure in failures:
         print("FAIL: " + failure)
-    print(f"{ran} transcripts run, {len(failures)} differ")
+    print(f"{ran} transcripts run, {len(failures)} failures")
     return 1 if failures else 0
 
 
