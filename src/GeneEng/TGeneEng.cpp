@@ -299,12 +299,17 @@ void TGeneEng::ComputeEffectiveSizes(int t)
 
     if (CyclesOn || StochasticOn)
         Converged = false;
-    else if (X(d.NeI[t]) - d.NeI[t - 1] <= EquilibriumTolerance &&
-             X(d.Net[t]) - d.Net[t - 1] <= EquilibriumTolerance &&
-             X(d.Nea[t]) - d.Nea[t - 1] <= EquilibriumTolerance)
+    else if (EquilibriumAt(t))
         Converged = true;
 
     d.GenCount = static_cast<std::int16_t>(t);
+}
+
+bool TGeneEng::EquilibriumAt(int t) const
+{
+    const TGeneData &d = *Data;
+    return X(d.NeI[t]) - d.NeI[t - 1] <= EquilibriumTolerance && X(d.Net[t]) - d.Net[t - 1] <= EquilibriumTolerance
+           && X(d.Nea[t]) - d.Nea[t - 1] <= EquilibriumTolerance;
 }
 
 void TGeneEng::ComputeHarmonicMeans(int T)

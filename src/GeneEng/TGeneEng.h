@@ -61,6 +61,10 @@ public:
     // 0 when that meets a floating-point error or there is no generation 3.
     void HarmonicMeansFromSeries(int lastGeneration);
 
+    // Whether the stored sizes of generation t (2 .. 250) pass the
+    // equilibrium test that ends a run without variation.
+    bool EquilibriumAt(int t) const;
+
     Real6 NormalDeviate(Real6 mean, Real6 scale);
     TUniformRandom &Random() const { return *m_random; }
 

@@ -14,11 +14,14 @@
 #include "Ecoform/files/TDocumentReader.h"
 #include "Ecoform/files/TFileSystem.h"
 #include "Ecoform/report/NumberText.h"
+#include "GeneEng/GenerationLoop.h"
 
 namespace Ecoform {
 
 namespace {
 
+using GeneEng::FirstSizeGeneration;
+using GeneEng::MaxGeneration;
 using GeneEng::Real6;
 using GeneEng::TGeneData;
 using GeneEng::TGeneEng;
@@ -63,12 +66,17 @@ bool ReadDocument(const std::string &name, TReader reader, TEcoDocument &documen
     }
 }
 
-// The harmonic means that a run would have left, from the loaded sizes.
-void ShowLoadedResults(TEcoDocument &document)
+// The summary the saved run showed, from the loaded sizes. A run without
+// variation ends before generation 250 only at equilibrium or when its
+// correlations saturate, and the sizes of its last generation tell which; a
+// table carries no switches, so its run may have had variation.
+void ShowLoadedResults(TEcoDocument &document, bool switchesLoaded)
 {
     TGeneEng &engine = document.GeneEng1();
-    engine.Converged = false;
-    engine.HarmonicMeansFromSeries(document.Program().GenerationsRun);
+    const int last = document.Program().GenerationsRun;
+    engine.Converged = switchesLoaded && !engine.CyclesOn && !engine.StochasticOn && last >= FirstSizeGeneration
+                       && last < MaxGeneration && engine.EquilibriumAt(last);
+    engine.HarmonicMeansFromSeries(last);
     document.ShowResults();
 }
 
@@ -149,7 +157,7 @@ bool TEcoDocument::LoadAllValues(const std::string &name)
     if (!ReadDocument(name, ReadAllValues, *this))
         return false;
     ShowLoadedValues();
-    ShowLoadedResults(*this);
+    ShowLoadedResults(*this, true);
     FinishLoad(*this, name);
     return true;
 }
@@ -158,7 +166,7 @@ bool TEcoDocument::LoadTable(const std::string &name)
 {
     if (!ReadDocument(name, ReadTable, *this))
         return false;
-    ShowLoadedResults(*this);
+    ShowLoadedResults(*this, false);
     FinishLoad(*this, name);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -252,18 +253,46 @@ std::string FormatReportNumber(Extended value, int decimals, const std::string &
     return sign + Grouped(fixed.integer, thousands) + decimal + fixed.fraction;
 }
 
-void AppendReportNumber(std::string &out, Extended value, int decimals, const std::string &thousands,
-                        const std::string &decimal)
+namespace {
+
+// |value| 10^decimals as ScaledWithinSignificantDigits gives it, for a value
+// that is a double: its bits are read straight from where it stands, where
+// the 80-bit value's would wait on the store that writes it.
+std::optional<std::uint64_t> ScaledDoubleWithinSignificantDigits(double value, int decimals)
 {
-    const std::optional<std::uint64_t> scaled = ScaledWithinSignificantDigits(value, decimals);
-    if (!scaled) {
-        out += FormatReportNumber(value, decimals, thousands, decimal);
-        return;
-    }
+    if (decimals < 0 || decimals > FastDecimals || !std::isfinite(value))
+        return std::nullopt;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < static_cast<double>(PowersOfTen[static_cast<std::size_t>(MaxSignificantDigits - decimals)])))
+        return std::nullopt;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    if (bits == 0)
+        return 0;
+    // magnitude = mantissa / 2^shift exactly. Whole numbers from 2^53 on
+    // and values below the doubles' normal range go the 80-bit way.
+    const int shift = 1075 - biased;
+    if (biased == 0 || shift < 1)
+        return ScaledWithinSignificantDigits(static_cast<Extended>(value), decimals);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    using Wide = unsigned __int128;
+    const Wide product = Wide{mantissa} * PowersOfTen[static_cast<std::size_t>(decimals)]; // < 2^113
+    if (shift >= 114)
+        return 0; // below half a unit
+    const Wide half = Wide{1} << (shift - 1);
+    auto scaled = static_cast<std::uint64_t>(product >> shift);
+    if ((product & ((half << 1) - 1)) >= half)
+        ++scaled;
+    return scaled;
+}
+
+void AppendScaled(std::string &out, std::uint64_t scaled, bool negative, int decimals, const std::string &thousands,
+                  const std::string &decimal)
+{
     // The digits, last first: the fraction, then the integer part.
     char digits[MaxSignificantDigits + 2];
     char *first = std::end(digits);
-    std::uint64_t rest = *scaled;
+    std::uint64_t rest = scaled;
     for (int d = 0; d < decimals; ++d) {
         *--first = static_cast<char>('0' + rest % 10);
         rest /= 10;
@@ -274,15 +303,43 @@ void AppendReportNumber(std::string &out, Extended value, int decimals, const st
         rest /= 10;
     } while (rest != 0);
     const auto integerDigits = static_cast<std::size_t>(fraction - first);
-    if (std::signbit(value) && value != 0)
+    if (negative)
         out += '-';
-    for (std::size_t i = 0; i < integerDigits; ++i) {
-        if (i != 0 && (integerDigits - i) % 3 == 0)
-            out += thousands;
-        out += first[i];
+    if (integerDigits <= 3 || thousands.empty()) {
+        out.append(first, integerDigits); // no group to mark: the common case
+    } else {
+        for (std::size_t i = 0; i < integerDigits; ++i) {
+            if (i != 0 && (integerDigits - i) % 3 == 0)
+                out += thousands;
+            out += first[i];
+        }
     }
     out += decimal;
     out.append(fraction, static_cast<std::size_t>(decimals));
+}
+
+} // namespace
+
+void AppendReportNumber(std::string &out, Extended value, int decimals, const std::string &thousands,
+                        const std::string &decimal)
+{
+    const std::optional<std::uint64_t> scaled = ScaledWithinSignificantDigits(value, decimals);
+    if (!scaled) {
+        out += FormatReportNumber(value, decimals, thousands, decimal);
+        return;
+    }
+    AppendScaled(out, *scaled, std::signbit(value) && value != 0, decimals, thousands, decimal);
+}
+
+void AppendReportNumber(std::string &out, double value, int decimals, const std::string &thousands,
+                        const std::string &decimal)
+{
+    const std::optional<std::uint64_t> scaled = ScaledDoubleWithinSignificantDigits(value, decimals);
+    if (!scaled) {
+        out += FormatReportNumber(value, decimals, thousands, decimal);
+        return;
+    }
+    AppendScaled(out, *scaled, std::signbit(value) && value != 0, decimals, thousands, decimal);
 }
 
 std::string FormatFloat23(Extended value)

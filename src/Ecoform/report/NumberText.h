@@ -23,6 +23,10 @@ std::string FormatReportNumber(GeneEng::Extended value, int decimals, const std:
 // string of each.
 void AppendReportNumber(std::string &out, GeneEng::Extended value, int decimals, const std::string &thousands,
                         const std::string &decimal);
+// The same for a value that is a double, as every stored value is: the
+// same text as of the value widened, found sooner.
+void AppendReportNumber(std::string &out, double value, int decimals, const std::string &thousands,
+                        const std::string &decimal);
 
 // 23 characters: sign or blank, d.dddddddddddddd, E, sign, four exponent digits.
 std::string FormatFloat23(GeneEng::Extended value);

@@ -37,8 +37,8 @@ void AppendReport(std::string &out, const TReportSeries &series, int generations
         out += std::to_string(t);
         for (int s = 0; s < ReportSeriesCount; ++s) {
             out += Separator;
-            AppendReportNumber(out, series[static_cast<std::size_t>(s)][t], s < Correlations ? 3 : 2, thousands,
-                               decimal);
+            AppendReportNumber(out, series[static_cast<std::size_t>(s)][t].toDouble(), s < Correlations ? 3 : 2,
+                               thousands, decimal);
         }
         out += '\n';
     }

@@ -230,17 +230,39 @@ TEST_F(DocumentFilesTest, ASavedFormLoadsBackIntoTheSameForm)
     EXPECT_TRUE(otherUser.rangeMessages.empty() && otherUser.errors.empty());
 }
 
-TEST_F(DocumentFilesTest, AllValuesLoadWithTheReportAndTheHarmonicMeansOfTheLoadedSizes)
+// The summary shown after a load is the one the saved run showed: its final
+// sizes when it stopped at equilibrium, its harmonic means otherwise.
+TEST_F(DocumentFilesTest, AllValuesLoadWithTheReportAndTheSummaryOfTheSavedRun)
 {
     ASSERT_TRUE(doc.LoadAllValues("defaults.ECO"));
     EXPECT_EQ(program.GenerationsRun, 14);
     const std::string &report = doc.DataOutputText();
     EXPECT_EQ(report.substr(0, 3), "\nt ");
     EXPECT_NE(report.find("\n14 \t 0.067 \t 0.209 \t"), std::string::npos);
-    EXPECT_EQ(SummaryCaptions(), "Harmonic NeI = 94.560|Harmonic Net = 88.988|Harmonic Nea = 95.045");
+    EXPECT_EQ(SummaryCaptions(), "Final NeI = 94.823|Final Net = 94.823|Final Nea = 94.823");
     EXPECT_TRUE(doc.Enabled(TCommand::FileSaveItem));
     EXPECT_FALSE(doc.Modified());
     EXPECT_EQ(doc.FileName(), "defaults.ECO");
+}
+
+// A run with variation runs to its limit, even where its sizes stand still.
+TEST_F(DocumentFilesTest, AllValuesOfARunWithVariationLoadWithItsHarmonicMeans)
+{
+    doc.SetChecked(TCheck::CyclesCheckBox, true);
+    doc.SetText(TEdit::GenerationTime, "20");
+    doc.sValue1Change(TEdit::GenerationTime);
+    doc.SetText(TEdit::CycleScale, "0");
+    doc.sValue1Change(TEdit::CycleScale);
+    Run();
+    ASSERT_EQ(program.GenerationsRun, 20);
+    doc.SetFileName("cycles.ECO");
+    ASSERT_TRUE(doc.FileSaveItemClick());
+
+    TEcoDocument loaded(user, program, files);
+    loaded.Ecofrom1OnCreate();
+    ASSERT_TRUE(loaded.LoadAllValues("cycles.ECO"));
+    EXPECT_EQ(loaded.SummaryCaption(TSummary::NeIharm).rfind("Harmonic NeI = 94.", 0), 0u)
+        << loaded.SummaryCaption(TSummary::NeIharm);
 }
 
 TEST_F(DocumentFilesTest, ATableLoadsWithoutTouchingTheForm)

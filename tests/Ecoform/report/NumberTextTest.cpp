@@ -1,4 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Ecoform/report/NumberText.h"
@@ -89,6 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportCase{0x1p-128L, 3, ",", ".", "0.000"},
                     ReportCase{999.5L, 0, ",", ".", "1,000."},
                     ReportCase{1234.5678L, 3, "\u00a0", "\u066b", "1\u00a0234\u066b568"}));
+
+// A stored value is a double, and its text is found from the double's own
+// bits: the same text as of the value widened to 80 bits, for every kind of
+// double, every number of decimals and with or without thousands.
+TEST(ReportNumber, ADoubleIsWrittenAsItsWidenedValue)
+{
+    const auto expectSame = [](double value, int decimals, const std::string &thousands) {
+        std::string widened = "x", direct = "x";
+        AppendReportNumber(widened, static_cast<Extended>(value), decimals, thousands, ".");
+        AppendReportNumber(direct, value, decimals, thousands, ".");
+        ASSERT_EQ(direct, widened) << std::hexfloat << value << " with " << decimals << " decimals";
+    };
+    std::vector<double> values = {0.0, -0.0, 0.125, -0.125, 0.0005, 0.00049999999999999999, 999.9995, 1e15,
+                                  9007199254740992.0, 9007199254740993.0 * 2, 1e17, 999999999999999999.0, 1e18,
+                                  1e30, 5e-324, std::ldexp(1.0, -1022), std::ldexp(1.0, -128),
+                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(31);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = random();
+        values.push_back(std::bit_cast<double>(bits));
+        // Magnitudes 2^-40 .. 2^63 and stored values' 39 fraction bits; halves of whole numbers.
+        const std::uint64_t exponent = 1023 - 40 + (bits >> 20) % 104;
+        values.push_back(std::bit_cast<double>((bits & (std::uint64_t{1} << 63)) | exponent << 52 | (bits & 0x7fffffffffe000)));
+        values.push_back(static_cast<double>(bits % 100000000) / 2000);
+    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        for (const int decimals : {0, 2, 3, 17})
+            expectSame(values[i], decimals, i % 2 == 0 ? "," : "");
+}
 
 TEST(Float23, WritesFifteenSignificantDigitsInTwentyThreeCharacters)
 {
