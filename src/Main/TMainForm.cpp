@@ -182,6 +182,8 @@ void TMainForm::BuildMenus()
         {TFrameCommand::FileOpenItem, [this] { FileOpenItemClick(); }},
         {TFrameCommand::FileImportRecordsItem, [this] { FileImportRecordsItemClick(); }},
         {TFrameCommand::FileCloseItem, [this] { FileCloseItemClick(); }},
+        {TFrameCommand::FileSaveItem, [this] { SaveActiveChart(); }},
+        {TFrameCommand::FileSaveAsItem, [this] { SaveActiveChart(); }},
         {TFrameCommand::FileExitItem, [this] { FileExitItemClick(); }},
         {TFrameCommand::WindowCascadeItem, [this] { WindowCascadeItemClick(); }},
         {TFrameCommand::WindowTileItem, [this] { WindowTileItemClick(); }},
@@ -355,6 +357,14 @@ RecordsWindow::TRecordsChild *TMainForm::FileImportRecordsItemClick()
     MergeMenus();
     UpdateMenuItems();
     return records;
+}
+
+// Only a chart window shows the frame's Save; a chart has no file name of
+// its own to save under, so both ask for one.
+void TMainForm::SaveActiveChart()
+{
+    if (auto *chart = qobject_cast<Chartfrm::TChart *>(m_mdiArea->currentSubWindow()))
+        chart->ChartControl1->Actions().save->trigger();
 }
 
 void TMainForm::FileCloseItemClick()

@@ -85,6 +85,7 @@ public:
     // File > Import Field Records...: the records window it opened, if any.
     RecordsWindow::TRecordsChild *FileImportRecordsItemClick();
     void FileCloseItemClick();
+    void SaveActiveChart();
     void FileExitItemClick();
     void WindowCascadeItemClick();
     void WindowTileItemClick();

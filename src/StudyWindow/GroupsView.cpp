@@ -57,8 +57,11 @@ QString GroupsAnswer(const Studies::TGroupsResult &study)
 {
     const QString summary = Utf8(Studies::NeName(study.settings.summary));
     const QString target = TargetText(study.settings.target);
-    const QString sure =
-        study.settings.assurance ? QString(" in %1 % of the replicates").arg(100 * *study.settings.assurance) : "";
+    const QString sure = study.settings.assurance
+                             ? QString(" in %1 % of the %2")
+                                   .arg(100 * *study.settings.assurance)
+                                   .arg(study.settings.draws ? "runs of the drawn sets" : "replicates")
+                             : "";
     if (!study.reached)
         return QString("No number of groups up to %1 gives %2 ≥ %3%4").arg(Studies::MaxGroups).arg(summary, target, sure);
     QString answer = QString("At least %1 groups (%2) give %3 ≥ %4%5; Ne/N = %6")

@@ -4,10 +4,12 @@
 #include "DialogControls.h"
 #include "StudyNumber.h"
 #include "TReplicatesEdit.h"
+#include "TUncertaintyDialog.h"
 #include "TabChain.h"
 
 #include "Ecoform/ui/ControlNames.h"
 #include "Ecoform/ui/MessageBoxes.h"
+#include "Ecoform/ui/TDialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -39,10 +41,12 @@ QString AssuranceRangeMessage()
 
 } // namespace
 
-TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent)
+TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent,
+                             const Studies::TRecordsResamples *imported)
     : QDialog(parent), m_form(form), m_dialogs(dialogs), m_target(new QLineEdit(this)),
       m_summary(new QComboBox(this)), m_replicates(new TReplicatesEdit(Studies::TGroupsSettings{}.replicates, this)),
-      m_assurance(new QLineEdit(this)), m_decision(this, std::nullopt, Studies::TGroupsSettings{}.summaryFrom)
+      m_assurance(new QLineEdit(this)), m_decision(this, std::nullopt, Studies::TGroupsSettings{}.summaryFrom),
+      m_imported(imported), m_drawnSets(new QLabel(this)), m_clearDraws(new QPushButton("C&lear", this))
 {
     setObjectName("GroupsDialog");
     setWindowTitle("Groups Needed for Ne");
@@ -76,11 +80,34 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs 
     m_assurance->setObjectName(Ecoform::ObjectName(TDialogControl::AssuranceEdit));
     m_assurance->setAccessibleName("Assurance (%)");
     m_assurance->setPlaceholderText("median");
-    m_assurance->setToolTip("The percentage of the replicates that must reach the target, such as 90; empty for "
-                            "their median");
+    m_assurance->setToolTip("The percentage of the runs (of the replicates, or of every drawn set) that must reach "
+                            "the target, such as 90; empty for their median");
     m_assurance->setStatusTip(m_assurance->toolTip());
     layout->addRow("&Assurance (%):", m_assurance);
     m_decision.AddRows(*layout);
+    m_drawnSets->setObjectName("DrawnSetsLabel");
+    m_drawnSets->setWordWrap(true);
+    auto *choose = new QPushButton("Dra&wn Sets...", this);
+    choose->setObjectName("DrawnSetsButton");
+    choose->setToolTip("Draw the estimated base values from their uncertainty, and type each number of groups into "
+                       "every drawn set");
+    choose->setStatusTip(choose->toolTip());
+    choose->setAutoDefault(false);
+    connect(choose, &QPushButton::clicked, this, &TGroupsDialog::ChooseDrawnSets);
+    m_clearDraws->setObjectName("ClearDrawnSetsButton");
+    m_clearDraws->setAccessibleName("Clear the drawn sets");
+    m_clearDraws->setToolTip("Search over the document's values alone");
+    m_clearDraws->setAutoDefault(false);
+    connect(m_clearDraws, &QPushButton::clicked, this, [this] {
+        m_draws.reset();
+        ShowDrawnSets();
+    });
+    auto *drawn = new QHBoxLayout;
+    drawn->addWidget(m_drawnSets, 1);
+    drawn->addWidget(choose);
+    drawn->addWidget(m_clearDraws);
+    layout->addRow("Drawn sets:", drawn);
+    ShowDrawnSets();
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -88,8 +115,38 @@ TGroupsDialog::TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs 
     rowOrder.insert(rowOrder.end(), {m_summary, m_replicates, m_assurance});
     for (QWidget *field : m_decision.TabOrder())
         rowOrder.push_back(field);
-    rowOrder.push_back(buttons);
+    rowOrder.insert(rowOrder.end(), {choose, m_clearDraws, buttons});
     SetTabChain(rowOrder);
+}
+
+void TGroupsDialog::ChooseDrawnSets()
+{
+    TUncertaintyDialog dialog(m_form, m_dialogs, this, m_imported, TUncertaintyDialog::TUse::DrawnSets);
+    if (m_dialogs.Exec(dialog) != QDialog::Accepted)
+        return;
+    // Checked again: an answer may come without the dialog's own OK.
+    auto settings = dialog.Settings();
+    if (auto *drawn = std::get_if<Studies::TUncertaintySettings>(&settings)) {
+        m_draws = std::move(*drawn);
+        ShowDrawnSets();
+    }
+}
+
+void TGroupsDialog::ShowDrawnSets()
+{
+    m_clearDraws->setEnabled(m_draws.has_value());
+    if (!m_draws) {
+        m_drawnSets->setText("none: the document's values");
+        return;
+    }
+    QStringList sources;
+    for (const Studies::TVariedValue &varied : m_draws->varied)
+        sources << Utf8(varied.name);
+    if (!m_draws->records.sets.empty())
+        sources << "the records' resamples";
+    m_drawnSets->setText(QString("%1 draws of %2, from seed %3")
+                             .arg(CountText(static_cast<unsigned long long>(m_draws->draws)), sources.join(", "))
+                             .arg(m_draws->seed));
 }
 
 std::optional<double> TGroupsDialog::Target() const
@@ -120,7 +177,7 @@ std::optional<Studies::TGroupsSettings> TGroupsDialog::Settings() const
     if (!target || !replicates || !assurance || !values)
         return std::nullopt;
     return Studies::TGroupsSettings{m_form,      *target,   static_cast<Studies::TNe>(m_summary->currentIndex()),
-                                    *replicates, *assurance, values->summaryFrom};
+                                    *replicates, *assurance, values->summaryFrom, m_draws};
 }
 
 void TGroupsDialog::accept()

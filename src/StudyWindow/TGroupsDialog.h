@@ -9,7 +9,9 @@
 #include "Studies/Replicates.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace Ecoform {
 class TDialogs;
@@ -21,12 +23,15 @@ class TReplicatesEdit;
 
 // The target Ne (500, with the rule of thumb's 50 and 500 and 1000 a click
 // away), the summary it applies to, the replicates of each point and the
-// share of them that must reach the target (empty: their median), and the
-// generation the summaries start from.
+// share of them that must reach the target (empty: their median), the
+// generation the summaries start from, and the sets drawn from the
+// uncertainty of the base values that each number of groups is typed into
+// (none: the document's values).
 class TGroupsDialog : public QDialog {
     Q_OBJECT
 public:
-    TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent = nullptr);
+    TGroupsDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent = nullptr,
+                  const Studies::TRecordsResamples *imported = nullptr);
 
     // Empty while the target or the replicates are not what the study takes.
     std::optional<Studies::TGroupsSettings> Settings() const;
@@ -34,7 +39,12 @@ public:
 
     void accept() override;
 
+    QLabel *DrawnSets() const { return m_drawnSets; }
+
 private:
+    void ChooseDrawnSets();
+    void ShowDrawnSets();
+
     // Empty for a text that is not a target in the dialog's range.
     std::optional<double> Target() const;
     // The share of the replicates, or nothing for the median; empty for a
@@ -50,6 +60,10 @@ private:
     TReplicatesEdit *m_replicates;
     QLineEdit *m_assurance;
     TDecisionFields m_decision;
+    const Studies::TRecordsResamples *m_imported;
+    std::optional<Studies::TUncertaintySettings> m_draws;
+    QLabel *m_drawnSets;
+    QPushButton *m_clearDraws;
 };
 
 } // namespace StudyWindow

@@ -112,7 +112,7 @@ void TStudyMenu::StartGroupsNeeded()
 {
     if (!m_document.ReadyToRun())
         return;
-    TGroupsDialog dialog(Studies::StudyFormOf(m_document.Document()), m_dialogs, &m_document);
+    TGroupsDialog dialog(Studies::StudyFormOf(m_document.Document()), m_dialogs, &m_document, m_imported.get());
     if (m_dialogs.Exec(dialog) != QDialog::Accepted)
         return;
     if (auto settings = dialog.Settings())

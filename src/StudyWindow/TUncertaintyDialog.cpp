@@ -43,13 +43,13 @@ QString EditName(Ecoform::TEdit edit) { return Utf8(Ecoform::ControlName(edit));
 } // namespace
 
 TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent,
-                                       const Studies::TRecordsResamples *imported)
+                                       const Studies::TRecordsResamples *imported, TUse use)
     : QDialog(parent), m_form(form), m_dialogs(dialogs), m_imported(imported), m_resamples(new QLineEdit(this)),
       m_draws(new QLineEdit(this)), m_seed(new QLineEdit(this)), m_replicates(new TReplicatesEdit(1, this)),
       m_decision(this, Studies::TUncertaintySettings{}.targets, Studies::TUncertaintySettings{}.summaryFrom)
 {
     setObjectName("UncertaintyDialog");
-    setWindowTitle("Uncertainty");
+    setWindowTitle(use == TUse::Study ? "Uncertainty" : "Drawn Sets");
     const Studies::TUncertaintySettings defaults;
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel("For each base value that is an estimate, the law its true value may follow. An empty "
@@ -88,6 +88,10 @@ TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform:
         grid->addWidget(row.second, i + 1, 3);
         connect(row.law, &QComboBox::currentIndexChanged, this, [this, edit] { FollowLaw(edit); });
         FollowLaw(edit);
+        if (use == TUse::DrawnSets && edit == Ecoform::TEdit::GroupSize) {
+            row.law->setEnabled(false);
+            row.law->setToolTip("The number of groups is what the study finds; it cannot be varied too");
+        }
         tabOrder.insert(tabOrder.end(), {row.law, row.first, row.second});
     }
     layout->addLayout(grid);
@@ -130,16 +134,25 @@ TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform:
     m_replicates->setToolTip("Runs of each drawn set, for the demographic noise of stochastic variation on top");
     settings->addRow("&Draws:", m_draws);
     settings->addRow("S&eed:", m_seed);
-    settings->addRow("R&uns of each set:", m_replicates);
-    m_decision.AddRows(*settings);
+    if (use == TUse::Study) {
+        settings->addRow("R&uns of each set:", m_replicates);
+        m_decision.AddRows(*settings);
+    } else {
+        m_replicates->hide();
+        for (QWidget *field : m_decision.TabOrder())
+            field->hide();
+    }
     layout->addLayout(settings);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    settingsOrder.insert(settingsOrder.end(), {m_resamples, m_browse, m_draws, m_seed, m_replicates});
-    const std::vector<QWidget *> decisionOrder = m_decision.TabOrder();
-    settingsOrder.insert(settingsOrder.end(), decisionOrder.begin(), decisionOrder.end());
+    settingsOrder.insert(settingsOrder.end(), {m_resamples, m_browse, m_draws, m_seed});
+    if (use == TUse::Study) {
+        settingsOrder.push_back(m_replicates);
+        const std::vector<QWidget *> decisionOrder = m_decision.TabOrder();
+        settingsOrder.insert(settingsOrder.end(), decisionOrder.begin(), decisionOrder.end());
+    }
     settingsOrder.push_back(buttons);
     tabOrder.insert(tabOrder.end(), settingsOrder.begin(), settingsOrder.end());
     SetTabChain(tabOrder);
@@ -215,7 +228,9 @@ std::variant<Studies::TUncertaintySettings, TFieldRefusal> TUncertaintyDialog::S
     }
     if (settings.varied.empty() && settings.records.sets.empty())
         return TFieldRefusal{"Choose a law for at least one base value, or the resamples of field records",
-                        Row(Ecoform::TEdit::GroupSize).law};
+                             Row(Row(Ecoform::TEdit::GroupSize).law->isEnabled() ? Ecoform::TEdit::GroupSize
+                                                                                 : Ecoform::TEdit::Females)
+                                 .law};
     const auto draws = TypedCount(m_draws->text(), 1, Studies::MaxDraws);
     if (!draws)
         return TFieldRefusal{"Not a Valid Number.  Draws must be a whole number from 1 to "

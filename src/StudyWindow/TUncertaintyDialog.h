@@ -33,8 +33,13 @@ class TUncertaintyDialog : public QDialog {
 public:
     static constexpr int BaseValues = 11;
 
+    // An uncertainty study of its own, or the drawn sets a groups-needed
+    // study searches over: those have no runs, targets or summaries of
+    // their own, and the number of groups is what the search finds.
+    enum class TUse { Study, DrawnSets };
+
     TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform::TDialogs &dialogs, QWidget *parent = nullptr,
-                       const Studies::TRecordsResamples *imported = nullptr);
+                       const Studies::TRecordsResamples *imported = nullptr, TUse use = TUse::Study);
 
     struct TLawRow {
         QComboBox *law;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 using Ecoform::TEcoChild;
@@ -139,6 +140,21 @@ private slots:
         TUiFixture::Settle();
         QCOMPARE(MenuTitles(*ui.frame), (QStringList{"&File", "&Edit", "&Window", "&Help"}));
         QVERIFY(ui.frame->menuBar()->actions().at(1)->isEnabled());
+    }
+
+    // While a chart window is active its File menu is the frame's: Save and
+    // Save As keep the chart, as its own Save tool does.
+    void saveOnAChartWindowWritesItsChartFile()
+    {
+        TUiFixture ui;
+        QTemporaryDir folder;
+        for (const char *item : {"FileSaveItem", "FileSaveAsItem"}) {
+            AddChart(*ui.frame);
+            const QString path = folder.filePath(QString(item) + ".CHF");
+            ui.dialogs.answer = ChooseFile(path);
+            FrameItem(*ui.frame, item)->trigger();
+            QVERIFY2(QFileInfo::exists(path), item);
+        }
     }
 
     void withoutChildrenOnlyNewOpenExitAndHelpAreAvailable()

@@ -344,6 +344,57 @@ private slots:
         QVERIFY(started->windowTitle().endsWith("Uncertainty"));
     }
 
+    // The groups needed with assurance over drawn sets: the sets are chosen
+    // in the uncertainty dialog's fields, without s, which the search finds,
+    // and reach the study's settings; Clear goes back to the document's values.
+    void theGroupsDialogSearchesOverDrawnSets()
+    {
+        for (const bool cleared : {false, true}) {
+            TUiFixture ui;
+            ui.frame->StudyHost().runner = FixtureStudy;
+            bool groupSizeOffered = true, runsOffered = true;
+            QString shown;
+            ui.dialogs.answer = [&](QDialog &dialog) {
+                if (qobject_cast<QMessageBox *>(&dialog))
+                    return 0;
+                ShowAsked(dialog);
+                if (dialog.objectName() == "UncertaintyDialog") {
+                    groupSizeOffered = ControlOf<QComboBox>(&dialog, "GroupSizeLaw")->isEnabled();
+                    runsOffered = ControlOf<QWidget>(&dialog, "SummaryFromEdit")->isVisible()
+                                  || ControlOf<QWidget>(&dialog, "ReplicatesEdit")->isVisible();
+                    ControlOf<QComboBox>(&dialog, "FemalesLaw")->setCurrentIndex(1);
+                    TypeOver(dialog, "FemalesSpread", "0.2");
+                    QTest::keyClick(TypeOver(dialog, "DrawsEdit", "30"), Qt::Key_Return);
+                    const bool open = dialog.isVisible();
+                    dialog.hide();
+                    return open ? int(QDialog::Rejected) : dialog.result();
+                }
+                TypeOver(dialog, "AssuranceEdit", "90");
+                QTest::mouseClick(ControlOf<QPushButton>(&dialog, "DrawnSetsButton"), Qt::LeftButton);
+                shown = ControlOf<QLabel>(&dialog, "DrawnSetsLabel")->text();
+                if (cleared)
+                    QTest::mouseClick(ControlOf<QPushButton>(&dialog, "ClearDrawnSetsButton"), Qt::LeftButton);
+                QTest::keyClick(ControlOf<QWidget>(&dialog, "AssuranceEdit"), Qt::Key_Return);
+                dialog.hide();
+                return dialog.result();
+            };
+            TStudyChild *started = RunFromMenu(ui, StudyMenuOf(ui.Document()).GroupsItem());
+            QVERIFY(started);
+            QVERIFY(!groupSizeOffered);
+            QVERIFY(!runsOffered);
+            QCOMPARE(shown, QString("30 draws of n, from seed 1"));
+            const auto &settings = std::get<Studies::TGroupsSettings>(*started->Settings());
+            QCOMPARE(settings.assurance.value_or(0), 0.9);
+            QCOMPARE(settings.draws.has_value(), !cleared);
+            if (cleared)
+                continue;
+            QCOMPARE(settings.draws->draws, 30);
+            QCOMPARE(settings.draws->varied.size(), std::size_t{1});
+            QCOMPARE(settings.draws->varied[0].edit, Ecoform::TEdit::Females);
+            QCOMPARE(settings.draws->varied[0].spread, 0.2);
+        }
+    }
+
     // The resamples of field records take the place of the laws; a name that
     // is no file of resamples is refused with what is wrong with it.
     void theUncertaintyDialogTakesTheResamplesOfFieldRecords()
@@ -457,14 +508,15 @@ private slots:
         QStringList round;
         ui.dialogs.answer = [&](QDialog &dialog) {
             ShowAsked(dialog);
-            round = TabRound(10);
+            round = TabRound(11);
             dialog.hide();
             return int(QDialog::Rejected);
         };
         StudyMenuOf(ui.Document()).GroupsItem()->trigger();
+        // Clear takes no focus while there are no drawn sets to clear.
         QCOMPARE(round, (QStringList{"TargetEdit", "Target50Button", "Target500Button", "Target1000Button",
-                                     "SummaryBox", "ReplicatesEdit", "AssuranceEdit", "SummaryFromEdit", "OK",
-                                     "Cancel", "TargetEdit"}));
+                                     "SummaryBox", "ReplicatesEdit", "AssuranceEdit", "SummaryFromEdit",
+                                     "DrawnSetsButton", "OK", "Cancel", "TargetEdit"}));
     }
 
     void replicatesTabsInTheOrderOfItsRows()

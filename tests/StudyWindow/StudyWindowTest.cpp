@@ -743,6 +743,13 @@ private slots:
         QCOMPARE(StudyWindow::GroupsAnswer(result),
                  QString("At least 128 groups (127.500) give NeI ≥ 500; Ne/N = 0.31 (beyond the form's limit of 100 "
                          "groups)"));
+        // With assurance the share is of the runs it counts.
+        result.settings.assurance = 0.9;
+        QVERIFY(StudyWindow::GroupsAnswer(result).contains("≥ 500 in 90 % of the replicates;"));
+        result.settings.draws = Studies::TUncertaintySettings{};
+        QVERIFY(StudyWindow::GroupsAnswer(result).contains("≥ 500 in 90 % of the runs of the drawn sets;"));
+        result.settings.assurance.reset();
+        result.settings.draws.reset();
         result.reached = false;
         result.note = "not reached";
         result.settings.target = 1000000;

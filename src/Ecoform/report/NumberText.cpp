@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "Ecoform/report/DecimalDigits.h"
+
 namespace Ecoform {
 
 using GeneEng::Extended;
@@ -124,16 +126,8 @@ struct FixedDigits {
 
 constexpr int FastDecimals = MaxSignificantDigits - 1;
 
-// 10^0 .. 10^18, each exact.
-constexpr std::array<std::uint64_t, MaxSignificantDigits + 1> PowersOfTen = [] {
-    std::array<std::uint64_t, MaxSignificantDigits + 1> powers{};
-    std::uint64_t power = 1;
-    for (auto &p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
+using DecimalDigits::PowersOfTen;
+static_assert(PowersOfTen.size() > MaxSignificantDigits);
 
 // The common case, where every digit shown lies within the 18 significant
 // ones: |value| 10^decimals rounded exactly in 128-bit integers from the

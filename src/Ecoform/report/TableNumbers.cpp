@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "DecimalDigits.h"
+#include "Ecoform/report/DecimalDigits.h"
 
 namespace Ecoform {
 
