@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QResizeEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -86,6 +87,7 @@ TMainForm::TMainForm(Ecoform::TDialogs &dialogs, Ecoform::TProgramState &program
 
     BuildMenus();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::OnSubWindowActivated);
+    m_mdiArea->viewport()->installEventFilter(this);
     // A chart window has no Edit commands; while it is active the frame's Edit is off.
     connect(m_chartHost, &Chartfrm::TChartWindowHost::ChartWindowCreated, this, [this](Chartfrm::TChart *chart) {
         connect(chart, &Chartfrm::TChart::EditMenuEnabled, m_editMenu->menuAction(), &QAction::setEnabled);
@@ -125,6 +127,22 @@ QWidget *TMainForm::BuildStatusPanel()
     layout->addWidget(m_statusLine, 1);
     layout->addWidget(panel2);
     return panel;
+}
+
+// A window manager takes the room of the frame's decorations only after the
+// frame is shown, and a user may make the frame smaller: a window wholly
+// inside the area stays so, rather than hiding its bottom behind scroll bars.
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mdiArea->viewport() && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        const QRect before(QPoint(), resize->oldSize());
+        const bool smaller = resize->size().width() < before.width() || resize->size().height() < before.height();
+        for (QMdiSubWindow *window : m_mdiArea->subWindowList())
+            if (smaller && before.contains(window->geometry()))
+                FitInside(*m_mdiArea, *window);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::BuildMenus()

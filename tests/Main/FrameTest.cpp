@@ -553,6 +553,20 @@ private slots:
         QVERIFY(area.contains(first->geometry()));
     }
 
+    // A window manager takes the room of the frame's decorations only after
+    // the frame is shown; a window that fitted the area still fits it then.
+    void aWindowThatFitsStaysInsideWhenTheFrameShrinks()
+    {
+        TUiFixture ui;
+        QMdiSubWindow *first = ui.Children().constFirst();
+        QVERIFY(ui.frame->MdiArea()->viewport()->rect().contains(first->geometry()));
+        ui.frame->resize(800, 560);
+        QCoreApplication::processEvents();
+        const QRect area = ui.frame->MdiArea()->viewport()->rect();
+        QVERIFY2(area.height() < Ecoform::TEcoChild::FormSize.height(), "the frame is too large to show the fault");
+        QVERIFY(area.contains(first->geometry()));
+    }
+
     void disabledMenuItemsShowTheirHints()
     {
         TUiFixture ui;
