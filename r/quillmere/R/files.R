@@ -22,7 +22,7 @@ read_quillmere <- function(file) {
       params_object(path.expand(file), list(), read$content)
     },
     run = run_object(read$content),
-    tables = study_object(read$content, names(read$content)[1]))
+    tables = study_object(read$content))
 }
 
 #' Write a base-values file

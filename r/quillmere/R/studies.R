@@ -3,8 +3,10 @@
 # Every study runs on `threads` worker threads (0: one per core) without a
 # figure changing, and stops within a second of Ctrl+C or Esc, keeping
 # nothing.
-study_object <- function(tables, kind) {
-  structure(tables, class = c(paste0("bg_", kind), "bg_study", "list"))
+# A study's class is named for its kind, the name of its main table, which
+# comes first.
+study_object <- function(tables) {
+  structure(tables, class = c(paste0("bg_", names(tables)[1]), "bg_study", "list"))
 }
 
 #' @export
@@ -40,8 +42,7 @@ print.bg_study <- function(x, ...) {
 #' @export
 bg_replicates <- function(params, n, threads = 0) {
   check_params(params)
-  study_object(native(qm_replicates, params$file, params$values, whole(n, "n"), whole(threads, "threads")),
-               "replicates")
+  study_object(native(qm_replicates, params$file, params$values, whole(n, "n"), whole(threads, "threads")))
 }
 
 #' Sweep one or two edits
@@ -69,7 +70,7 @@ bg_sweep <- function(params, ..., replicates = 1, threads = 0) {
   if (length(edits) == 0 || is.null(names(edits)) || any(names(edits) == ""))
     stop("name the swept edits: bg_sweep(p, s = seq(10, 30, 10))", call. = FALSE)
   study_object(native(qm_sweep, params$file, params$values, edits, whole(replicates, "replicates"),
-                      whole(threads, "threads")), "sweep")
+                      whole(threads, "threads")))
 }
 
 #' Sensitivity of the effective sizes to each base value
@@ -90,7 +91,7 @@ bg_sweep <- function(params, ..., replicates = 1, threads = 0) {
 bg_sensitivity <- function(params, step = 0.05, replicates = 1, threads = 0) {
   check_params(params)
   study_object(native(qm_sensitivity, params$file, params$values, as.numeric(step), whole(replicates, "replicates"),
-                      whole(threads, "threads")), "sensitivity")
+                      whole(threads, "threads")))
 }
 
 #' The number of groups a target effective size needs
@@ -112,7 +113,7 @@ bg_sensitivity <- function(params, step = 0.05, replicates = 1, threads = 0) {
 bg_groups <- function(params, target, summary = "NeI", replicates = 1, threads = 0) {
   check_params(params)
   study_object(native(qm_groups, params$file, params$values, as.numeric(target), as.character(summary),
-                      whole(replicates, "replicates"), whole(threads, "threads")), "groups")
+                      whole(replicates, "replicates"), whole(threads, "threads")))
 }
 
 #' Uncertainty of the effective sizes under uncertain parameters
@@ -140,5 +141,5 @@ bg_uncertainty <- function(params, ..., draws = 1000, seed = 1, replicates = 1, 
     stop("name each uncertain value: bg_uncertainty(p, s = \"normal(20.83,3)\")", call. = FALSE)
   varied <- paste0(names(laws), "=", vapply(laws, as.character, ""))
   study_object(native(qm_uncertainty, params$file, params$values, varied, whole(draws, "draws"), as.numeric(seed),
-                      whole(replicates, "replicates"), whole(threads, "threads")), "uncertainty")
+                      whole(replicates, "replicates"), whole(threads, "threads")))
 }

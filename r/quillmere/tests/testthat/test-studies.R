@@ -9,11 +9,14 @@ test_that("replicates are the study's tables cell for cell", {
   for (i in 1:3)
     expect_same_cells(ours[[c("replicates", "per_replicate", "summary")[i]]],
                       read.delim(files[i], comment.char = "#"))
+  expect_s3_class(ours, "bg_replicates")
 })
 
 test_that("each study is its table", {
   p <- bg_params()
-  expect_same_cells(bg_sweep(p, s = c(10, 20, 30), df = "0.01:0.05:0.02")$sweep,
+  sweep <- bg_sweep(p, s = c(10, 20, 30), df = "0.01:0.05:0.02")
+  expect_s3_class(sweep, "bg_sweep")
+  expect_same_cells(sweep$sweep,
                     program_table("QUILLMERE_STUDY", c("sweep", "s=10,20,30", "df=0.01:0.05:0.02")))
   expect_same_cells(bg_sensitivity(p, step = 0.1)$sensitivity,
                     program_table("QUILLMERE_STUDY", c("sensitivity", "--step", "0.1")))
