@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "CommandLineDocument.h"
 #include "Ecoform/files/FileError.h"
@@ -21,24 +22,54 @@ using Ecoform::QuotedText;
 const std::string Prefix = std::string(Records::RecordsProgram) + ": ";
 const std::string Version = std::string(Records::RecordsProgram) + " " QUILLMERE_VERSION;
 
-// Standard output when no file is named; a file appears whole or not at all.
-bool WriteOutput(const std::optional<std::string> &file, Ecoform::TFileSystem &files, std::ostream &out,
-                 std::ostream &err, const std::function<void(std::ostream &)> &write)
+// A table for standard output, or for a file.
+struct TOutput {
+    const std::optional<std::string> *file;
+    std::string text;
+};
+
+// Every file is complete beside its name before any is replaced, and
+// standard output is written in between: an output that cannot be written
+// leaves every old file as it was.
+bool WriteOutputs(const std::vector<TOutput> &outputs, Ecoform::TFileSystem &files, std::ostream &out,
+                  std::ostream &err)
 {
-    if (!file) {
-        write(out);
-        out.flush();
-        return true;
+    std::vector<Ecoform::TPendingSave> pending;
+    std::vector<const std::string *> names;
+    for (const TOutput &output : outputs) {
+        if (!*output.file)
+            continue;
+        try {
+            pending.emplace_back(files, **output.file, output.text);
+        } catch (const Ecoform::FileError &error) {
+            err << Prefix << QuotedText(**output.file) << ": " << error.what() << '\n';
+            return false;
+        }
+        names.push_back(&**output.file);
     }
-    std::ostringstream text;
-    write(text);
-    try {
-        Ecoform::SaveFileSafely(files, *file, text.view());
-    } catch (const Ecoform::FileError &error) {
-        err << Prefix << QuotedText(*file) << ": " << error.what() << '\n';
+    for (const TOutput &output : outputs)
+        if (!*output.file)
+            out << output.text;
+    out.flush();
+    // The failed output is reported by whoever owns the stream.
+    if (!out)
         return false;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        try {
+            pending[i].Commit();
+        } catch (const Ecoform::FileError &error) {
+            err << Prefix << QuotedText(*names[i]) << ": " << error.what() << '\n';
+            return false;
+        }
     }
     return true;
+}
+
+std::string TextOf(const std::function<void(std::ostream &)> &write)
+{
+    std::ostringstream text;
+    write(text);
+    return std::move(text).str();
 }
 
 } // namespace
@@ -68,19 +99,31 @@ int RunRecords(const TRecordsCommand &command, Ecoform::TFileSystem &files, std:
     else if (!form.RunEnabled())
         err << Prefix << "warning: " << Records::FormState(form) << '\n';
 
-    if (!WriteOutput(command.out, files, out, err,
-                     [&](std::ostream &to) { Records::WriteEstimatesTable(to, records, Version); }))
-        return Failure;
-    if (command.resamples
-        && !WriteOutput(command.resamples, files, out, err,
-                        [&](std::ostream &to) { Records::WriteResamplesTable(to, records, Version); }))
-        return Failure;
+    std::vector<TOutput> outputs{
+        {&command.out, TextOf([&](std::ostream &to) { Records::WriteEstimatesTable(to, records, Version); })}};
+    if (command.resamples)
+        outputs.push_back(
+            {&command.resamples, TextOf([&](std::ostream &to) { Records::WriteResamplesTable(to, records, Version); })});
+    // A document the form refuses is not saved, and the tables still are.
+    std::optional<std::string> refusal;
     if (command.save) {
-        const bool runs = !form.Typing().refused && form.RunEnabled();
-        if (const auto problem = records.form->SaveBaseValues(*command.save)) {
-            err << Prefix << QuotedText(*command.save) << ": " << (runs ? "" : "not saved: ") << *problem << '\n';
-            return runs ? Failure : Refused;
+        std::string document;
+        if (const auto problem = records.form->BaseValuesText(document)) {
+            const bool runs = !form.Typing().refused && form.RunEnabled();
+            if (runs) {
+                err << Prefix << QuotedText(*command.save) << ": " << *problem << '\n';
+                return Failure;
+            }
+            refusal = QuotedText(*command.save) + ": not saved: " + *problem;
+        } else {
+            outputs.push_back({&command.save, std::move(document)});
         }
+    }
+    if (!WriteOutputs(outputs, files, out, err))
+        return Failure;
+    if (refusal) {
+        err << Prefix << *refusal << '\n';
+        return Refused;
     }
     return Success;
 }

@@ -178,7 +178,10 @@ void AppendInOrder(std::vector<std::pair<int, TBadRow>> &bad, std::vector<TBadRo
 
 std::string BadRowMessage(const TBadRow &row)
 {
-    return row.file + ":" + std::to_string(row.line) + ": " + row.reason;
+    // A name as the shell gives it unless it holds what would reach a
+    // terminal as a command.
+    const bool plain = std::ranges::none_of(row.file, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    return (plain ? row.file : QuotedText(row.file)) + ":" + std::to_string(row.line) + ": " + row.reason;
 }
 
 std::vector<std::string> SeasonsNamed(std::string_view breeders)

@@ -3,7 +3,8 @@
 
 #include <cstdio>
 
-#include "Ecoform/files/DocumentSaving.h"
+#include "Ecoform/files/DocumentFormats.h"
+#include "Ecoform/files/SaveFileSafely.h"
 #include "Ecoform/files/FileError.h"
 
 namespace Records {
@@ -65,7 +66,7 @@ std::string TEstimatesForm::PhiValues() const { return m_document.PhiValues(); }
 
 Studies::TStudyForm TEstimatesForm::StudyForm() const { return Studies::StudyFormOf(m_document); }
 
-std::optional<std::string> TEstimatesForm::SaveBaseValues(const std::string &name)
+std::optional<std::string> TEstimatesForm::BaseValuesText(std::string &text)
 {
     if (m_typing.refused)
         return "the form refuses " + std::string(Ecoform::EditSymbol(Parameters[*m_typing.refused]));
@@ -75,8 +76,17 @@ std::optional<std::string> TEstimatesForm::SaveBaseValues(const std::string &nam
     // generations the run took, which the form shows again when it is opened.
     if (const Ecoform::TRunResult run = m_document.EcoForm1OK(); run.outcome == Ecoform::TRunOutcome::Failed)
         return run.message;
+    text = Ecoform::BaseValuesText(m_document.GeneEng1(), m_program.GenerationsRun);
+    return std::nullopt;
+}
+
+std::optional<std::string> TEstimatesForm::SaveBaseValues(const std::string &name)
+{
+    std::string text;
+    if (auto problem = BaseValuesText(text))
+        return problem;
     try {
-        Ecoform::SaveBaseValues(m_document.Files(), name, m_document.GeneEng1(), m_program.GenerationsRun);
+        Ecoform::SaveFileSafely(m_document.Files(), name, text);
     } catch (const Ecoform::FileError &error) {
         return error.what();
     }

@@ -51,9 +51,11 @@ public:
     // The form as a study or a new window takes it.
     Studies::TStudyForm StudyForm() const;
 
-    // Runs the form as Run would, then writes the base-values document;
-    // the message of a failure, or nothing. Not for a form that refuses a
-    // value or that Run would not start on.
+    // Runs the form as Run would and puts the base-values document into
+    // text; the message of a failure, or nothing. Not for a form that
+    // refuses a value or that Run would not start on.
+    std::optional<std::string> BaseValuesText(std::string &text);
+    // The same, written to the file name.
     std::optional<std::string> SaveBaseValues(const std::string &name);
 
 private:

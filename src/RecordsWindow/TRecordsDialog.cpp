@@ -7,12 +7,12 @@
 #include "Ecoform/ui/Hint.h"
 #include "Ecoform/ui/MessageBoxes.h"
 #include "Ecoform/ui/RememberedSettings.h"
+#include "Ecoform/ui/StandardDialogs.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "Records/FieldRecords.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -127,19 +127,9 @@ TRecordsDialog::TRecordsDialog(Ecoform::TDialogs &dialogs, Ecoform::TFileSystem 
 
 void TRecordsDialog::Browse(QLineEdit *edit, const QString &title)
 {
-    QFileDialog dialog(this, title);
-    dialog.setObjectName("RecordsFileDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({"Tables (*.csv *.tsv *.txt)", "All Files (*)"});
-    if (const QString folder = Ecoform::RememberedSettings::LastFolder(); !folder.isEmpty())
-        dialog.setDirectory(folder);
-    if (m_dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString name = dialog.selectedFiles().constFirst();
-    Ecoform::RememberedSettings::RememberFolderOf(name);
-    edit->setText(name);
+    if (const auto name = Ecoform::AskExistingFile(m_dialogs, this, "RecordsFileDialog", title,
+                                                   {"Tables (*.csv *.tsv *.txt)", "All Files (*)"}))
+        edit->setText(*name);
 }
 
 void TRecordsDialog::ListSeasons()

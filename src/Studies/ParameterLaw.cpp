@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Ecoform/form/QuotedText.h"
 #include "Ecoform/report/TableNumbers.h"
 
 namespace Studies {
@@ -58,7 +59,7 @@ std::variant<TVariedValue, std::string> ParseVariedValue(std::string_view assign
     varied.name = std::string(assignment.substr(0, equals));
     const std::optional<Ecoform::TEdit> edit = Ecoform::EditNamedOrSymbol(varied.name);
     if (!edit || Ecoform::EditSymbol(*edit).empty())
-        return "'" + varied.name + "' is not one of the eleven base values (s n m k vk p vp b vb dm df)";
+        return Ecoform::QuotedText(varied.name) + " is not one of the eleven base values (s n m k vk p vp b vb dm df)";
     varied.edit = *edit;
 
     const std::string_view law = assignment.substr(equals + 1);
@@ -110,6 +111,9 @@ std::variant<TParameterLaw, std::string> ResolveLaw(const TVariedValue &varied, 
     case TLawKind::Lognormal:
         if (law.a <= 0 || law.b < 0)
             return name + "a lognormal law needs MEAN above 0 and SD not below 0";
+        // Beyond this the logarithm's spread is infinite and a draw has no value.
+        if (!std::isfinite(std::log1p(law.b * law.b / (law.a * law.a))))
+            return name + "a lognormal law's SD cannot lie this far above its MEAN";
         break;
     case TLawKind::Uniform:
         if (law.a > law.b)
@@ -136,11 +140,17 @@ double DrawValue(const TParameterLaw &law, TDrawStream &stream)
     case TLawKind::Uniform:
         return law.a + (law.b - law.a) * stream.Uniform();
     case TLawKind::Beta: {
-        if (law.b == 0)
-            return law.a;
         const double common = law.a * (1 - law.a) / (law.b * law.b) - 1;
+        // An SD whose square is lost below the doubles' range leaves the
+        // draws on the mean, as an SD of 0 does.
+        if (law.b == 0 || !std::isfinite(common))
+            return law.a;
         const double x = stream.Gamma(law.a * common);
         const double y = stream.Gamma((1 - law.a) * common);
+        // Near the largest SD both draws can be lost below the doubles'
+        // range; the law is then all but one of its ends, 1 with chance MEAN.
+        if (x + y == 0)
+            return stream.Uniform() < law.a ? 1 : 0;
         return x / (x + y);
     }
     }

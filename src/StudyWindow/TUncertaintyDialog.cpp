@@ -9,14 +9,13 @@
 #include "Ecoform/form/Conversions.h"
 #include "Ecoform/ui/ControlNames.h"
 #include "Ecoform/ui/MessageBoxes.h"
-#include "Ecoform/ui/RememberedSettings.h"
+#include "Ecoform/ui/StandardDialogs.h"
 #include "Ecoform/ui/TDialogs.h"
 #include "Studies/ParameterLaw.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -284,19 +283,9 @@ std::variant<Studies::TUncertaintySettings, TFieldRefusal> TUncertaintyDialog::S
 
 void TUncertaintyDialog::BrowseResamples()
 {
-    QFileDialog dialog(this, "Records Resamples");
-    dialog.setObjectName("ResamplesFileDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({"Tables (*.tsv *.txt)", "All Files (*)"});
-    if (const QString folder = Ecoform::RememberedSettings::LastFolder(); !folder.isEmpty())
-        dialog.setDirectory(folder);
-    if (m_dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString name = dialog.selectedFiles().constFirst();
-    Ecoform::RememberedSettings::RememberFolderOf(name);
-    m_resamples->setText(name);
+    if (const auto name = Ecoform::AskExistingFile(m_dialogs, this, "ResamplesFileDialog", "Records Resamples",
+                                                   {"Tables (*.tsv *.txt)", "All Files (*)"}))
+        m_resamples->setText(*name);
 }
 
 void TUncertaintyDialog::accept()

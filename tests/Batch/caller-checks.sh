@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 run() {
   local expected=$1
   shift
-  timeout 60 "$program" "$@" > out 2> err
+  timeout -k 5 60 "$program" "$@" > out 2> err
   local status=$?
   [ "$status" = "$expected" ] || fail "status $status, expected $expected: $*"
 }

@@ -56,6 +56,23 @@ case $case in
     # Written, they all appear.
     run 0 replicates 5 --per-replicate runs.tsv --summary-out sum.tsv --out r.tsv
     [ "$(cat runs.tsv)" != old ] && [ "$(cat sum.tsv)" != old ] && [ -s r.tsv ] || fail "the tables were not written" ;;
+  laws-at-the-edge-of-doubles)
+    # Laws whose figures pass every check but lose their arithmetic beyond
+    # the doubles' range still give a value for every draw, in time.
+    drawn() { grep -v '^#' out | awk -F'\t' -v name="$1" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) c = i; next } { print $c }' | sort -u | tr '\n' ' '; }
+    run 0 uncertainty --vary 'dm=beta(0.3,1e-170)' --draws 3
+    [ "$(drawn dm)" = "0.300 " ] || fail "an SD below the doubles' range drew dm = $(drawn dm)"
+    run 0 uncertainty --vary 'dm=beta(0.5,0.4999999)' --draws 40
+    [ "$(drawn dm)" = "0.000 1.000 " ] || fail "an SD at the largest drew dm = $(drawn dm)"
+    ! grep -q 'runtime error' err || fail "$(head -c 300 err)"
+    run 2 uncertainty --vary 'n=lognormal(1e-300,1e300)'
+    err_has "n: a lognormal law's SD cannot lie this far above its MEAN"; one_line_err; out_empty ;;
+  law-messages)
+    # A name that is no base value reaches the terminal escaped, on one line.
+    run 2 uncertainty --vary $'\e[2J\nx=normal(1,1)'
+    err_has "--vary: '\x1b[2J\nx' is not one of the eleven base values"
+    ! grep -q $'\e' err || fail "an escape sequence reached the terminal"
+    one_line_err; out_empty ;;
   *)
     fail "no case $case" ;;
 esac

@@ -51,13 +51,20 @@ std::optional<QFont> AskFont(TDialogs &dialogs, QWidget *parent, const QFont &cu
 
 std::optional<QString> AskOpenFileName(TDialogs &dialogs, QWidget *parent)
 {
-    QFileDialog dialog(parent, "Open");
-    dialog.setObjectName("OpenDialog");
+    return AskExistingFile(
+        dialogs, parent, "OpenDialog", "Open",
+        {"Table (*.TAB)", "Base Values (*.BAS)", "All Values (*.ECO)", "Chart (*.CHF)", "Study (*.tsv)", "All Files (*.*)"});
+}
+
+std::optional<QString> AskExistingFile(TDialogs &dialogs, QWidget *parent, const QString &objectName,
+                                       const QString &title, const QStringList &filters)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(objectName);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(
-        {"Table (*.TAB)", "Base Values (*.BAS)", "All Values (*.ECO)", "Chart (*.CHF)", "Study (*.tsv)", "All Files (*.*)"});
+    dialog.setNameFilters(filters);
     if (const QString folder = RememberedSettings::LastFolder(); !folder.isEmpty())
         dialog.setDirectory(folder);
     if (dialogs.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -35,5 +36,11 @@ std::optional<QFont> AskFont(TDialogs &dialogs, QWidget *parent, const QFont &cu
 // OpenDialog: an existing file of the four kinds, or none when cancelled;
 // it opens in the folder of the last file chosen in an Open or Save dialog.
 std::optional<QString> AskOpenFileName(TDialogs &dialogs, QWidget *parent);
+
+// A dialog of that object name and title for one existing file of the filters, or
+// none when cancelled; it opens in the folder of the last file chosen, and
+// the folder of this one is remembered for the next.
+std::optional<QString> AskExistingFile(TDialogs &dialogs, QWidget *parent, const QString &objectName,
+                                       const QString &title, const QStringList &filters);
 
 } // namespace Ecoform
