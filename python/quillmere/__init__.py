@@ -230,6 +230,10 @@ def uncertainty(p, draws=1000, seed=1, replicates=1, threads=0, **laws):
     50
     """
     file, changes = _recipe(p)
+    for name, law in laws.items():
+        if not isinstance(law, str):
+            raise TypeError("the law of " + name + " is a text such as 'normal(MEAN,SD)', not "
+                            + type(law).__name__)
     varied = [name + "=" + law for name, law in laws.items()]
     return _frames(_core.uncertainty(file, changes, varied, draws, seed, replicates, threads))
 
@@ -248,6 +252,9 @@ def records(breeders, offspring, seasons=None, resamples=1000, seed=1, skip_bad_
     >>> quillmere.run(r["params"]).attrs["report"][-1]  # doctest: +SKIP
     'Final Nea = 75.522'
     """
+    # One season may be named on its own, as text, rather than in a list.
+    if isinstance(seasons, str):
+        seasons = [seasons]
     tables, parameters, warnings = _core.records(breeders, offspring, list(seasons or []), resamples, seed,
                                                  skip_bad_rows, keep_resamples)
     _warn(warnings)

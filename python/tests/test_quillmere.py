@@ -187,3 +187,13 @@ def test_records_are_the_programs_estimates_and_type_a_parameter_set(tmp_path):
     assert quillmere.run(ours["params"]).attrs["report"][-1] == "Final Nea = 75.522"
     with pytest.raises(quillmere.FileError):
         quillmere.records(str(tmp_path / "missing.csv"), offspring)
+
+
+def test_arguments_of_the_wrong_kind_are_told_as_such():
+    examples = os.environ["QUILLMERE_EXAMPLES"]
+    breeders, offspring = (os.path.join(examples, name) for name in ("breeders.csv", "offspring.csv"))
+    # One season named as text is that season, not its characters.
+    one = quillmere.records(breeders, offspring, seasons="2022", resamples=0)["estimates"]
+    assert set(one["season"]) == {"2022", "all"}
+    with pytest.raises(TypeError, match="the law of n is a text such as 'normal"):
+        quillmere.uncertainty(quillmere.params(), draws=2, n=5)
