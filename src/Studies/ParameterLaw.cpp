@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Ecoform/form/QuotedText.h"
 #include "Ecoform/report/TableNumbers.h"
 
 namespace Studies {
@@ -58,7 +59,7 @@ std::variant<TVariedValue, std::string> ParseVariedValue(std::string_view assign
     varied.name = std::string(assignment.substr(0, equals));
     const std::optional<Ecoform::TEdit> edit = Ecoform::EditNamedOrSymbol(varied.name);
     if (!edit || Ecoform::EditSymbol(*edit).empty())
-        return "'" + varied.name + "' is not one of the eleven base values (s n m k vk p vp b vb dm df)";
+        return Ecoform::QuotedText(varied.name) + " is not one of the eleven base values (s n m k vk p vp b vb dm df)";
     varied.edit = *edit;
 
     const std::string_view law = assignment.substr(equals + 1);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 #include "Ecoform/form/QuotedText.h"
@@ -67,6 +68,12 @@ TRecordsResamples ReadRecordsResamples(std::string_view text, std::string name)
         std::vector<TTypedValue> &set = byNumber[number];
         if (std::ranges::any_of(set, [&](const TTypedValue &typed) { return typed.edit == *edit; }))
             fail(line, "resample " + std::to_string(number) + " gives " + std::string(cells[1]) + " twice");
+        // The estimate is not typed, but a cell that is no number is a file broken there.
+        double estimate = 0;
+        const char *estimateEnd = cells[2].data() + cells[2].size();
+        if (const auto read = std::from_chars(cells[2].data(), estimateEnd, estimate);
+            cells[2] != "NA" && (read.ec != std::errc() || read.ptr != estimateEnd || !std::isfinite(estimate)))
+            fail(line, "the estimate " + Ecoform::QuotedText(cells[2]) + " is not a number");
         if (cells[3] == "NA")
             continue;
         if (cells[3].empty() || cells[3].find_first_not_of("-0123456789.") != std::string_view::npos)

@@ -20,17 +20,34 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QDialogButtonBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 namespace StudyWindow {
 
 namespace {
+
+// As tall as the law rows want, but no taller than the screen leaves room
+// for, a window manager's title bar included.
+void FitScreen(QDialog &dialog, const QScrollArea &scrolled, const QWidget &rows)
+{
+    const QScreen *screen = dialog.screen();
+    if (!screen)
+        return;
+    const int room = screen->availableGeometry().height() * 9 / 10;
+    QSize wanted = dialog.sizeHint();
+    wanted.rheight() += rows.sizeHint().height() - scrolled.sizeHint().height();
+    dialog.resize(wanted.width(), std::min(wanted.height(), room));
+}
 
 using Studies::TLawKind;
 
@@ -93,7 +110,18 @@ TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform:
         }
         tabOrder.insert(tabOrder.end(), {row.law, row.first, row.second});
     }
-    layout->addLayout(grid);
+    // At a large scale or on a small screen the law rows scroll, so that
+    // the fields below them and OK and Cancel stay on the screen.
+    auto *rows = new QWidget(this);
+    rows->setLayout(grid);
+    auto *scrolled = new QScrollArea(this);
+    scrolled->setObjectName("LawRowsScrollArea");
+    scrolled->setWidget(rows);
+    scrolled->setWidgetResizable(true);
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolled->setMinimumWidth(rows->sizeHint().width() + scrolled->verticalScrollBar()->sizeHint().width());
+    layout->addWidget(scrolled, 1);
 
     auto *settings = new QFormLayout;
     std::vector<QWidget *> settingsOrder;
@@ -156,6 +184,7 @@ TUncertaintyDialog::TUncertaintyDialog(const Studies::TStudyForm &form, Ecoform:
     tabOrder.insert(tabOrder.end(), settingsOrder.begin(), settingsOrder.end());
     SetTabChain(tabOrder);
     FollowImported();
+    FitScreen(*this, *scrolled, *rows);
 }
 
 // The imported resamples stand in for a file while they are chosen.

@@ -67,6 +67,12 @@ case $case in
     ! grep -q 'runtime error' err || fail "$(head -c 300 err)"
     run 2 uncertainty --vary 'n=lognormal(1e-300,1e300)'
     err_has "n: a lognormal law's SD cannot lie this far above its MEAN"; one_line_err; out_empty ;;
+  law-messages)
+    # A name that is no base value reaches the terminal escaped, on one line.
+    run 2 uncertainty --vary $'\e[2J\nx=normal(1,1)'
+    err_has "--vary: '\x1b[2J\nx' is not one of the eleven base values"
+    ! grep -q $'\e' err || fail "an escape sequence reached the terminal"
+    one_line_err; out_empty ;;
   *)
     fail "no case $case" ;;
 esac

@@ -323,6 +323,8 @@ TEST(RecordsResamples, ReadsEachResampleAndRefusesBrokenRowsByLine)
         {"resample\tparameter\testimate\ttyped\n1\tn\t1\t1.000\n1\tn\t1\t1.000\n", "line 3: resample 1 gives n twice"},
         {"resample\tparameter\testimate\ttyped\n1\tn\t1\tone\n", "line 2: the typed value 'one' is not a number"},
         {"resample\tparameter\testimate\ttyped\n1\tn\t1\n", "line 2: a row has the four cells"},
+        {"resample\tparameter\testimate\ttyped\n1\tn\tnan\t1.000\n", "line 2: the estimate 'nan' is not a number"},
+        {"resample\tparameter\testimate\ttyped\n1\tn\t\t1.000\n", "line 2: the estimate '' is not a number"},
     };
     for (const auto &[text, message] : broken) {
         try {
