@@ -81,7 +81,8 @@ public:
             columns[2 + ne].AddNumber(static_cast<double>(values[ne]));
         AddFlag(columns[5], engine.Converged);
         columns[6].AddNumber(generations);
-        AddText(columns[7], stopped.empty() ? "ok" : "stopped");
+        const Studies::TRunStatus status = stopped.empty() ? Studies::TRunStatus::Ok : Studies::TRunStatus::Stopped;
+        AddText(columns[7], std::string(Studies::StatusName(status)));
         AddText(columns[8], stopped);
         for (std::string &caption : Ecoform::SummaryCaptions(engine, generations))
             m_report.push_back(std::move(caption));
