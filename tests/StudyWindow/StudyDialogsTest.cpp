@@ -502,36 +502,34 @@ private slots:
                                         "Cancel", "FirstEditBox"}));
     }
 
-    void groupsTabsInTheOrderOfItsRows()
+    // Clear takes no focus in the Groups dialog while there are no drawn
+    // sets to clear.
+    void tabsInTheOrderOfItsRows_data()
     {
-        TUiFixture ui;
-        QStringList round;
-        ui.dialogs.answer = [&](QDialog &dialog) {
-            ShowAsked(dialog);
-            round = TabRound(11);
-            dialog.hide();
-            return int(QDialog::Rejected);
-        };
-        StudyMenuOf(ui.Document()).GroupsItem()->trigger();
-        // Clear takes no focus while there are no drawn sets to clear.
-        QCOMPARE(round, (QStringList{"TargetEdit", "Target50Button", "Target500Button", "Target1000Button",
-                                     "SummaryBox", "ReplicatesEdit", "AssuranceEdit", "SummaryFromEdit",
-                                     "DrawnSetsButton", "OK", "Cancel", "TargetEdit"}));
+        QTest::addColumn<QString>("study");
+        QTest::addColumn<QStringList>("round");
+        QTest::newRow("Groups") << "Groups"
+                                << QStringList{"TargetEdit",      "Target50Button", "Target500Button", "Target1000Button",
+                                               "SummaryBox",      "ReplicatesEdit", "AssuranceEdit",   "SummaryFromEdit",
+                                               "DrawnSetsButton", "OK",             "Cancel",          "TargetEdit"};
+        QTest::newRow("Replicates") << "Replicates"
+                                    << QStringList{"ReplicatesEdit", "TargetsEdit", "SummaryFromEdit", "OK", "Cancel",
+                                                   "ReplicatesEdit"};
     }
-
-    void replicatesTabsInTheOrderOfItsRows()
+    void tabsInTheOrderOfItsRows()
     {
+        QFETCH(QString, study);
+        QFETCH(QStringList, round);
         TUiFixture ui;
-        QStringList round;
+        QStringList tabbed;
         ui.dialogs.answer = [&](QDialog &dialog) {
             ShowAsked(dialog);
-            round = TabRound(5);
+            tabbed = TabRound(int(round.size()) - 1);
             dialog.hide();
             return int(QDialog::Rejected);
         };
-        StudyMenuOf(ui.Document()).ReplicatesItem()->trigger();
-        QCOMPARE(round, (QStringList{"ReplicatesEdit", "TargetsEdit", "SummaryFromEdit", "OK", "Cancel",
-                                     "ReplicatesEdit"}));
+        ItemOf(ui.Document(), study)->trigger();
+        QCOMPARE(tabbed, round);
     }
 
     // A replicates study that runs its replicates again for later slices of
